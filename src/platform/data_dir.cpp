@@ -1,0 +1,41 @@
+#include "platform/data_dir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#ifndef SOLIS_INSTALLED_DATA_DIR
+#define SOLIS_INSTALLED_DATA_DIR "/usr/local/share/solis-tarot"
+#endif
+
+namespace solis {
+
+namespace fs = std::filesystem;
+
+std::string DataDir::path(std::string_view name) const { return (fs::path(dir_) / name).string(); }
+
+namespace {
+bool holds_data(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(dir / "solis.txt", ec) || fs::is_regular_file(dir / "card.put", ec);
+}
+}  // namespace
+
+std::optional<DataDir> find_data_dir(const char* argv0, std::string& looked) {
+    std::vector<fs::path> candidates{fs::current_path()};
+    if (const char* env = std::getenv("SOLIS_DATA_DIR"); env && *env) candidates.emplace_back(env);
+    std::error_code ec;
+    if (argv0 && *argv0) {
+        const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+        if (!ec) candidates.push_back(exe.parent_path().parent_path() / "share" / "solis-tarot");
+    }
+    candidates.emplace_back(SOLIS_INSTALLED_DATA_DIR);
+    looked.clear();
+    for (const auto& c : candidates) {
+        if (holds_data(c)) return DataDir(c.string());
+        looked += (looked.empty() ? "" : ", ") + c.string();
+    }
+    return std::nullopt;
+}
+
+}  // namespace solis

@@ -1,0 +1,206 @@
+#include "platform/graphics.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/fonts.h"
+
+namespace solis {
+
+namespace {
+
+// The stroke fonts are drawn a little narrower than tall so that the longest card title,
+// 28 characters, fits between the text column at x = 210 and the right edge.
+constexpr double kStrokeScaleX = 0.9;
+constexpr double kStrokeScaleY = 1.1;
+constexpr int kStrokeTop = -16;  // font units above the baseline where the cell begins
+
+const fonts::StrokeFont* stroke_font(int font) {
+    if (font == static_cast<int>(TextFont::Gothic)) return &fonts::kGothic;
+    if (font == static_cast<int>(TextFont::Triplex)) return &fonts::kTriplex;
+    return nullptr;
+}
+
+double stroke_scale(int size) { return size / 4.0; }
+
+}  // namespace
+
+Graphics::Graphics() {
+    // The 64 colour registers hold the classic EGA colours: bits 0..2 are blue, green and red at
+    // two thirds, bits 3..5 the same at one third.
+    for (int reg = 0; reg < 64; ++reg) {
+        const auto level = [reg](int hi, int lo) {
+            return static_cast<std::uint8_t>(((reg >> hi) & 1) * 42 + ((reg >> lo) & 1) * 21);
+        };
+        regs_[reg] = Rgb6{level(2, 5), level(1, 4), level(0, 3)};
+    }
+    reset_palette();
+    for (auto& a : cell_attr_) a = 0x0E;
+}
+
+void Graphics::reset_palette() {
+    static constexpr std::uint8_t kDefault[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    for (int i = 0; i < 16; ++i) entry_reg_[i] = kDefault[i];
+    ++generation_;
+}
+
+void Graphics::setpalette(int entry, int reg) {
+    entry_reg_[entry & 15] = static_cast<std::uint8_t>(reg & 63);
+    ++generation_;
+}
+
+void Graphics::setrgbpalette(int reg, int r, int g, int b) {
+    regs_[reg & 63] = Rgb6{static_cast<std::uint8_t>(r & 63), static_cast<std::uint8_t>(g & 63),
+                           static_cast<std::uint8_t>(b & 63)};
+    ++generation_;
+}
+
+Rgb6 Graphics::colour(int entry) const { return regs_[entry_reg_[entry & 15]]; }
+
+void Graphics::settextstyle(int font, int /*direction*/, int size) {
+    font_ = font;
+    size_ = size < 1 ? 1 : size;
+}
+
+void Graphics::cleardevice() {
+    fb_.fill(0);
+    ++generation_;
+}
+
+void Graphics::bar(int left, int top, int right, int bottom) {
+    const int c = fill_pattern_ == 0 ? 0 : fill_colour_;  // the empty fill paints background
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) set(x, y, c);
+    ++generation_;
+}
+
+void Graphics::line(int x0, int y0, int x1, int y1) {
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        set(x0, y0, colour_);
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+    ++generation_;
+}
+
+void Graphics::rectangle(int left, int top, int right, int bottom) {
+    line(left, top, right, top);
+    line(right, top, right, bottom);
+    line(right, bottom, left, bottom);
+    line(left, bottom, left, top);
+}
+
+void Graphics::putpixel(int x, int y, int c) {
+    set(x, y, c & 15);
+    ++generation_;
+}
+
+void Graphics::floodfill(int x, int y, int border) {
+    // Fills the region around (x, y) bounded by pixels of the border colour (or the screen edge).
+    if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return;
+    const int fill = fill_pattern_ == 0 ? 0 : fill_colour_;
+    border &= 15;
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(kScreenW) * kScreenH, 0);
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty()) {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        if (px < 0 || py < 0 || px >= kScreenW || py >= kScreenH) continue;
+        const std::size_t i = static_cast<std::size_t>(py) * kScreenW + px;
+        if (seen[i] || fb_[i] == border) continue;
+        seen[i] = 1;
+        fb_[i] = static_cast<std::uint8_t>(fill);
+        stack.push_back({px + 1, py});
+        stack.push_back({px - 1, py});
+        stack.push_back({px, py + 1});
+        stack.push_back({px, py - 1});
+    }
+    ++generation_;
+}
+
+void Graphics::draw_bitmap_char(int x, int y, unsigned char ch) {
+    // A glyph whose cell is not wholly on the screen is skipped.
+    if (x < 0 || y < 0 || x + 8 > kScreenW || y + 8 > kScreenH) return;
+    const std::uint8_t* rows = fonts::kBitmap8x8[ch];
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (rows[r] & (0x80 >> c)) set(x + c, y + r, colour_);
+}
+
+int Graphics::draw_stroke_char(int x, int y, unsigned char ch) {
+    const fonts::StrokeFont* font = stroke_font(font_);
+    if (ch < 32 || ch > 126) ch = '?';
+    const fonts::StrokeGlyph& g = font->glyphs[ch - 32];
+    const double sx = kStrokeScaleX * stroke_scale(size_), sy = kStrokeScaleY * stroke_scale(size_);
+    bool pen = false;
+    int lx = 0, ly = 0;
+    for (int i = 0; i < g.count; ++i) {
+        const fonts::StrokeVertex v = font->vertices[g.first + i];
+        if (v.x == -128) { pen = false; continue; }
+        const int px = x + static_cast<int>((v.x - g.left) * sx + 0.5);
+        const int py = y + static_cast<int>((v.y - kStrokeTop) * sy + 0.5);
+        if (pen) line(lx, ly, px, py);
+        lx = px; ly = py; pen = true;
+    }
+    return static_cast<int>((g.right - g.left) * sx + 0.5);
+}
+
+int Graphics::textwidth(std::string_view text) const {
+    if (const fonts::StrokeFont* font = stroke_font(font_)) {
+        const double sx = kStrokeScaleX * stroke_scale(size_);
+        int w = 0;
+        for (unsigned char ch : text) {
+            if (ch < 32 || ch > 126) ch = '?';
+            const auto& g = font->glyphs[ch - 32];
+            w += static_cast<int>((g.right - g.left) * sx + 0.5);
+        }
+        return w;
+    }
+    return static_cast<int>(text.size()) * 8 * size_;
+}
+
+void Graphics::outtextxy(int x, int y, std::string_view text) {
+    // Only left/top justification is used by the screens; centring is honoured horizontally.
+    if (just_h_ == 1) x -= textwidth(text) / 2;
+    else if (just_h_ == 2) x -= textwidth(text);
+    if (stroke_font(font_)) {
+        for (unsigned char ch : text) x += draw_stroke_char(x, y, ch);
+    } else {
+        for (unsigned char ch : text) {
+            if (ch != ' ') draw_bitmap_char(x, y, ch);
+            x += 8;
+        }
+    }
+    ++generation_;
+}
+
+void Graphics::putimage(int x, int y, const ImageBlock& block) {
+    for (int r = 0; r < block.height; ++r)
+        for (int c = 0; c < block.width; ++c) set(x + c, y + r, block.at(c, r));
+    ++generation_;
+}
+
+void Graphics::write_cell(int col, int row, unsigned char ch, int fg, int bg) {
+    if (col < 1 || col > 80 || row < 1 || row > 30) return;
+    cell_attr_[static_cast<std::size_t>(row - 1) * 80 + (col - 1)] =
+        static_cast<std::uint8_t>(((bg & 15) << 4) | (fg & 15));
+    const int x0 = 8 * (col - 1), y0 = 16 * (row - 1);
+    const std::uint8_t* rows = fonts::kBitmap8x16[ch];
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 8; ++c) set(x0 + c, y0 + r, (rows[r] & (0x80 >> c)) ? fg : bg);
+    ++generation_;
+}
+
+int Graphics::cell_fg(int col, int row) const {
+    return cell_attr_[static_cast<std::size_t>(row - 1) * 80 + (col - 1)] & 15;
+}
+int Graphics::cell_bg(int col, int row) const {
+    return cell_attr_[static_cast<std::size_t>(row - 1) * 80 + (col - 1)] >> 4;
+}
+
+}  // namespace solis

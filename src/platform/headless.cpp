@@ -1,0 +1,61 @@
+#include "platform/headless.h"
+
+namespace solis {
+
+HeadlessPlatform::HeadlessPlatform() = default;
+
+void HeadlessPlatform::push_keys(const std::string& text) {
+    for (char c : text) {
+        if (c == '\r' || c == '\n') push_key(keys::kEnter);
+        else if (c == 27) push_key(keys::kEsc);
+        else if (c == 8) push_key(keys::kBackspace);
+        else push_key(keys::ascii(c));
+    }
+}
+
+void HeadlessPlatform::pump() {
+    ++pumps;
+    ++virtual_ms;
+    if (script_.empty()) {
+        ended_ = true;
+        return;
+    }
+    const Event e = script_.front();
+    script_.pop_front();
+    switch (e.kind) {
+        case Event::Key: keys_.push_back(e.key); break;
+        case Event::Move: mx_ = e.x; my_ = e.y; break;
+        case Event::Down: button_ = true; break;
+        case Event::Up: button_ = false; break;
+        case Event::Idle: break;
+    }
+}
+
+bool HeadlessPlatform::key_waiting() {
+    if (keys_.empty() && !ended_) pump();
+    return !keys_.empty();
+}
+
+std::uint16_t HeadlessPlatform::read_key() {
+    while (keys_.empty() && !ended_) pump();
+    if (keys_.empty()) return 0;
+    const std::uint16_t k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+bool HeadlessPlatform::mouse_reset() {
+    set_mouse_present(has_mouse);
+    return has_mouse;
+}
+
+std::int64_t HeadlessPlatform::calendar_seconds() {
+    return advance_calendar_with_delays ? clock_seconds + static_cast<std::int64_t>(virtual_ms / 1000)
+                                        : clock_seconds;
+}
+
+void HeadlessPlatform::delay(int ms) {
+    if (ms > 0) virtual_ms += static_cast<std::uint64_t>(ms);
+}
+
+}  // namespace solis

@@ -1,0 +1,53 @@
+#include "platform/image_block.h"
+
+namespace solis {
+
+namespace {
+std::size_t plane_row_bytes(int width) { return static_cast<std::size_t>((width + 7) / 8); }
+}  // namespace
+
+std::size_t image_block_size(int width, int height) {
+    return 4 + static_cast<std::size_t>(height) * 4 * plane_row_bytes(width);
+}
+
+std::optional<ImageBlock> decode_image_block(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4) return std::nullopt;
+    ImageBlock img;
+    img.width = (bytes[0] | (bytes[1] << 8)) + 1;
+    img.height = (bytes[2] | (bytes[3] << 8)) + 1;
+    if (bytes.size() < image_block_size(img.width, img.height)) return std::nullopt;
+    const std::size_t stride = plane_row_bytes(img.width);
+    img.pixels.assign(static_cast<std::size_t>(img.width) * img.height, 0);
+    const std::uint8_t* row = bytes.data() + 4;
+    for (int y = 0; y < img.height; ++y, row += 4 * stride) {
+        std::uint8_t* out = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
+        for (int plane = 3; plane >= 0; --plane) {
+            const std::uint8_t* bits = row + (3 - plane) * stride;
+            for (int x = 0; x < img.width; ++x) {
+                if (bits[x >> 3] & (0x80 >> (x & 7))) out[x] |= static_cast<std::uint8_t>(1 << plane);
+            }
+        }
+    }
+    return img;
+}
+
+std::vector<std::uint8_t> encode_image_block(const ImageBlock& image) {
+    const std::size_t stride = plane_row_bytes(image.width);
+    std::vector<std::uint8_t> out(image_block_size(image.width, image.height), 0);
+    out[0] = static_cast<std::uint8_t>((image.width - 1) & 0xFF);
+    out[1] = static_cast<std::uint8_t>((image.width - 1) >> 8);
+    out[2] = static_cast<std::uint8_t>((image.height - 1) & 0xFF);
+    out[3] = static_cast<std::uint8_t>((image.height - 1) >> 8);
+    std::uint8_t* row = out.data() + 4;
+    for (int y = 0; y < image.height; ++y, row += 4 * stride) {
+        for (int plane = 3; plane >= 0; --plane) {
+            std::uint8_t* bits = row + (3 - plane) * stride;
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, y) & (1 << plane)) bits[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace solis

@@ -1,0 +1,80 @@
+#pragma once
+// The machine the program runs on. The program logic talks only to this interface; the SDL
+// window and the headless test machine implement it.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/printer_port.h"
+
+namespace solis {
+
+// A key in the classic PC keyboard form: the ASCII byte in the low 8 bits (0 for an extended
+// key) and the scan code in the high 8 bits.
+namespace keys {
+inline constexpr std::uint16_t kEnter = 0x1C0D;
+inline constexpr std::uint16_t kEsc = 0x011B;
+inline constexpr std::uint16_t kBackspace = 0x0E08;
+inline constexpr std::uint16_t kUp = 0x4800;
+inline constexpr std::uint16_t kDown = 0x5000;
+inline constexpr std::uint16_t kLeft = 0x4B00;
+inline constexpr std::uint16_t kRight = 0x4D00;
+inline constexpr std::uint16_t kF1 = 0x3B00;
+inline std::uint16_t ascii(char c) { return static_cast<std::uint8_t>(c); }
+}  // namespace keys
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    Graphics& gfx() { return gfx_; }
+
+    // Keyboard. key_waiting() lets the machine deliver pending input (it may sleep a few
+    // milliseconds when nothing happens) and never blocks for long; read_key() waits for a key.
+    virtual bool key_waiting() = 0;
+    virtual std::uint16_t read_key() = 0;
+
+    // Mouse. reset() reports whether a mouse is there. Show and hide nest: a show undoes one
+    // hide, a show on a visible cursor changes nothing. Without a mouse they do nothing.
+    virtual bool mouse_reset() = 0;
+    void cursor_show() {
+        if (mouse_present_ && cursor_level_ < 0) ++cursor_level_;
+    }
+    void cursor_hide() {
+        if (mouse_present_) --cursor_level_;
+    }
+    bool cursor_visible() const { return mouse_present_ && cursor_level_ == 0; }
+    virtual bool left_button() = 0;             // down at this moment
+    virtual void mouse_position(int& x, int& y) = 0;
+
+    // Clock.
+    virtual std::int64_t calendar_seconds() = 0;
+    virtual void delay(int ms) = 0;
+    virtual std::uint64_t monotonic_ms() = 0;
+
+    virtual PrinterPort& printer() = 0;
+
+    // Runs a command line and waits for it; the outcome is not looked at.
+    virtual void run_command(const std::string& line) = 0;
+
+    // True once the user closed the window (or a test script ran out): the program ends.
+    virtual bool closed() const = 0;
+
+    // Called once just before the program ends.
+    virtual void restore_text_mode() = 0;
+
+protected:
+    void set_mouse_present(bool present) {
+        mouse_present_ = present;
+        cursor_level_ = -1;
+    }
+
+    Graphics gfx_;
+
+private:
+    bool mouse_present_ = false;
+    int cursor_level_ = -1;
+};
+
+}  // namespace solis

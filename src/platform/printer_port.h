@@ -1,0 +1,56 @@
+#pragma once
+// The printer port: a status byte in the classic parallel-port form and a byte stream.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solis {
+
+namespace printer_status {
+inline constexpr std::uint8_t kReady = 0x90;       // not busy, selected
+inline constexpr std::uint8_t kNotReady = 0x08;    // I/O error: no such printer, or it is stopped
+inline constexpr std::uint8_t kBusy = 0x10;        // selected but busy (for example, rejecting jobs)
+}  // namespace printer_status
+
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    virtual std::uint8_t status() = 0;
+    virtual void write(std::string_view bytes) = 0;
+    // Hands the report written since the last call over as one job. False when it could not be
+    // handed over; the caller tells the user.
+    virtual bool end_report() = 0;
+};
+
+// Keeps every byte and every finished report, for tests; its status is whatever the test sets.
+class CapturePrinter final : public PrinterPort {
+public:
+    std::uint8_t status() override {
+        ++status_reads;
+        if (!status_script.empty()) {
+            const std::uint8_t s = static_cast<std::uint8_t>(status_script.front());
+            status_script.erase(status_script.begin());
+            return s;
+        }
+        return status_byte;
+    }
+    void write(std::string_view bytes) override { pending.append(bytes); }
+    bool end_report() override {
+        reports.push_back(pending);
+        all.append(pending);
+        pending.clear();
+        return accept_jobs;
+    }
+
+    std::uint8_t status_byte = printer_status::kReady;
+    std::string status_script;  // bytes returned first, one per read, before status_byte
+    bool accept_jobs = true;
+    int status_reads = 0;
+    std::string pending;
+    std::string all;
+    std::vector<std::string> reports;
+};
+
+}  // namespace solis

@@ -1,0 +1,20 @@
+#pragma once
+// The real machine: an SDL2 window showing the framebuffer, the desktop keyboard and mouse, the
+// wall clock, the desktop's printing system and the shell's programs.
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace solis {
+
+struct WindowOptions {
+    int scale = 0;          // 0: the largest of 1 and 2 that fits the desktop
+    bool busy_poll = false; // benchmarks only: poll without ever sleeping
+};
+
+// Opens the window; on failure returns null and says why in `error`.
+std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::string& error);
+
+}  // namespace solis

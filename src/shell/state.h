@@ -1,0 +1,48 @@
+#pragma once
+// The program's shared state: every process-wide variable, with its width and initial value.
+// "long" variables are 32-bit, "int" variables 16-bit. The numbered families are arrays indexed
+// by their number (entry 0 unused).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/image_block.h"
+
+namespace solis {
+
+struct State {
+    std::int32_t Music = 0;    // 10: no music
+    std::int32_t mouseyn = 0;  // 1 mouse, 2 keyboard
+    std::int32_t opt = 0;      // spread code 1..44 of the reading screen in use
+    std::int32_t pattern = 0;  // layout code 1..11
+
+    // The reading state, written only when a spread is started.
+    std::array<std::int16_t, 14> CardNumbers{};  // CardNumber1 .. CardNumber13
+    std::array<std::int32_t, 14> P{};            // P1 .. P13: 1 upright, 2 reversed
+    std::array<std::int32_t, 13> Ts{};           // T1 .. T12: houses 1..12
+
+    // The card on show or being printed.
+    std::int32_t T = 0;           // house of the position being interpreted
+    std::int32_t CardNo = 0;      // card on show
+    std::int16_t CardNumber = 0;  // card being printed
+    std::int32_t Positive = 0;    // 1 upright, 2 reversed, 3 both
+    std::int32_t Offset = 0;      // record of a major card in the major-arcana file
+    std::int32_t TextStart = 0;   // byte offset of a section in that record
+    std::int32_t SendBack = 0;    // print return code 1..44
+
+    std::int16_t CurKey = 0;
+    std::int16_t x = 10, y = 10;
+    std::int16_t choice = 0, count = 0;
+
+    // The card back, loaded once at start-up; empty when the file could not be read.
+    std::optional<ImageBlock> buffer2;
+
+    // The manual card lookup's own variables.
+    std::int16_t card_number = 0;
+    std::string input_string;
+    std::int16_t ok = 0;
+};
+
+}  // namespace solis
