@@ -29,6 +29,11 @@ int major_record(int number);
 // The card's name as printed ("THE MAGICIAN"; card 10 "THE WHEEL OF FORTUNE").
 std::string printer_name(int number);
 
+// "Card Number 1 - ", the start of the printed name line; the title lines are indented by its
+// length (16 for cards 1..9, 17 for 10..78) so that they start under the card's name.
+std::string printer_prefix(int number);
+int printer_indent(int number);
+
 // The whole printer form of a card in an orientation (1 upright, 2 reversed, anything else: no
 // attribute lines), line ends included.
 std::string printer_form(int number, int orientation);

@@ -28,6 +28,7 @@ void HeadlessPlatform::pump() {
         case Event::Down: button_ = true; break;
         case Event::Up: button_ = false; break;
         case Event::Idle: break;
+        case Event::Snapshot: snapshots.push_back(gfx_.framebuffer()); break;
     }
 }
 

@@ -5,6 +5,7 @@
 // script_ended() tells a test that this, not a quit, ended the run.
 
 #include <cstdint>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace solis {
 class HeadlessPlatform final : public Platform {
 public:
     struct Event {
-        enum Kind { Key, Move, Down, Up, Idle } kind;
+        enum Kind { Key, Move, Down, Up, Idle, Snapshot } kind;
         std::uint16_t key = 0;
         int x = 0, y = 0;
     };
@@ -33,6 +34,8 @@ public:
     void push_idle(int pumps = 1) {
         for (int i = 0; i < pumps; ++i) script_.push_back({Event::Idle});
     }
+    // Keeps a copy of the screen as it is when the program reaches this point of the script.
+    void push_snapshot() { script_.push_back({Event::Snapshot}); }
     bool script_ended() const { return ended_; }
     std::size_t events_left() const { return script_.size(); }
 
@@ -47,6 +50,7 @@ public:
     int text_mode_restored = 0;
     std::uint64_t virtual_ms = 0;
     std::uint64_t pumps = 0;
+    std::vector<std::array<std::uint8_t, kScreenW * kScreenH>> snapshots;
 
     // Platform.
     bool key_waiting() override;

@@ -42,7 +42,7 @@ public:
         if (mouse_present_ && cursor_level_ < 0) ++cursor_level_;
     }
     void cursor_hide() {
-        if (mouse_present_) --cursor_level_;
+        if (mouse_present_ && cursor_level_ > -32768) --cursor_level_;  // the driver's counter is 16-bit
     }
     bool cursor_visible() const { return mouse_present_ && cursor_level_ == 0; }
     virtual bool left_button() = 0;             // down at this moment

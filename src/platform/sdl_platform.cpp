@@ -4,7 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <sstream>
@@ -17,6 +20,9 @@ extern char** environ;
 namespace solis {
 
 namespace {
+
+// When the process started, for the start-up figure the benchmarks read.
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 // Scan codes of the keys that arrive as extended keys (ASCII 0).
 std::uint16_t extended_key(SDL_Keycode sym) {
@@ -240,8 +246,8 @@ private:
         force_present_ = false;
         ++frames_;
         if (frames_ == 1 && std::getenv("SOLIS_REPORT_FIRST_FRAME")) {
-            std::fprintf(stderr, "solis-tarot: first frame presented at %llu ms\n",
-                         static_cast<unsigned long long>(SDL_GetTicks64()));
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
+            std::fprintf(stderr, "solis-tarot: first frame presented %.1f ms after start\n", ms.count());
         }
     }
 

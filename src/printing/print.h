@@ -8,15 +8,19 @@
 
 namespace solis {
 
-// The printer check. Returns nothing when the report was printed; otherwise the error message was
-// shown, a key read and the message erased, and the result names the reading screen to enter
-// (the one SendBack names).
+// The printer check. Returns nothing when the report was printed and handed over; otherwise the
+// error message was shown, a key read and the message erased, and the result names the reading
+// screen to enter (the one SendBack names; nothing for a code outside 1..44).
 std::optional<ScreenRef> CheckPrint(Context& c);
-void Print(Context& c);  // writes the report SendBack names and hands it over as one job
-bool print_report(Context& c, int send_back);  // writes one report; false when not handed over
-void show_printer_error(Context& c);        // the message, a key, the erase
+// Writes the report SendBack names and hands it over as one job; false when it was not handed
+// over (or SendBack names no report).
+bool Print(Context& c);
+bool print_report(Context& c, int send_back);  // as Print, for the given code
+// The error path: the message, a key, the erase; then the reading screen SendBack names.
+std::optional<ScreenRef> Error(Context& c);
+void show_printer_error(Context& c);  // the message, a key, the erase
 
-// The reports.
+// The reports of spread s (1..11), written to the printer stream without ending the job.
 void write_report_22(Context& c, int spread);  // StarPrint .. ClassPrint
 void write_report_78(Context& c, int spread);  // StarPrint78 .. ClassPrint78
 

@@ -149,11 +149,11 @@ const Spread& spread_by_print_index(int print_index) {
     return kSpreads[0];
 }
 
-int opt_code(int s, Deck deck, Input input) {
+int opt_code(int s, DeckId deck, Input input) {
     return s + kOptBase[static_cast<int>(deck)][static_cast<int>(input)];
 }
 
-int send_back_code(int s, Deck deck, Input input) {
+int send_back_code(int s, DeckId deck, Input input) {
     return spread(s).print_index + kSendBackBase[static_cast<int>(deck)][static_cast<int>(input)];
 }
 
@@ -161,7 +161,7 @@ bool screen_for_opt(int opt, ScreenRef& out) {
     if (opt < 1 || opt > 44) return false;
     const int group = (opt - 1) / 11;
     out.spread = (opt - 1) % 11 + 1;
-    out.deck = (group == 1 || group == 3) ? Deck::Full78 : Deck::Major22;
+    out.deck = (group == 1 || group == 3) ? DeckId::Full78 : DeckId::Major22;
     out.input = group >= 2 ? Input::Mouse : Input::Keyboard;
     return true;
 }
@@ -170,7 +170,7 @@ bool screen_for_send_back(int code, ScreenRef& out) {
     if (code < 1 || code > 44) return false;
     const int group = (code - 1) / 11;
     out.spread = spread_by_print_index((code - 1) % 11 + 1).index;
-    out.deck = group >= 2 ? Deck::Full78 : Deck::Major22;
+    out.deck = group >= 2 ? DeckId::Full78 : DeckId::Major22;
     out.input = (group == 0 || group == 2) ? Input::Mouse : Input::Keyboard;
     return true;
 }

@@ -8,7 +8,7 @@
 
 namespace solis {
 
-enum class Deck : std::uint8_t { Major22 = 0, Full78 = 1 };
+enum class DeckId : std::uint8_t { Major22 = 0, Full78 = 1 };
 enum class Input : std::uint8_t { Keyboard = 0, Mouse = 1 };
 
 // Where the 22-card deck takes a position's interpretation from.
@@ -48,14 +48,14 @@ const Spread* spread_for_key(int key);
 const Spread& spread_by_print_index(int print_index);
 
 // Reading-screen codes (opt): s + 0 keyboard 22, + 11 keyboard 78, + 22 mouse 22, + 33 mouse 78.
-int opt_code(int s, Deck deck, Input input);
+int opt_code(int s, DeckId deck, Input input);
 // Print return codes (SendBack): print index + 0 mouse 22, + 11 keyboard 22, + 22 mouse 78,
 // + 33 keyboard 78.
-int send_back_code(int s, Deck deck, Input input);
+int send_back_code(int s, DeckId deck, Input input);
 
 struct ScreenRef {
     int spread;  // s
-    Deck deck;
+    DeckId deck;
     Input input;
 };
 // The reading screen a code names; false for codes outside 1..44.

@@ -14,8 +14,7 @@ Natural sizes (scale 1.0), all upright and centred on (0, 0):
 
 import math
 
-from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
-                   LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE)
+from frame import BLACK, RED, GOLD, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, GREY, WHITE
 
 OUTLINE = 1.2   # outline width in screen pixels
 
@@ -260,7 +259,7 @@ def horse(coat=WHITE, mane=GREY, cloth=RED, trim=YELLOW, scale=1.0):
         limb([(30, -66), (30, -36), (32, -4)], 8, coat, scale),
         # body and neck
         f'<path d="M-44 -86 Q-46 -62 -26 -60 L28 -60 Q44 -62 44 -80 L54 -122 Q56 -130 62 -134 '
-        f'L66 -130 Q78 -112 80 -104 Q81 -98 74 -97 L66 -102 Q58 -104 56 -98 L48 -74 Q40 -94 24 -96 '
+        f'L66 -130 Q78 -112 80 -104 Q81 -98 74 -97 L62 -106 Q56 -108 54 -100 L46 -74 Q40 -94 24 -96 '
         f'L-30 -96 Q-44 -96 -44 -86 Z" fill="{coat}" {sw}/>',
         # mane
         f'<path d="M62 -134 Q50 -128 42 -96 L48 -94 Q54 -118 66 -130 Z" fill="{mane}" {sw}/>',

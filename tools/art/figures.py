@@ -544,64 +544,232 @@ def horse(x, y, s=1.0, facing=1, coat=WHITE, mane=GREY, far=GREY, rearing=False)
 
     def P(lst):
         return [T(a, b) for a, b in lst]
-    w = 5.5 * s
+    w = 6.5 * s
     out = []
+
+    def leg(pts, fill):
+        r = limb(P(pts), w, fill)
+        fx, fy = pts[-1]
+        hx, hy = T(fx, fy + 1)
+        return r + rect(hx - 3.6 * s, hy - 2.5 * s, 7.2 * s, 3 * s, DARK_GREY, BLACK, 1)
     # far legs
-    out.append(limb(P([(16, -36), (24, -20), (30, -24)] if rearing else [(16, -36), (12, -18), (18, -1)]), w, far))
-    out.append(limb(P([(-22, -36), (-28, -18), (-24, -1)]), w, far))
+    out.append(leg([(18, -34), (30, -26), (34, -34)] if rearing else [(18, -34), (14, -18), (18, -3)], far))
+    out.append(leg([(-22, -34), (-30, -18), (-26, -3)], far))
     # tail
-    out.append(band_path("M%s,%s Q%s,%s %s,%s" % (*[_n(v) for v in T(-28, -46)], *[_n(v) for v in T(-42, -36)],
-                                                 *[_n(v) for v in T(-38, -14)]), 4 * s, mane))
+    out.append(band_path("M%s,%s Q%s,%s %s,%s" % (*[_n(v) for v in T(-32, -44)], *[_n(v) for v in T(-44, -36)],
+                                                 *[_n(v) for v in T(-40, -12)]), 5 * s, mane))
     # body
-    out.append(poly(P([(-30, -48), (-20, -54), (10, -54), (22, -50), (28, -40), (20, -30), (-6, -28), (-28, -32),
-                       (-33, -40)]), coat))
+    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(
+        _n(v) for v in (*T(-34, -38), *T(-34, -52), *T(-18, -50), *T(-2, -46), *T(12, -51), *T(30, -50),
+                        *T(28, -32), *T(6, -26), *T(-10, -28), *T(-34, -24), *T(-34, -38))), coat))
     # neck and head
-    out.append(poly(P([(10, -52), (24, -74), (27, -82), (30, -75), (46, -62), (48, -56), (42, -53), (34, -58),
-                       (28, -42), (20, -32)]), coat))
-    out.append(poly(P([(10, -52), (23, -74), (26, -71), (15, -50)]), mane, BLACK, 1))
-    out.append(circle(*T(33, -68), 1.3 * s, BLACK, None))
-    out.append(circle(*T(45, -57), 0.9 * s, BLACK, None))
+    out.append(poly(P([(4, -48), (14, -66), (25, -78), (27, -86), (31, -80), (38, -74), (50, -62), (52, -56),
+                       (47, -52), (40, -54), (34, -58), (30, -44), (24, -36)]), coat))
+    out.append(poly(P([(4, -48), (14, -66), (24, -77), (26, -72), (18, -60), (11, -47)]), mane, BLACK, 1))
+    out.append(circle(*T(35, -68), 1.4 * s, BLACK, None))
+    out.append(circle(*T(49, -58), 1.0 * s, BLACK, None))
     # near legs
     if rearing:
-        out.append(limb(P([(22, -38), (34, -40), (36, -30)]), w, coat))
+        out.append(leg([(22, -36), (34, -40), (38, -30)], coat))
     else:
-        out.append(limb(P([(20, -36), (24, -18), (22, -1)]), w, coat))
-    out.append(limb(P([(-16, -34), (-14, -16), (-18, -1)]), w, coat))
-    for fx in ((18, 22, -24, -18) if not rearing else (-24, -18)):
-        hx, hy = T(fx, -1)
-        out.append(rect(hx - 3 * s, hy - 1.5 * s, 6 * s, 2.5 * s, BLACK, None))
-    return "".join(out), T(-4, -54)
+        out.append(leg([(22, -34), (26, -18), (24, -3)], coat))
+    out.append(leg([(-16, -34), (-14, -16), (-18, -3)], coat))
+    return "".join(out), T(-6, -52)
 
 
-def lion(x, y, s=1.0, facing=-1, coat=GOLD, mane=BROWN, mouth_open=True):
-    """A lion standing on y at x, facing left (-1) or right (+1), about 100 * s long."""
+def lion(x, y, s=1.0, facing=-1, coat=GOLD, mane=BROWN, mouth_open=True, head_up=0):
+    """A lion standing on y at x, facing left (-1) or right (+1), about 100 * s long.
+    head_up lifts the head (and mane) by that many unscaled pixels."""
     def T(px, py):
         return x + facing * px * s, y + py * s
 
+    def H(px, py):
+        return T(px, py - head_up)
+
     def P(lst):
         return [T(a, b) for a, b in lst]
-    w = 7 * s
+
+    def PH(lst):
+        return [H(a, b) for a, b in lst]
+    w = 6.5 * s
     out = []
-    out.append(limb(P([(-30, -30), (-34, -14), (-30, -1)]), w, coat))
-    out.append(limb(P([(22, -28), (20, -12), (24, -1)]), w, coat))
-    out.append(band_path("M%s,%s Q%s,%s %s,%s" % (*[_n(v) for v in T(-40, -38)], *[_n(v) for v in T(-58, -44)],
-                                                 *[_n(v) for v in T(-52, -64)]), 2.5 * s, coat))
-    out.append(circle(*T(-52, -64), 3.5 * s, mane))
-    out.append(ellipse(*T(-4, -32), 38 * s, 14 * s, coat))
-    # mane and head
+
+    def leg(top, knee, foot, fill):
+        r = limb(P([top, knee, foot]), w, fill)
+        return r + ellipse(*T(foot[0] + 2.5, foot[1] - 1), 4.5 * s, 2.6 * s, fill, BLACK, 1)
+    out.append(leg((-30, -30), (-36, -14), (-32, -3), coat))
+    out.append(leg((22, -28), (18, -12), (22, -3), coat))
+    out.append(band_path("M%s,%s Q%s,%s %s,%s" % (*[_n(v) for v in T(-40, -38)], *[_n(v) for v in T(-56, -42)],
+                                                 *[_n(v) for v in T(-50, -62)]), 2.5 * s, coat))
+    out.append(circle(*T(-50, -62), 3.5 * s, mane))
+    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(_n(v) for v in (
+        *T(-42, -30), *T(-40, -50), *T(-10, -47), *T(20, -50), *T(36, -40), *T(20, -16), *T(-42, -30))), coat))
+    # mane reaching from the head down to the chest
+    hcx, hcy = 30, -50 - head_up
+    my, ry = (hcy - 34) / 2, (-34 - hcy) / 2 + 19
     mp = []
-    for i in range(14):
-        a = 2 * math.pi * i / 14
-        r = (21 if i % 2 == 0 else 16) * s
-        mp.append(T(30 + r * math.cos(a) / s, -50 + r * math.sin(a) / s))
+    for i in range(18):
+        a = 2 * math.pi * i / 18
+        k = 1.0 if i % 2 == 0 else 0.78
+        mp.append(T(hcx - 2 + 20 * k * math.cos(a), my + ry * k * math.sin(a)))
     out.append(poly(mp, mane))
-    out.append(ellipse(*T(34, -48), 10 * s, 10 * s, coat))
-    out.append(poly(P([(36, -44), (48, -44), (48, -38), (38, -36)]), coat, BLACK, 1))     # muzzle
+    out.append(ellipse(*H(34, -48), 10 * s, 10 * s, coat))
+    out.append(poly(PH([(36, -44), (48, -44), (48, -38), (38, -36)]), coat, BLACK, 1))     # muzzle
     if mouth_open:
-        out.append(poly(P([(38, -37), (48, -38), (46, -30), (38, -32)]), RED, BLACK, 1))
-    out.append(circle(*T(37, -52), 1.3 * s, BLACK, None))
-    out.append(circle(*T(47.5, -44), 1.2 * s, BLACK, None))
-    out.append(circle(*T(26, -58), 2.5 * s, coat, BLACK, 1))
-    out.append(limb(P([(-18, -28), (-20, -12), (-16, -1)]), w, coat))
-    out.append(limb(P([(30, -34), (36, -14), (32, -1)]), w, coat))
+        out.append(poly(PH([(38, -37), (48, -38), (46, -30), (38, -32)]), RED, BLACK, 1))
+    out.append(circle(*H(37, -52), 1.3 * s, BLACK, None))
+    out.append(circle(*H(47.5, -44), 1.2 * s, BLACK, None))
+    out.append(circle(*H(26, -58), 2.5 * s, coat, BLACK, 1))
+    out.append(leg((-18, -28), (-22, -12), (-18, -3), coat))
+    out.append(leg((28, -30), (32, -14), (30, -3), coat))
+    return "".join(out)
+
+
+def sphinx(cx, base, s=1.0, fill=WHITE, facing=1, stripes=None):
+    """A sphinx lying down, chest and face towards the viewer, haunch to the facing side."""
+    stripes = stripes or (BLACK if fill != BLACK else WHITE)
+    f = facing
+    out = [ellipse(cx - f * 16 * s, base - 10 * s, 18 * s, 10 * s, fill),
+           limb([(cx - f * 28 * s, base - 8 * s), (cx - f * 38 * s, base - 16 * s), (cx - f * 40 * s, base - 26 * s)],
+                2.2 * s, fill)]
+    out.append(path(f"M{_n(cx - 12 * s)},{_n(base)} L{_n(cx - 12 * s)},{_n(base - 22 * s)} "
+                    f"Q{_n(cx)},{_n(base - 30 * s)} {_n(cx + 12 * s)},{_n(base - 22 * s)} "
+                    f"L{_n(cx + 12 * s)},{_n(base)} Z", fill))
+    for dx in (-7, 7):
+        out.append(ellipse(cx + dx * s, base - 2 * s, 5 * s, 3 * s, fill))
+    hy = base - 34 * s
+    out.append(poly([(cx - 8 * s, hy - 9 * s), (cx + 8 * s, hy - 9 * s), (cx + 13 * s, hy + 12 * s),
+                     (cx - 13 * s, hy + 12 * s)], fill))
+    for k in range(1, 4):
+        yy = hy - 9 * s + k * 5 * s
+        out.append(line(cx - (8 + k * 1.2) * s, yy, cx - 6 * s, yy, stripes, 1.2, "butt"))
+        out.append(line(cx + 6 * s, yy, cx + (8 + k * 1.2) * s, yy, stripes, 1.2, "butt"))
+    out.append(head(cx, hy, 6.5 * s, None, "none"))
+    return "".join(out)
+
+
+def creature(kind, cx, cy, s=1.0):
+    """Heads of the four living creatures for the corners of the Wheel and the World:
+    'angel', 'eagle', 'bull' or 'lion', each resting on a small cloud with a book."""
+    out = [cloud(cx, cy + 13 * s, 36 * s, 11 * s, WHITE)]
+    if kind == "angel":
+        out.append(wing(cx - 4 * s, cy + 2 * s, 14 * s, 10 * s, WHITE, -1, GREY))
+        out.append(wing(cx + 4 * s, cy + 2 * s, 14 * s, 10 * s, WHITE, 1, GREY))
+        out.append(head(cx, cy, 7 * s, YELLOW, "curly"))
+    elif kind == "eagle":
+        out.append(wing(cx - 3 * s, cy + 3 * s, 15 * s, 10 * s, BROWN, -1, GOLD))
+        out.append(wing(cx + 3 * s, cy + 3 * s, 15 * s, 10 * s, BROWN, 1, GOLD))
+        out.append(ellipse(cx, cy, 6.5 * s, 7.5 * s, BROWN))
+        out.append(ellipse(cx, cy - 2 * s, 5 * s, 4.5 * s, WHITE))
+        out.append(poly([(cx - 2.5 * s, cy), (cx + 2.5 * s, cy), (cx, cy + 6 * s)], YELLOW, BLACK, 1))
+        out.append(rect(cx - 3.6 * s, cy - 3.6 * s, 1.8, 1.8, BLACK, None))
+        out.append(rect(cx + 1.8 * s, cy - 3.6 * s, 1.8, 1.8, BLACK, None))
+    elif kind == "bull":
+        out.append(path(f"M{_n(cx - 6 * s)},{_n(cy - 5 * s)} Q{_n(cx - 14 * s)},{_n(cy - 6 * s)} "
+                        f"{_n(cx - 12 * s)},{_n(cy - 14 * s)} Q{_n(cx - 9 * s)},{_n(cy - 8 * s)} "
+                        f"{_n(cx - 4 * s)},{_n(cy - 8 * s)} Z", WHITE, BLACK, 1))
+        out.append(path(f"M{_n(cx + 6 * s)},{_n(cy - 5 * s)} Q{_n(cx + 14 * s)},{_n(cy - 6 * s)} "
+                        f"{_n(cx + 12 * s)},{_n(cy - 14 * s)} Q{_n(cx + 9 * s)},{_n(cy - 8 * s)} "
+                        f"{_n(cx + 4 * s)},{_n(cy - 8 * s)} Z", WHITE, BLACK, 1))
+        out.append(ellipse(cx - 8 * s, cy - 3 * s, 3.5 * s, 2 * s, BROWN, BLACK, 1, -20))
+        out.append(ellipse(cx + 8 * s, cy - 3 * s, 3.5 * s, 2 * s, BROWN, BLACK, 1, 20))
+        out.append(path(f"M{_n(cx - 6 * s)},{_n(cy - 8 * s)} L{_n(cx + 6 * s)},{_n(cy - 8 * s)} "
+                        f"L{_n(cx + 4.5 * s)},{_n(cy + 4 * s)} L{_n(cx - 4.5 * s)},{_n(cy + 4 * s)} Z", BROWN))
+        out.append(ellipse(cx, cy + 5 * s, 5.5 * s, 3.5 * s, GOLD))
+        out.append(rect(cx - 2.4 * s, cy + 4.5 * s, 1.4, 1.4, BLACK, None))
+        out.append(rect(cx + 1.2 * s, cy + 4.5 * s, 1.4, 1.4, BLACK, None))
+        out.append(rect(cx - 3.6 * s, cy - 4 * s, 1.8, 1.8, BLACK, None))
+        out.append(rect(cx + 1.8 * s, cy - 4 * s, 1.8, 1.8, BLACK, None))
+    else:
+        mp = []
+        for i in range(16):
+            a = 2 * math.pi * i / 16
+            r = (11 if i % 2 == 0 else 8) * s
+            mp.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        out.append(poly(mp, BROWN))
+        out.append(circle(cx, cy, 7 * s, GOLD))
+        out.append(ellipse(cx, cy + 3.5 * s, 3.5 * s, 2.6 * s, YELLOW, BLACK, 0.8))
+        out.append(poly([(cx - 1.5 * s, cy + 1.5 * s), (cx + 1.5 * s, cy + 1.5 * s), (cx, cy + 3 * s)], BLACK, None))
+        out.append(rect(cx - 3.6 * s, cy - 2.6 * s, 1.8, 1.8, BLACK, None))
+        out.append(rect(cx + 1.8 * s, cy - 2.6 * s, 1.8, 1.8, BLACK, None))
+    return "".join(out)
+
+
+def skull(cx, cy, r, bone=WHITE):
+    return (ellipse(cx, cy, r * .9, r, bone)
+            + rect(cx - r * .5, cy + r * .6, r, r * .55, bone, BLACK, 1)
+            + ellipse(cx - r * .36, cy - r * .05, r * .26, r * .3, BLACK, None)
+            + ellipse(cx + r * .36, cy - r * .05, r * .26, r * .3, BLACK, None)
+            + poly([(cx, cy + r * .25), (cx - r * .12, cy + r * .45), (cx + r * .12, cy + r * .45)], BLACK, None)
+            + line(cx - r * .2, cy + r * .75, cx - r * .2, cy + r * 1.1, BLACK, .8)
+            + line(cx + r * .2, cy + r * .75, cx + r * .2, cy + r * 1.1, BLACK, .8))
+
+
+def hound(cx, base, s=1.0, facing=1, fill=WHITE, howl=True, ears="flop"):
+    """A dog or wolf sitting on base, head thrown back to howl at the sky."""
+    f = facing
+
+    def T(px, py):
+        return cx + f * px * s, base + py * s
+    out = [ellipse(*T(-8, -10), 12 * s, 10 * s, fill),
+           band_path("M%s,%s Q%s,%s %s,%s" % tuple(_n(v) for v in (*T(-18, -6), *T(-28, -4), *T(-28, -16))),
+                     3 * s, fill)]
+    out.append(poly([T(-10, -16), T(0, -36), T(8, -34), T(8, -2), T(-2, -2)], fill))
+    out.append(limb([T(4, -14), T(5, -2)], 3.6 * s, fill))
+    out.append(ellipse(*T(6.5, -1.5), 3.5 * s, 2 * s, fill, BLACK, 1))
+    out.append(ellipse(*T(-4, -1.5), 4.5 * s, 2.2 * s, fill, BLACK, 1))
+    if howl:
+        hp = [T(-2, -34), T(2, -44), T(12, -56), T(16, -54), T(12, -44), T(10, -34)]
+    else:
+        hp = [T(-2, -34), T(0, -44), T(8, -46), T(18, -42), T(16, -38), T(8, -34)]
+    out.append(poly(hp, fill))
+    if ears == "flop":
+        out.append(poly([T(0, -44), T(-6, -42), T(-6, -34), T(-1, -38)], fill))
+    else:
+        out.append(poly([T(0, -44), T(-6, -50), T(-2, -40)], fill))
+    out.append(circle(*(T(6, -47) if howl else T(8, -42)), 1.1 * s, BLACK, None))
+    return "".join(out)
+
+
+def crayfish(cx, cy, s=1.0, fill=RED):
+    out = [ellipse(cx, cy, 5 * s, 9 * s, fill)]
+    for k in range(3):
+        out.append(line(cx - 5 * s, cy + (k * 4 - 2) * s, cx - 10 * s, cy + (k * 4 + 1) * s, fill, 1.4))
+        out.append(line(cx + 5 * s, cy + (k * 4 - 2) * s, cx + 10 * s, cy + (k * 4 + 1) * s, fill, 1.4))
+    for d in (-1, 1):
+        out.append(limb([(cx + d * 3 * s, cy - 7 * s), (cx + d * 8 * s, cy - 13 * s)], 1.6 * s, fill))
+        out.append(ellipse(cx + d * 9 * s, cy - 17 * s, 3 * s, 4.5 * s, fill, BLACK, 1, d * 20))
+    out.append(poly([(cx - 4 * s, cy + 7 * s), (cx + 4 * s, cy + 7 * s), (cx + 6 * s, cy + 13 * s),
+                     (cx - 6 * s, cy + 13 * s)], fill))
+    return "".join(out)
+
+
+def yod(cx, cy, r, fill=YELLOW):
+    """A falling drop of light."""
+    return path(f"M{_n(cx)},{_n(cy - r * 2)} Q{_n(cx + r)},{_n(cy - r * .2)} {_n(cx)},{_n(cy + r)} "
+                f"Q{_n(cx - r)},{_n(cy - r * .2)} {_n(cx)},{_n(cy - r * 2)} Z", fill, BLACK, .8)
+
+
+def jug(cx, cy, s=1.0, fill=GOLD, tilt=0):
+    body = (ellipse(0, 2 * s, 5 * s, 6 * s, fill) + rect(-2.5 * s, -7 * s, 5 * s, 5 * s, fill)
+            + rect(-3.5 * s, -8.5 * s, 7 * s, 2 * s, fill))
+    return group(body, f"translate({_n(cx)} {_n(cy)}) rotate({_n(tilt)})")
+
+
+def little_dog(cx, base, s=1.0, facing=-1, fill=WHITE):
+    """A small dog jumping up on its hind legs."""
+    f = facing
+
+    def T(px, py):
+        return cx + f * px * s, base + py * s
+    out = [band_path("M%s,%s Q%s,%s %s,%s" % tuple(_n(v) for v in (*T(-8, -14), *T(-18, -18), *T(-16, -28))), 2.4 * s, fill),
+           limb([T(-6, -10), T(-10, -4), T(-6, -1)], 3.4 * s, fill),
+           limb([T(-2, -10), T(0, -4), T(4, -1)], 3.4 * s, fill),
+           ellipse(*T(0, -18), 11 * s, 7 * s, fill, BLACK, SW, -f * 40),
+           limb([T(6, -24), T(14, -26), T(18, -22)], 3.2 * s, fill),
+           limb([T(4, -22), T(12, -20), T(16, -16)], 3.2 * s, fill),
+           poly([T(4, -26), T(6, -36), T(16, -38), T(22, -33), T(14, -28)], fill),
+           poly([T(6, -36), T(3, -33), T(4, -28), T(8, -32)], fill),
+           circle(*T(12, -34), 1.0 * s, BLACK, None),
+           circle(*T(21.5, -33.5), 0.9 * s, BLACK, None)]
     return "".join(out)

@@ -142,17 +142,17 @@ def card_magician():
     s.append(arm([(hx + 10, 64), (hx + 20, 86), (hx + 25, 108)], RED, 5))
     s.append(line(hx + 25, 110, hx + 25, 116, BLACK, 1.2))
     # the table and the four emblems
-    s.append(poly([(L - 2, 152), (R + 2, 152), (R + 2, 160), (L - 2, 160)], GOLD))
-    s.append(rect(L - 2, 160, SCENE_W + 4, 44, BROWN))
-    s.append(line(L, 182, R, 182, BLACK, 1))
-    s.append(prop_cup(30, 152, 28))
-    s.append(prop_coin(57, 139, 12))
-    s.append(prop_sword(106, 147, 58, 90))
-    s.append(prop_baton(150, 146, 38, 80))
+    s.append(poly([(L - 2, 164), (R + 2, 164), (R + 2, 172), (L - 2, 172)], GOLD))
+    s.append(rect(L - 2, 172, SCENE_W + 4, 38, BROWN))
+    s.append(line(L, 191, R, 191, BLACK, 1))
+    s.append(prop_cup(30, 164, 28))
+    s.append(prop_coin(57, 151, 12))
+    s.append(prop_sword(120, 159, 50, 90))
+    s.append(prop_baton(154, 144, 40, 10))
     # garden below
-    s.append(ground(204, GREEN))
+    s.append(ground(210, GREEN))
     for i, x in enumerate(range(L + 10, R, 22)):
-        y = 222 + (i % 2) * 18
+        y = 226 + (i % 2) * 18
         s.append(leaf(x - 3, y + 6, 9, 200, LIGHT_GREEN))
         if i % 2:
             s.append(flower(x, y, 9, WHITE, YELLOW, 6))
@@ -183,13 +183,16 @@ def card_priestess():
     s.append(stroke_path("M158,120 L158,130 Q158,133 155,133 Q153,133 153,130", BLACK, 1.6))
     # the priestess, seated
     hx, hy = MID, 66
-    s.append(robe(hx, 78, 236, 14, 34, LIGHT_BLUE))
+    s.append(rect(48, 112, 86, 118, GREY))
+    s.append(rect(44, 108, 94, 8, WHITE))
+    s.append(seated_robe(hx, 78, 150, 234, 14, 32, 36, LIGHT_BLUE, False))
     s.append(path(f"M{hx - 12},{hy} Q{hx - 14},{hy + 30} {hx - 20},{hy + 60} L{hx - 12},{hy + 62} "
                   f"L{hx - 8},{hy + 12} Z", WHITE))
     s.append(path(f"M{hx + 12},{hy} Q{hx + 14},{hy + 30} {hx + 20},{hy + 60} L{hx + 12},{hy + 62} "
                   f"L{hx + 8},{hy + 12} Z", WHITE))
     # knees: a lap line and the scroll
-    s.append(path(f"M{hx - 26},{150} Q{hx},{144} {hx + 26},{150}", None, BLACK, 1))
+    s.append(path(f"M{hx - 30},{152} Q{hx},{144} {hx + 30},{152}", None, BLACK, 1))
+    s.append(path(f"M{hx},{150} Q{hx + 2},{190} {hx - 4},{232}", None, BLACK, 1))
     s.append(scroll(hx - 2, 138, 26, 10, WHITE))
     s.append(arm([(hx - 12, 82), (hx - 16, 110), (hx - 12, 132)], LIGHT_BLUE, 5))
     s.append(arm([(hx + 12, 82), (hx + 17, 110), (hx + 10, 136)], LIGHT_BLUE, 5))
@@ -205,6 +208,1047 @@ def card_priestess():
     # crescent at her feet
     s.append(path(f"M{hx - 22},{228} Q{hx},{258} {hx + 22},{228} Q{hx},{246} {hx - 22},{228} Z", YELLOW))
     return "".join(s), BLUE
+
+
+# ---------------------------------------------------------------- 3 The Empress
+
+def venus_shield(cx, cy, w):
+    h = w * 1.1
+    d = (f"M{_n(cx)},{_n(cy + h * .55)} Q{_n(cx - w * .6)},{_n(cy + h * .1)} {_n(cx - w * .5)},{_n(cy - h * .25)} "
+         f"Q{_n(cx - w * .35)},{_n(cy - h * .55)} {_n(cx)},{_n(cy - h * .3)} "
+         f"Q{_n(cx + w * .35)},{_n(cy - h * .55)} {_n(cx + w * .5)},{_n(cy - h * .25)} "
+         f"Q{_n(cx + w * .6)},{_n(cy + h * .1)} {_n(cx)},{_n(cy + h * .55)} Z")
+    return (path(d, GREY)
+            + circle(cx, cy - h * .08, w * .16, None, WHITE, 2)
+            + line(cx, cy + w * .08, cx, cy + h * .34, WHITE, 2, "butt")
+            + line(cx - w * .13, cy + h * .22, cx + w * .13, cy + h * .22, WHITE, 2, "butt"))
+
+
+def wheat(x, y, h):
+    out = line(x, y, x, y - h, BROWN, 1.2)
+    for k in range(4):
+        yy = y - h + 2 + k * 3.2
+        out += ellipse(x - 2, yy, 1.6, 2.4, YELLOW, BLACK, 0.6, -30)
+        out += ellipse(x + 2, yy, 1.6, 2.4, YELLOW, BLACK, 0.6, 30)
+    return out
+
+
+@trump(3)
+def card_empress():
+    s = []
+    # cypress wood and a falling stream
+    for i, x in enumerate(range(L + 4, R + 10, 16)):
+        s.append(ellipse(x, 96 + (i % 2) * 8, 9, 40, GREEN))
+    s.append(ground(130, GREEN))
+    s.append(rect(L, 40, 14, 190, LIGHT_CYAN, BLACK, 1))
+    for y in range(50, 226, 12):
+        s.append(line(L + 4, y, L + 4, y + 6, CYAN, 1.2))
+        s.append(line(L + 10, y + 5, L + 10, y + 11, CYAN, 1.2))
+    # cushions of the couch
+    s.append(rect(48, 100, 88, 110, RED))
+    s.append(ellipse(92, 100, 44, 10, RED))
+    for x in (58, 92, 126):
+        s.append(circle(x, 100, 2, YELLOW, BLACK, 0.8))
+    # the empress
+    hx, hy = 92, 76
+    s.append(seated_robe(hx, 90, 168, 226, 13, 34, 38, WHITE))
+    for x, y in ((86, 104), (98, 112), (84, 128), (100, 134), (76, 156), (92, 150), (108, 158),
+                 (70, 180), (86, 188), (102, 182), (116, 190), (74, 208), (94, 212), (112, 210)):
+        s.append(circle(x, y, 2.2, RED, BLACK, 0.6))
+    s.append(arm([(hx - 11, 94), (hx - 22, 118), (hx - 28, 108)], WHITE, 5))
+    s.append(limb([(hx - 28, 140), (hx - 28, 74)], 2.4, YELLOW))
+    s.append(circle(hx - 28, 72, 4, YELLOW))
+    s.append(arm([(hx + 11, 94), (hx + 16, 126), (hx + 8, 150)], WHITE, 5))
+    s.append(head(hx, hy, 8, YELLOW, "long"))
+    s.append(path(f"M{hx - 9},{hy - 6} Q{hx},{hy - 12} {hx + 9},{hy - 6}", None, GREEN, 2.5))
+    for i in range(7):
+        a = math.pi * (1.05 + 0.9 * i / 6)
+        s.append(star(hx + 15 * math.cos(a), hy - 4 + 15 * math.sin(a), 3.4, 1.4, 5, WHITE, BLACK, 0.7))
+    s.append(venus_shield(138, 196, 26))
+    # ripe wheat
+    s.append(ground(232, GOLD))
+    for i, x in enumerate(range(L + 4, R, 7)):
+        s.append(wheat(x, 262 - (i % 3) * 2, 26 + (i % 2) * 5))
+    return "".join(s), YELLOW
+
+
+# ---------------------------------------------------------------- 4 The Emperor
+
+def ram_head(cx, cy, r):
+    return (circle(cx - r * .8, cy - r * .2, r * .7, WHITE, BLACK, 1)
+            + circle(cx + r * .8, cy - r * .2, r * .7, WHITE, BLACK, 1)
+            + stroke_path(f"M{_n(cx - r * .8)},{_n(cy - r * .2)} m-{_n(r*.3)},0 a{_n(r*.3)},{_n(r*.3)} 0 1 1 {_n(r*.3)},{_n(r*.3)}", BLACK, .8)
+            + stroke_path(f"M{_n(cx + r * .8)},{_n(cy - r * .2)} m{_n(r*.3)},0 a{_n(r*.3)},{_n(r*.3)} 0 1 0 -{_n(r*.3)},{_n(r*.3)}", BLACK, .8)
+            + poly([(cx - r * .5, cy - r * .4), (cx + r * .5, cy - r * .4), (cx + r * .25, cy + r * .9),
+                    (cx - r * .25, cy + r * .9)], GREY, BLACK, 1)
+            + rect(cx - r * .3, cy - .6, 1.4, 1.4, BLACK, None) + rect(cx + r * .3 - 1.4, cy - .6, 1.4, 1.4, BLACK, None))
+
+
+def ankh(x, top, h, fill=YELLOW):
+    return (limb([(x, top + 10), (x, top + h)], 2.6, fill)
+            + limb([(x - 6, top + 12), (x + 6, top + 12)], 2.6, fill)
+            + ellipse(x, top + 5, 3.5, 5, None, BLACK, 4.6) + ellipse(x, top + 5, 3.5, 5, None, fill, 2.4))
+
+
+@trump(4)
+def card_emperor():
+    s = []
+    s.append(mountains([(30, 40, 45), (100, 28, 50), (160, 50, 40)], 130, BROWN, None))
+    s.append(ground(230, BROWN))
+    # stone throne with rams' heads
+    s.append(rect(24, 62, 134, 178, GREY))
+    s.append(rect(30, 68, 122, 100, GREY, DARK_GREY, 1))
+    s.append(ram_head(36, 66, 9))
+    s.append(ram_head(146, 66, 9))
+    s.append(ram_head(32, 176, 7))
+    s.append(ram_head(150, 176, 7))
+    # the emperor
+    hx, hy = MID, 80
+    s.append(seated_robe(hx, 94, 170, 236, 15, 38, 40, RED))
+    s.append(rect(hx - 19, 230, 12, 8, DARK_GREY))
+    s.append(rect(hx + 7, 230, 12, 8, DARK_GREY))
+    s.append(poly([(hx - 10, 94), (hx + 10, 94), (hx + 8, 126), (hx - 8, 126)], GREY))
+    s.append(line(hx - 9, 104, hx + 9, 104, DARK_GREY, 1))
+    s.append(line(hx - 9, 114, hx + 9, 114, DARK_GREY, 1))
+    s.append(arm([(hx - 14, 98), (hx - 28, 124), (hx - 32, 118)], GREY, 6))
+    s.append(ankh(hx - 32, 78, 72))
+    s.append(hand(hx - 32, 118, 3))
+    s.append(arm([(hx + 14, 98), (hx + 26, 124), (hx + 32, 128)], GREY, 6))
+    s.append(circle(hx + 32, 120, 7, YELLOW))
+    s.append(limb([(hx + 32, 113), (hx + 32, 106)], 1.6, YELLOW))
+    s.append(limb([(hx + 29, 109), (hx + 35, 109)], 1.6, YELLOW))
+    s.append(head(hx, hy, 8, WHITE, "short", WHITE))
+    s.append(crown(hx, hy - 5, 18, YELLOW, 3))
+    return "".join(s), GOLD
+
+
+# ---------------------------------------------------------------- 5 The Hierophant
+
+def key(x1, y1, x2, y2, fill):
+    ang = math.atan2(y2 - y1, x2 - x1)
+    nx, ny = -math.sin(ang), math.cos(ang)
+    bx, by = x2 - (x2 - x1) * .25, y2 - (y2 - y1) * .25
+    return (limb([(x1, y1), (x2, y2)], 2.4, fill)
+            + circle(x1, y1, 4.5, None, BLACK, 4.4) + circle(x1, y1, 4.5, None, fill, 2.2)
+            + limb([(bx, by), (bx + nx * 5, by + ny * 5)], 2.2, fill)
+            + limb([(x2, y2), (x2 + nx * 5, y2 + ny * 5)], 2.2, fill))
+
+
+def tiara(cx, y, w):
+    out = ""
+    for i in range(3):
+        yy = y - i * 8
+        ww = w * (1 - i * .18)
+        out += poly([(cx - ww / 2, yy), (cx - ww / 2 + 1.5, yy - 9), (cx + ww / 2 - 1.5, yy - 9),
+                     (cx + ww / 2, yy)], YELLOW)
+        out += line(cx - ww / 2 + 1, yy - 2.5, cx + ww / 2 - 1, yy - 2.5, RED, 1.4, "butt")
+    out += poly([(cx - w * .3, y - 24), (cx, y - 32), (cx + w * .3, y - 24)], YELLOW)
+    out += limb([(cx, y - 31), (cx, y - 37)], 1.4, YELLOW)
+    return out
+
+
+def triple_cross(x, top, h, fill=YELLOW):
+    out = limb([(x, top), (x, top + h)], 2.4, fill)
+    for i, w in enumerate((5, 7, 9)):
+        out += limb([(x - w, top + 5 + i * 6), (x + w, top + 5 + i * 6)], 2.2, fill)
+    return out
+
+
+def monk(cx, top, fill, flowers, back=True):
+    out = [path(f"M{cx - 18},{B + 2} L{cx - 14},{top + 12} Q{cx},{top + 4} {cx + 14},{top + 12} "
+                f"L{cx + 18},{B + 2} Z", fill)]
+    for dx, dy in ((-8, 20), (6, 16), (-2, 30), (9, 34), (-10, 40)):
+        out.append(flower(cx + dx, top + dy, 6, flowers, YELLOW))
+    out.append(circle(cx, top, 8, BROWN))
+    out.append(circle(cx, top - 2, 3.5, SKIN, BLACK, .8))
+    return "".join(out)
+
+
+@trump(5)
+def card_hierophant():
+    s = []
+    s.append(pillar(14, 16, 214, 16, DARK_GREY, GREY))
+    s.append(pillar(152, 16, 214, 16, DARK_GREY, GREY))
+    s.append(rect(42, 50, 98, 170, DARK_GREY))
+    s.append(rect(48, 56, 86, 150, GREY, BLACK, 1))
+    s.append(ground(214, GREY))
+    for y in (226, 242):
+        s.append(line(L, y, R, y, DARK_GREY, 1))
+    for k in range(-5, 6):
+        s.append(line(MID + k * 14, 214, MID + k * 26, B, DARK_GREY, 1))
+    hx, hy = MID, 76
+    s.append(seated_robe(hx, 90, 164, 216, 15, 36, 38, RED))
+    s.append(poly([(hx - 6, 90), (hx + 6, 90), (hx + 8, 216), (hx - 8, 216)], WHITE))
+    for y in (110, 140, 170, 200):
+        s.append(rect(hx - 1, y - 4, 2, 8, BLACK, None))
+        s.append(rect(hx - 4, y - 1, 8, 2, BLACK, None))
+    s.append(arm([(hx - 13, 94), (hx - 28, 104), (hx - 30, 86)], RED, 6))
+    s.append(line(hx - 31, 83, hx - 32, 78, BLACK, 1.2))
+    s.append(line(hx - 29, 83, hx - 29, 78, BLACK, 1.2))
+    s.append(arm([(hx + 13, 94), (hx + 26, 120), (hx + 30, 118)], RED, 6))
+    s.append(triple_cross(hx + 30, 36, 150))
+    s.append(hand(hx + 30, 118, 3))
+    s.append(head(hx, hy, 8, None, "bald"))
+    s.append(tiara(hx, hy - 5, 18))
+    s.append(key(hx - 18, 224, hx + 16, 246, YELLOW))
+    s.append(key(hx + 18, 224, hx - 16, 246, WHITE))
+    s.append(monk(44, 222, RED, WHITE))
+    s.append(monk(138, 222, WHITE, LIGHT_BLUE))
+    return "".join(s), GREY
+
+
+# ---------------------------------------------------------------- 6 The Lovers
+
+def flame_tree(x, ground_y, h):
+    out = [rect(x - 3, ground_y - h * .55, 6, h * .55, BROWN)]
+    for i, (dx, dy) in enumerate(((-12, .55), (12, .55), (-8, .78), (8, .78), (0, .95), (-14, .35), (14, .35))):
+        fx, fy = x + dx, ground_y - h * dy
+        out.append(path(f"M{_n(fx - 4)},{_n(fy + 4)} Q{_n(fx - 4)},{_n(fy - 4)} {_n(fx)},{_n(fy - 9)} "
+                        f"Q{_n(fx + 4)},{_n(fy - 4)} {_n(fx + 4)},{_n(fy + 4)} Z", RED if i % 2 else YELLOW, BLACK, 0.8))
+    return "".join(out)
+
+
+def apple_tree(x, ground_y, h):
+    out = tree(x, ground_y, h, GREEN, BROWN)
+    for dx, dy in ((-8, .7), (6, .8), (-2, .55), (10, .58), (-12, .5)):
+        out += circle(x + dx, ground_y - h * dy, 2.5, RED, BLACK, .8)
+    return out
+
+
+def snake(points, fill=LIGHT_GREEN):
+    d = "M" + " ".join(f"{_n(x)},{_n(y)}" for x, y in points[:1])
+    for i in range(1, len(points) - 1, 2):
+        d += f" Q{_n(points[i][0])},{_n(points[i][1])} {_n(points[i + 1][0])},{_n(points[i + 1][1])}"
+    hx, hy = points[-1]
+    return band_path(d, 2.8, fill) + ellipse(hx, hy, 3, 2.2, fill, BLACK, 1)
+
+
+@trump(6)
+def card_lovers():
+    s = []
+    s.append(sun(MID, 28, 14, 20, YELLOW, YELLOW, False, 10))
+    s.append(mountains([(MID, 150, 34)], 226, BROWN, None))
+    s.append(ground(220, GREEN))
+    s.append(flame_tree(34, 222, 74))
+    s.append(apple_tree(148, 222, 78))
+    s.append(snake([(140, 216), (158, 204), (146, 192), (134, 180), (150, 168), (160, 160), (154, 150)]))
+    # the angel in the cloud
+    s.append(wing(82, 64, 56, 30, RED, -1, GOLD))
+    s.append(wing(100, 64, 56, 30, RED, 1, GOLD))
+    s.append(robe(MID, 66, 116, 10, 22, CYAN))
+    s.append(arm([(MID - 9, 70), (MID - 22, 78), (MID - 34, 76)], CYAN, 5))
+    s.append(arm([(MID + 9, 70), (MID + 22, 78), (MID + 34, 76)], CYAN, 5))
+    s.append(head(MID, 54, 7, RED, "curly"))
+    s.append(cloud(MID, 110, 96, 22, WHITE))
+    # the man and the woman
+    s.append(bare_body(44, 162, 240, False))
+    s.append(arm([(52, 164), (62, 184), (70, 196)], SKIN, 4.2))
+    s.append(arm([(36, 164), (30, 186), (30, 204)], SKIN, 4.2))
+    s.append(head(44, 150, 7, BROWN, "short"))
+    s.append(bare_body(138, 162, 240, True))
+    s.append(arm([(130, 164), (124, 176), (116, 162)], SKIN, 4.2))
+    s.append(arm([(146, 164), (152, 186), (152, 204)], SKIN, 4.2))
+    s.append(head(138, 150, 7, YELLOW, "long"))
+    return "".join(s), LIGHT_BLUE
+
+
+# ---------------------------------------------------------------- 7 The Chariot
+
+def wheel_small(cx, cy, r, fill=BROWN):
+    out = circle(cx, cy, r, fill)
+    out += circle(cx, cy, r - 3, None, BLACK, 1)
+    for i in range(6):
+        a = math.pi * i / 3
+        out += line(cx, cy, cx + (r - 3) * math.cos(a), cy + (r - 3) * math.sin(a), BLACK, 1.2)
+    return out + circle(cx, cy, 2.5, GOLD, BLACK, 1)
+
+
+def winged_disc(cx, cy, w):
+    return (wing(cx - 4, cy, w, 7, RED, -1, GOLD) + wing(cx + 4, cy, w, 7, RED, 1, GOLD)
+            + circle(cx, cy - 1, 5, YELLOW))
+
+
+@trump(7)
+def card_chariot():
+    s = []
+    # walled city on the far bank
+    s.append(ground(150, GREEN))
+    for x, h, w in ((16, 34, 14), (34, 24, 18), (56, 40, 12), (120, 38, 12), (136, 22, 20), (158, 32, 12)):
+        s.append(rect(x, 150 - h, w, h, GREY))
+        s.append(poly([(x - 2, 150 - h), (x + w / 2, 150 - h - w * .8), (x + w + 2, 150 - h)], RED))
+        s.append(rect(x + w / 2 - 1.5, 150 - h + 6, 3, 5, BLACK, None))
+    s.append(rect(L, 146, SCENE_W, 8, GREY))
+    s.append(water(L, 168, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
+    # canopy of stars on four posts
+    for x in (38, 144):
+        s.append(rect(x - 2, 50, 4, 90, GOLD))
+    s.append(rect(30, 36, 122, 16, BLUE))
+    for i, x in enumerate(range(38, 150, 12)):
+        s.append(star(x, 42 + (i % 2) * 5, 3.4, 1.4, 6, YELLOW, None))
+    s.append(path("M30,52 " + " ".join(f"Q{34 + 8 * i},{60} {38 + 8 * i},{52}" for i in range(15)) + " Z",
+                  BLUE, BLACK, 1))
+    # the charioteer
+    hx, hy = MID, 82
+    s.append(robe(hx, 94, 150, 14, 18, GREY))
+    s.append(rect(hx - 9, 98, 18, 18, YELLOW, BLACK, 1))
+    s.append(rect(hx - 4, 103, 8, 8, RED, BLACK, 1))
+    for sx in (-1, 1):
+        s.append(path(f"M{hx + sx * 8},{92} Q{hx + sx * 20},{90} {hx + sx * 18},{100} "
+                      f"Q{hx + sx * 14},{95} {hx + sx * 8},{96} Z", WHITE))
+    s.append(arm([(hx - 14, 98), (hx - 24, 118), (hx - 30, 116)], GREY, 5.5))
+    s.append(wand(hx - 30, 132, hx - 34, 80, GOLD, 3, False, WHITE))
+    s.append(hand(hx - 30, 116, 2.8))
+    s.append(arm([(hx + 14, 98), (hx + 22, 118), (hx + 20, 132)], GREY, 5.5))
+    s.append(head(hx, hy, 8, BROWN, "short"))
+    s.append(crown(hx, hy - 6, 18, YELLOW, 3))
+    s.append(star(hx, hy - 12, 3.5, 1.5, 8, WHITE, BLACK, .7))
+    # the stone car
+    s.append(rect(32, 134, 118, 66, GREY))
+    s.append(rect(40, 142, 102, 50, GREY, DARK_GREY, 1.2))
+    s.append(winged_disc(MID, 156, 26))
+    s.append(rect(MID - 8, 170, 16, 14, WHITE, BLACK, 1))
+    s.append(line(MID - 5, 177, MID + 5, 177, RED, 2))
+    s.append(line(MID, 172, MID, 182, RED, 2))
+    s.append(wheel_small(40, 204, 14))
+    s.append(wheel_small(142, 204, 14))
+    # two sphinxes, dark and light
+    s.append(ground(236, GOLD))
+    s.append(sphinx(58, 254, 1.0, BLACK, -1, YELLOW))
+    s.append(sphinx(124, 254, 1.0, WHITE, 1, BLUE))
+    return "".join(s), YELLOW
+
+
+# ---------------------------------------------------------------- 8 Strength
+
+@trump(8)
+def card_strength():
+    s = []
+    s.append(mountains([(130, 110, 50)], 166, LIGHT_BLUE, WHITE))
+    s.append(ground(162, GREEN))
+    s.append(hills(170, LIGHT_GREEN, 4, 1))
+    s.append(ground(196, GREEN))
+    hx, hy = 56, 86
+    s.append(lemniscate(hx, 64, 5, BLACK, 2))
+    s.append(robe(hx, 98, 240, 12, 26, WHITE))
+    s.append(polyline([(hx - 10, 104), (hx - 4, 140), (hx + 6, 180), (hx + 18, 236)], GREEN, 1.6))
+    for k in range(5):
+        s.append(flower(hx - 8 + k * 4, 130 + (k % 2) * 2, 5, RED, YELLOW))
+    s.append(head(hx, hy, 8, BROWN, "long", look=1))
+    for k in range(5):
+        s.append(flower(hx - 8 + k * 4, hy - 8 + abs(k - 2) * 1.2, 4.5, RED, YELLOW))
+    s.append(lion(104, 252, 1.3, -1, GOLD, BROWN, True, 14))
+    s.append(arm([(hx + 10, 102), (hx + 18, 130), (hx + 14, 150)], WHITE, 5.5))
+    s.append(arm([(hx - 10, 102), (hx - 10, 140), (hx + 2, 174)], WHITE, 5.5))
+    return "".join(s), YELLOW
+
+
+# ---------------------------------------------------------------- 9 The Hermit
+
+@trump(9)
+def card_hermit():
+    s = []
+    for x, y in ((24, 26), (60, 40), (140, 22), (160, 60), (30, 110), (150, 120), (100, 20), (20, 170)):
+        s.append(sparkle(x, y, 3, WHITE))
+    s.append(mountains([(30, 160, 40), (150, 150, 44)], 240, LIGHT_BLUE, WHITE))
+    s.append(path(f"M{L},{B + 2} L{L},{250} L60,236 L96,226 L130,234 L{R},{248} L{R},{B + 2} Z", WHITE))
+    s.append(line(80, 240, 96, 232, GREY, 1.2))
+    s.append(line(110, 240, 130, 244, GREY, 1.2))
+    hx, hy = 96, 62
+    # staff behind the cloak
+    s.append(limb([(124, 250), (122, 48)], 3, YELLOW))
+    s.append(robe(hx, 76, 234, 14, 32, GREY))
+    s.append(path(f"M{hx + 4},{76} Q{hx + 10},{150} {hx + 2},{234}", None, BLACK, 1))
+    s.append(feet(hx - 4, 235, 6, DARK_GREY))
+    # hood
+    s.append(path(f"M{hx - 15},{hy + 16} Q{hx - 16},{hy - 16} {hx},{hy - 16} Q{hx + 16},{hy - 16} "
+                  f"{hx + 15},{hy + 16} Z", GREY))
+    s.append(head(hx, hy, 8, None, "none", WHITE, look=-1))
+    s.append(path(f"M{hx - 9},{hy - 2} Q{hx - 8},{hy - 11} {hx},{hy - 11} Q{hx + 8},{hy - 11} {hx + 9},{hy - 2} "
+                  f"Q{hx + 10},{hy - 14} {hx},{hy - 14} Q{hx - 10},{hy - 14} {hx - 9},{hy - 2} Z", GREY, BLACK, 1))
+    s.append(arm([(hx + 12, 82), (hx + 22, 104), (122, 104)], GREY, 6))
+    s.append(arm([(hx - 12, 82), (hx - 26, 92), (hx - 40, 84)], GREY, 6))
+    s.append(lantern(hx - 40, 90, 13, 20))
+    s.append(hand(hx - 40, 84, 2.8))
+    return "".join(s), BLUE
+
+
+# ---------------------------------------------------------------- 10 Wheel of Fortune
+
+@trump(10)
+def card_wheel():
+    s = []
+    cx, cy, r = MID, 144, 50
+    s.append(creature("angel", 30, 32, 1.0))
+    s.append(creature("eagle", 152, 32, 1.0))
+    s.append(creature("bull", 30, 226, 1.0))
+    s.append(creature("lion", 152, 226, 1.0))
+    # Anubis climbing on the right, the serpent falling on the left
+    s.append(snake([(54, 96), (30, 112), (44, 132), (58, 150), (36, 168), (24, 186), (40, 206)], YELLOW))
+    s.append(circle(cx, cy, r, GOLD))
+    s.append(circle(cx, cy, r - 11, LIGHT_CYAN))
+    for i in range(8):
+        a = math.pi * i / 4 + math.pi / 8
+        s.append(line(cx + 14 * math.cos(a), cy + 14 * math.sin(a), cx + (r - 11) * math.cos(a),
+                      cy + (r - 11) * math.sin(a), BLACK, 1.6))
+    for i in range(4):
+        a = math.pi * i / 2 - math.pi / 2
+        px, py = cx + (r - 5.5) * math.cos(a), cy + (r - 5.5) * math.sin(a)
+        s.append(rect(px - 2.5, py - 2.5, 5, 5, RED, BLACK, 0.8))
+        px, py = cx + (r - 5.5) * math.cos(a + math.pi / 4), cy + (r - 5.5) * math.sin(a + math.pi / 4)
+        s.append(circle(px, py, 2.4, BLUE, BLACK, 0.8))
+    s.append(circle(cx, cy, 14, YELLOW))
+    s.append(circle(cx, cy, 5, GOLD))
+    # Anubis, red, jackal-headed, rising at the right
+    ax, ay = 146, 184
+    s.append(robe(ax, ay - 22, ay + 26, 7, 11, RED))
+    s.append(arm([(ax - 6, ay - 18), (ax - 14, ay - 20), (ax - 16, ay - 30)], RED, 4))
+    s.append(poly([(ax - 6, ay - 30), (ax - 5, ay - 46), (ax - 1, ay - 36), (ax + 3, ay - 46), (ax + 5, ay - 30),
+                   (ax + 2, ay - 24), (ax - 10, ay - 26), (ax - 12, ay - 30)], RED))
+    s.append(rect(ax - 4, ay - 33, 1.8, 1.8, YELLOW, None))
+    # the sphinx with the sword on top
+    s.append(sphinx(cx, cy - r + 4, 0.8, BLUE, 1, YELLOW))
+    s.append(prop_sword(cx + 18, cy - r - 22, 40, 0))
+    return "".join(s), LIGHT_BLUE
+
+
+# ---------------------------------------------------------------- 11 Justice
+
+def scales(x, y, w, fill=YELLOW):
+    """Balance held by the ring at (x, y)."""
+    by = y + 8
+    out = circle(x, y - 1, 2.4, None, BLACK, 3.4) + circle(x, y - 1, 2.4, None, fill, 1.4)
+    out += limb([(x, y), (x, by)], 1.6, fill)
+    out += limb([(x - w / 2, by), (x + w / 2, by)], 2, fill)
+    for px in (x - w / 2, x + w / 2):
+        out += polyline([(px, by), (px - 6, by + 18)], BLACK, 1) + polyline([(px, by), (px + 6, by + 18)], BLACK, 1)
+        out += path(f"M{_n(px - 8)},{_n(by + 18)} L{_n(px + 8)},{_n(by + 18)} Q{_n(px)},{_n(by + 26)} "
+                    f"{_n(px - 8)},{_n(by + 18)} Z", fill)
+    return out
+
+
+@trump(11)
+def card_justice():
+    s = []
+    s.append(rect(30, 30, 122, 200, BLUE))
+    s.append(pillar(14, 24, 232, 16, GREY, WHITE))
+    s.append(pillar(152, 24, 232, 16, GREY, WHITE))
+    s.append(ground(228, GREY))
+    s.append(line(L, 228, R, 228, BLACK, 1))
+    s.append(rect(46, 120, 90, 110, DARK_GREY))
+    s.append(poly([(52, 92), (130, 92), (130, 124), (52, 124)], DARK_GREY))
+    hx, hy = MID, 78
+    s.append(path(f"M{hx - 16},{92} L{hx - 30},{232} L{hx + 30},{232} L{hx + 16},{92} Z", GREEN))
+    s.append(seated_robe(hx, 92, 168, 234, 12, 30, 32, RED))
+    s.append(rect(hx - 8, 95, 16, 10, YELLOW, BLACK, 1))
+    s.append(circle(hx, 100, 2.4, RED, BLACK, .8))
+    s.append(arm([(hx - 12, 96), (hx - 24, 120), (hx - 30, 114)], RED, 5.5))
+    s.append(prop_sword(hx - 30, 78, 86, 0))
+    s.append(hand(hx - 30, 114, 2.8))
+    s.append(arm([(hx + 12, 96), (hx + 24, 116), (hx + 30, 104)], RED, 5.5))
+    s.append(scales(hx + 30, 104, 34))
+    s.append(hand(hx + 30, 104, 2.8))
+    s.append(head(hx, hy, 8, YELLOW, "bob"))
+    s.append(rect(hx - 9, hy - 14, 18, 7, YELLOW))
+    s.append(poly([(hx - 9, hy - 14), (hx - 6, hy - 19), (hx, hy - 15), (hx + 6, hy - 19), (hx + 9, hy - 14)], YELLOW))
+    s.append(circle(hx, hy - 10.5, 2, RED, BLACK, .8))
+    return "".join(s), YELLOW
+
+
+# ---------------------------------------------------------------- 12 The Hanged Man
+
+@trump(12)
+def card_hanged():
+    s = []
+    s.append(ground(236, GREEN))
+    # tau of living wood
+    s.append(rect(84, 28, 14, 212, BROWN))
+    s.append(rect(28, 24, 126, 12, BROWN))
+    for x, y, a in ((40, 24, -110), (70, 24, -70), (120, 24, -100), (146, 24, -60), (84, 100, 200),
+                    (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80)):
+        s.append(leaf(x, y, 9, a, LIGHT_GREEN))
+    cx = MID
+    # rope and the bound foot
+    s.append(limb([(cx, 36), (cx, 46)], 1.5, GOLD))
+    # legs: one straight, one bent behind the knee
+    s.append(limb([(cx + 2, 108), (cx + 20, 86), (cx + 3, 70)], 7, RED))
+    s.append(limb([(cx, 108), (cx, 50)], 7, RED))
+    s.append(rect(cx - 4.5, 44, 9, 6, YELLOW))
+    s.append(rect(cx, 66, 6, 7, YELLOW))
+    # arms folded behind the back
+    s.append(limb([(cx - 12, 162), (cx - 24, 138), (cx - 4, 122)], 5, BLUE))
+    s.append(limb([(cx + 12, 162), (cx + 24, 138), (cx + 4, 122)], 5, BLUE))
+    s.append(path(f"M{cx - 14},{104} L{cx + 14},{104} L{cx + 13},{166} Q{cx},{170} {cx - 13},{166} Z", BLUE))
+    s.append(rect(cx - 14, 106, 28, 4, YELLOW, BLACK, 1))
+    s.append(halo(cx, 180, 16, YELLOW, 16))
+    s.append(group(head(cx, 180, 8, YELLOW, "short"), f"rotate(180 {cx} 180)"))
+    return "".join(s), GREY
+
+
+# ---------------------------------------------------------------- 13 Death
+
+def rose(cx, cy, r, fill=WHITE):
+    return flower(cx, cy, r, fill, YELLOW, 5)
+
+
+@trump(13)
+def card_death():
+    s = []
+    # the sun rising between two towers on the far shore
+    s.append(sun(146, 150, 10, 14, YELLOW, YELLOW, False, 6))
+    s.append(ground(150, GREEN))
+    s.append(tower(124, 118, 10, 152, GREY, None, BLACK, True))
+    s.append(tower(160, 118, 10, 152, GREY, None, BLACK, True))
+    s.append(water(L, 150, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
+    s.append(ground(164, GREEN))
+    s.append(hills(220, BROWN, 3, 2))
+    # white horse and black rider
+    h, (sx, sy) = horse(98, 240, 1.3, -1, WHITE, GREY, GREY)
+    s.append(h)
+    s.append(rect(sx - 12, sy - 2, 22, 4, RED, BLACK, 1))
+    s.append(limb([(sx - 4, sy + 4), (sx - 10, sy + 22), (sx - 4, sy + 36)], 5, BLACK, DARK_GREY))
+    s.append(path(f"M{sx - 10},{sy + 6} L{sx - 12},{sy - 30} Q{sx - 2},{sy - 38} {sx + 8},{sy - 30} "
+                  f"L{sx + 10},{sy + 6} Z", BLACK, DARK_GREY))
+    s.append(limb([(sx - 6, sy - 26), (sx - 22, sy - 14), (sx - 32, sy - 18)], 5, BLACK, DARK_GREY))
+    s.append(hand(sx - 32, sy - 18, 2.5, WHITE))
+    # black banner with the white rose
+    px = sx + 12
+    s.append(limb([(px, sy + 10), (px, sy - 86)], 2.2, BROWN))
+    s.append(path(f"M{px + 1},{sy - 84} Q{px + 16},{sy - 88} {px + 32},{sy - 82} L{px + 30},{sy - 50} "
+                  f"Q{px + 16},{sy - 56} {px + 1},{sy - 52} Z", BLACK, GREY))
+    s.append(rose(px + 16, sy - 68, 10))
+    s.append(limb([(sx + 6, sy - 26), (px, sy - 24)], 5, BLACK, DARK_GREY))
+    s.append(hand(px, sy - 24, 2.5, WHITE))
+    s.append(skull(sx - 2, sy - 42, 8))
+    s.append(path(f"M{sx - 11},{sy - 44} Q{sx - 10},{sy - 56} {sx - 2},{sy - 56} Q{sx + 6},{sy - 56} "
+                  f"{sx + 7},{sy - 44} L{sx + 4},{sy - 48} Q{sx - 2},{sy - 52} {sx - 8},{sy - 48} Z", DARK_GREY))
+    s.append(path(f"M{sx - 2},{sy - 56} Q{sx + 10},{sy - 66} {sx + 14},{sy - 54} Q{sx + 8},{sy - 58} "
+                  f"{sx + 2},{sy - 54} Z", RED))
+    # the fallen king
+    s.append(path(f"M{L + 2},{B - 2} L{L + 6},{B - 20} L{L + 52},{B - 18} L{L + 56},{B - 2} Z", RED))
+    s.append(rect(L + 46, B - 20, 6, 18, GOLD, BLACK, 1))
+    s.append(group(head(L + 64, B - 12, 8, WHITE, "short", WHITE), f"rotate(-80 {L + 64} {B - 12})"))
+    s.append(group(crown(0, 0, 16, YELLOW, 3), f"translate({L + 84} {B - 4}) rotate(25)"))
+    return "".join(s), GREY
+
+
+# ---------------------------------------------------------------- 14 Temperance
+
+def iris(x, y):
+    return (line(x, y, x, y - 20, GREEN, 1.6) + leaf(x, y - 4, 10, -110, GREEN)
+            + ellipse(x - 3, y - 22, 3, 4.5, YELLOW, BLACK, .8, -30) + ellipse(x + 3, y - 22, 3, 4.5, YELLOW, BLACK, .8, 30)
+            + ellipse(x, y - 25, 2.5, 4, YELLOW, BLACK, .8))
+
+
+@trump(14)
+def card_temperance():
+    s = []
+    s.append(mountains([(132, 128, 30), (170, 138, 26)], 176, GREY, WHITE))
+    s.append(sun(152, 150, 8, 12, YELLOW, YELLOW, False, 5))
+    s.append(crown(152, 140, 14, YELLOW, 3, None))
+    s.append(ground(176, GREEN))
+    s.append(path("M146,176 Q134,196 150,214 Q160,236 136,262 L156,262 Q172,232 160,212 Q150,196 152,176 Z",
+                  GOLD, BLACK, 1))
+    s.append(water(L, 214, 70, 50, CYAN, LIGHT_CYAN, 3))
+    s.append(line(L, 214, L + 70, 214, BLACK, 1))
+    s.append(line(L + 70, 214, L + 70, B, BLACK, 1))
+    for x in (26, 38):
+        s.append(iris(x, 206))
+    hx, hy = 88, 62
+    s.append(wing(hx - 8, 84, 62, 44, RED, -1, GOLD))
+    s.append(wing(hx + 8, 84, 62, 44, RED, 1, GOLD))
+    s.append(robe(hx, 76, 236, 13, 30, WHITE))
+    s.append(rect(hx - 6, 88, 12, 12, WHITE, BLACK, 1))
+    s.append(poly([(hx - 4, 98), (hx, 90), (hx + 4, 98)], YELLOW, BLACK, .8))
+    s.append(ellipse(hx - 14, 238, 5, 2.5, SKIN))
+    s.append(ellipse(hx + 14, 238, 5, 2.5, SKIN))
+    s.append(head(hx, hy, 8, YELLOW, "long"))
+    s.append(circle(hx, hy - 6, 2.4, YELLOW, BLACK, .8))
+    # pouring from one cup into the other
+    s.append(arm([(hx - 11, 80), (hx - 22, 104), (hx - 26, 116)], WHITE, 5))
+    s.append(arm([(hx + 11, 80), (hx + 20, 118), (hx + 22, 146)], WHITE, 5))
+    s.append(stroke_path(f"M{hx - 20},{112} Q{hx + 4},{116} {hx + 22},{138}", BLACK, 4.4))
+    s.append(stroke_path(f"M{hx - 20},{112} Q{hx + 4},{116} {hx + 22},{138}", LIGHT_CYAN, 2.4))
+    s.append(group(cup(0, 0, 16, GOLD, None), f"translate({hx - 26} {124}) rotate(40)"))
+    s.append(cup(hx + 22, 154, 16, GOLD, None))
+    return "".join(s), LIGHT_BLUE
+
+
+# ---------------------------------------------------------------- 15 The Devil
+
+def horns(cx, cy, r, fill=WHITE):
+    return (path(f"M{_n(cx - r * .5)},{_n(cy - r * .7)} Q{_n(cx - r * 1.6)},{_n(cy - r * 1.2)} "
+                 f"{_n(cx - r * 1.4)},{_n(cy - r * 2.4)} Q{_n(cx - r * 1.0)},{_n(cy - r * 1.4)} "
+                 f"{_n(cx - r * .1)},{_n(cy - r * .95)} Z", fill)
+            + path(f"M{_n(cx + r * .5)},{_n(cy - r * .7)} Q{_n(cx + r * 1.6)},{_n(cy - r * 1.2)} "
+                   f"{_n(cx + r * 1.4)},{_n(cy - r * 2.4)} Q{_n(cx + r * 1.0)},{_n(cy - r * 1.4)} "
+                   f"{_n(cx + r * .1)},{_n(cy - r * .95)} Z", fill))
+
+
+def chained(cx, top, female):
+    out = [bare_body(cx, top + 12, 246, female, SKIN, 5)]
+    out.append(arm([(cx - 9, top + 15), (cx - 12, top + 34), (cx - 8, top + 50)], SKIN, 4))
+    out.append(arm([(cx + 9, top + 15), (cx + 12, top + 34), (cx + 8, top + 50)], SKIN, 4))
+    out.append(head(cx, top, 7, BROWN if not female else YELLOW, "long" if female else "short"))
+    out.append(horns(cx, top, 4, BROWN))
+    out.append(rect(cx - 6, top + 8, 12, 3, GREY, BLACK, .8))
+    return "".join(out)
+
+
+@trump(15)
+def card_devil():
+    s = []
+    s.append(ground(244, DARK_GREY))
+    s.append(bat_wing(80, 84, 74, 50, DARK_GREY, -1))
+    s.append(bat_wing(102, 84, 74, 50, DARK_GREY, 1))
+    s.append(pentagram(MID, 34, 12, WHITE, 2, 90))
+    # the body: a hairy trunk on crouching goat legs
+    hx, hy = MID, 64
+    s.append(limb([(hx - 10, 136), (hx - 24, 150), (hx - 16, 168)], 9, BROWN))
+    s.append(limb([(hx + 10, 136), (hx + 24, 150), (hx + 16, 168)], 9, BROWN))
+    s.append(path(f"M{hx - 16},{78} L{hx + 16},{78} L{hx + 14},{140} L{hx - 14},{140} Z", BROWN))
+    s.append(path(f"M{hx - 8},{96} Q{hx},{104} {hx + 8},{96} M{hx - 7},{112} Q{hx},{118} {hx + 7},{112}",
+                  None, BLACK, 1))
+    s.append(arm([(hx - 14, 82), (hx - 30, 88), (hx - 36, 70)], BROWN, 6, BROWN, 3.2))
+    for k in range(4):
+        s.append(line(hx - 38 + k * 1.6, 67, hx - 40 + k * 2, 61, BLACK, 1))
+    s.append(arm([(hx + 14, 82), (hx + 28, 104), (hx + 30, 130)], BROWN, 6, BROWN, 3.2))
+    s.append(limb([(hx + 30, 122), (hx + 36, 158)], 3, DARK_GREY))
+    s.append(path(f"M{hx + 32},{156} Q{hx + 30},{170} {hx + 38},{176} Q{hx + 44},{166} {hx + 40},{156} Z", YELLOW, BLACK, 1))
+    s.append(path(f"M{hx + 35},{162} Q{hx + 34},{168} {hx + 38},{171} Q{hx + 41},{166} {hx + 39},{162} Z", RED, None))
+    s.append(horns(hx, hy, 9, WHITE))
+    s.append(poly([(hx - 14, hy - 6), (hx - 8, hy - 2), (hx - 10, hy + 2)], BROWN))
+    s.append(poly([(hx + 14, hy - 6), (hx + 8, hy - 2), (hx + 10, hy + 2)], BROWN))
+    s.append(path(f"M{hx - 8},{hy - 6} L{hx + 8},{hy - 6} L{hx + 5},{hy + 10} L{hx},{hy + 18} L{hx - 5},{hy + 10} Z", BROWN))
+    s.append(rect(hx - 5.5, hy - 2, 3, 2.2, YELLOW, None))
+    s.append(rect(hx + 2.5, hy - 2, 3, 2.2, YELLOW, None))
+    # the pedestal with its ring and chains
+    s.append(rect(62, 166, 58, 80, DARK_GREY, BLACK))
+    s.append(rect(56, 160, 70, 8, GREY))
+    s.append(circle(MID, 190, 5, None, GREY, 2.4))
+    s.append(polyline([(MID - 4, 190), (60, 200), (44, 186)], GREY, 1.8))
+    s.append(polyline([(MID + 4, 190), (122, 200), (138, 186)], GREY, 1.8))
+    s.append(chained(38, 170, False))
+    s.append(chained(144, 170, True))
+    return "".join(s), BLACK
+
+
+# ---------------------------------------------------------------- 16 The Tower
+
+def falling(cx, cy, robe_fill, hair, crowned=False, flip=1):
+    """A figure tumbling head first."""
+    body = (limb([(-4, -18), (-8, -34)], 5, robe_fill) + limb([(4, -18), (10, -32)], 5, robe_fill)
+            + path("M-9,-20 L9,-20 L8,6 L-8,6 Z", robe_fill)
+            + arm([(-8, 4), (-16, 10), (-20, 20)], robe_fill, 4.5)
+            + arm([(8, 4), (16, 12), (16, 22)], robe_fill, 4.5)
+            + group(head(0, 14, 6.5, hair, "short"), "rotate(180 0 14)"))
+    if crowned:
+        body += group(crown(0, 0, 11, YELLOW, 3), "translate(0 35) rotate(180)")
+    return group(body, f"translate({_n(cx)} {_n(cy)}) rotate({_n(flip * 25)})")
+
+
+@trump(16)
+def card_tower():
+    s = []
+    for x, y in ((22, 50), (40, 92), (150, 84), (30, 150), (160, 140), (140, 40), (20, 200), (160, 196), (52, 126),
+                 (132, 112)):
+        s.append(yod(x, y, 3.2, YELLOW))
+    s.append(path(f"M{L},{B + 2} L{L},{232} Q40,214 60,206 L126,206 Q148,214 {R},{228} L{R},{B + 2} Z", DARK_GREY))
+    s.append(path("M30,240 L52,224 M110,228 L140,240 M70,250 L90,238", None, BLACK, 1))
+    # the tower
+    s.append(poly([(66, 60), (116, 60), (120, 210), (62, 210)], GREY))
+    for y in range(74, 206, 10):
+        off = 0 if (y // 10) % 2 else 6
+        for x in range(66 + off, 118, 12):
+            s.append(line(x, y, x, y + 10, DARK_GREY, 1, "butt"))
+        s.append(line(65, y, 118, y, DARK_GREY, 1, "butt"))
+    s.append(poly([(66, 60), (116, 60), (120, 210), (62, 210)], None))
+    for x, y in ((80, 100), (98, 140), (76, 170), (92, 192)):
+        s.append(rect(x, y, 8, 12, BLACK, BLACK))
+        s.append(path(f"M{x + 1},{y + 11} Q{x - 2},{y + 2} {x + 4},{y - 8} Q{x + 10},{y + 2} {x + 7},{y + 11} Z", RED, None))
+        s.append(path(f"M{x + 2.5},{y + 11} Q{x + 1},{y + 5} {x + 4},{y - 1} Q{x + 7},{y + 5} {x + 5.5},{y + 11} Z", YELLOW, None))
+    # flames bursting from the top and the crown knocked off
+    s.append(path("M64,62 Q58,40 70,30 Q72,44 80,40 Q80,22 92,14 Q96,32 104,28 Q108,40 116,34 Q124,48 118,62 Z",
+                  RED))
+    s.append(path("M72,60 Q70,46 78,42 Q82,50 88,46 Q90,32 96,28 Q98,42 106,42 Q112,50 110,60 Z", YELLOW, None))
+    s.append(group(crown(0, 0, 34, YELLOW, 4, RED), "translate(44 42) rotate(-35)"))
+    # the lightning
+    bolt = [(R + 4, T + 2), (150, 30), (160, 34), (130, 52), (138, 56), (104, 70)]
+    s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{BLACK}" stroke-width="7" stroke-linejoin="miter"/>')
+    s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{YELLOW}" stroke-width="4" stroke-linejoin="miter"/>')
+    s.append(falling(40, 110, RED, BROWN, True, 1))
+    s.append(falling(146, 150, BLUE, BLACK, False, -1))
+    return "".join(s), BLACK
+
+
+# ---------------------------------------------------------------- 17 The Star
+
+@trump(17)
+def card_star():
+    s = []
+    s.append(star(MID, 40, 26, 10, 8, YELLOW, BLACK, 1.2))
+    for i in range(7):
+        a = math.pi * (0.9 + 1.2 * i / 6)
+        s.append(star(MID + 62 * math.cos(a), 76 + 50 * math.sin(a) * .8, 8, 3, 8, WHITE, BLACK, 1))
+    s.append(mountains([(40, 130, 40)], 170, LIGHT_BLUE, None))
+    s.append(path(f"M{L},{170} L{L},{160} Q30,148 60,156 L60,170 Z", GREEN))
+    s.append(tree(28, 162, 40, GREEN, BROWN))
+    s.append(ellipse(28, 128, 4, 3, RED, BLACK, 1))
+    s.append(line(32, 126, 36, 122, RED, 1.4))
+    s.append(ground(170, GREEN))
+    s.append(path(f"M{L},{196} Q50,192 86,204 Q104,228 84,248 Q50,262 {L},{B} Z", CYAN))
+    for y in (214, 228, 242):
+        s.append(line(20, y, 34, y, LIGHT_CYAN, 1.2))
+        s.append(line(44, y + 5, 56, y + 5, LIGHT_CYAN, 1.2))
+    s.append(hills(184, LIGHT_GREEN, 3, 3, 80, R + 2, 200))
+    for x in (112, 132, 152):
+        s.append(flower(x, 248, 5, WHITE, YELLOW))
+    # the kneeling woman, seen from the side: one knee on the bank, one foot in the pool
+    cx = 104
+    s.append(path(f"M{cx + 2},{110} Q{cx + 20},{120} {cx + 16},{166} L{cx + 6},{164} Q{cx + 8},{130} {cx - 2},{118} Z",
+                  YELLOW))
+    s.append(arm([(cx + 6, 136), (cx + 20, 156), (cx + 30, 172)], SKIN, 4.5))
+    s.append(limb([(cx + 4, 176), (cx + 6, 212), (cx + 30, 214)], 7.5, SKIN))
+    s.append(ellipse(cx + 33, 214, 5, 2.5, SKIN))
+    s.append(limb([(cx - 2, 178), (cx - 24, 182), (cx - 26, 220)], 7.5, SKIN))
+    s.append(ellipse(cx - 30, 222, 5, 2.5, SKIN))
+    s.append(path(f"M{cx - 8},{132} L{cx + 6},{132} Q{cx + 10},{150} {cx + 10},{180} L{cx - 6},{182} "
+                  f"Q{cx - 10},{160} {cx - 6},{148} Q{cx - 11},{142} {cx - 8},{132} Z", SKIN))
+    s.append(head_side(cx - 1, 120, 8, -1, YELLOW))
+    s.append(arm([(cx - 4, 136), (cx - 22, 150), (cx - 36, 162)], SKIN, 4.5))
+    s.append(stroke_path(f"M{cx - 46},{168} Q{cx - 52},{184} {cx - 52},{210}", LIGHT_CYAN, 2.6))
+    s.append(jug(cx - 42, 164, 1.0, GOLD, -120))
+    for dx in (-4, 0, 4):
+        s.append(stroke_path(f"M{cx + 40},{182} Q{cx + 42 + dx},{194} {cx + 42 + dx * 2},{212}", LIGHT_CYAN, 2))
+    s.append(jug(cx + 36, 178, 1.0, GOLD, 120))
+    return "".join(s), BLUE
+
+
+# ---------------------------------------------------------------- 18 The Moon
+
+@trump(18)
+def card_moon():
+    s = []
+    cx, cy = MID, 46
+    s.append(sun(cx, cy, 24, 24, YELLOW, YELLOW, False, 9))
+    s.append(path(f"M{cx + 4},{cy - 22} A22,22 0 1 0 {cx + 4},{cy + 22} A16,22 0 1 1 {cx + 4},{cy - 22} Z", GOLD,
+                  BLACK, 1))
+    s.append(path(f"M{cx - 4},{cy - 10} Q{cx - 6},{cy - 4} {cx - 2},{cy} L{cx - 6},{cy + 4} "
+                  f"Q{cx - 4},{cy + 12} {cx - 8},{cy + 16}", None, BROWN, 1.2))
+    s.append(rect(cx - 10, cy - 6, 3, 1.6, BLACK, None))
+    for i, (x, y) in enumerate(((60, 90), (78, 100), (96, 94), (116, 104), (132, 88), (50, 110), (108, 118))):
+        s.append(yod(x, y, 3, GOLD))
+    s.append(mountains([(MID, 140, 40)], 176, LIGHT_BLUE, None))
+    s.append(ground(168, GREEN))
+    s.append(tower(14, 112, 22, 176, GREY, None, BLACK, True))
+    s.append(tower(146, 112, 22, 176, GREY, None, BLACK, True))
+    s.append(path("M88,168 Q86,186 100,198 Q118,214 96,230 Q86,238 92,244 L74,244 Q70,232 84,222 "
+                  "Q96,210 82,198 Q74,184 86,168 Z", GOLD, BLACK, 1))
+    s.append(hound(44, 222, 1.0, 1, WHITE, True, "flop"))
+    s.append(hound(138, 222, 1.0, -1, GREY, True, "prick"))
+    s.append(path(f"M{L},{B + 2} L{L},{236} Q60,228 100,236 Q140,244 {R},{236} L{R},{B + 2} Z", BLUE))
+    s.append(line(30, 248, 44, 248, LIGHT_BLUE, 1.2))
+    s.append(line(120, 252, 140, 252, LIGHT_BLUE, 1.2))
+    s.append(crayfish(86, 248, 0.9))
+    return "".join(s), BLUE
+
+
+# ---------------------------------------------------------------- 19 The Sun
+
+def sunflower(x, y, stem_to, r=7):
+    out = line(x, y, x, stem_to, GREEN, 2)
+    out += leaf(x, y + 12, 9, -30, GREEN) + leaf(x, y + 20, 9, -150, GREEN)
+    out += star(x, y, r, r * .55, 10, YELLOW, BLACK, .8, 0)
+    return out + circle(x, y, r * .45, BROWN, BLACK, .8)
+
+
+@trump(19)
+def card_sun():
+    s = []
+    s.append(sun(MID, 58, 28, 24, YELLOW, YELLOW, True, 18, True))
+    for x, y in ((30, 130), (56, 124), (126, 124), (152, 130)):
+        s.append(sunflower(x, y, 152, 8))
+    s.append(brick_wall(L - 1, 150, SCENE_W + 2, 42, GREY, DARK_GREY, 7, 14))
+    s.append(ground(192, GREEN))
+    s.append(hills(200, LIGHT_GREEN, 3, 5))
+    h, (sx, sy) = horse(80, 258, 1.25, 1, WHITE, GREY, GREY)
+    s.append(h)
+    # the child with the red banner
+    s.append(limb([(sx - 2, sy - 2), (sx + 6, sy + 10), (sx + 2, sy + 24)], 5, SKIN))
+    s.append(path(f"M{sx - 8},{sy} L{sx - 7},{sy - 24} L{sx + 7},{sy - 24} L{sx + 8},{sy} Z", SKIN))
+    s.append(arm([(sx - 6, sy - 22), (sx - 18, sy - 24), (sx - 28, sy - 34)], SKIN, 4))
+    s.append(arm([(sx + 6, sy - 22), (sx + 16, sy - 28), (sx + 24, sy - 40)], SKIN, 4))
+    s.append(head(sx, sy - 32, 7, YELLOW, "curly"))
+    for k in range(5):
+        s.append(circle(sx - 6 + k * 3, sy - 38 - abs(k - 2) * .6, 1.8, LIGHT_GREEN, BLACK, .6))
+    s.append(path(f"M{sx + 2},{sy - 40} Q{sx + 4},{sy - 54} {sx + 12},{sy - 56} Q{sx + 6},{sy - 48} {sx + 5},{sy - 39} Z", RED))
+    px, py = sx - 28, sy - 34
+    s.append(limb([(px + 4, py + 14), (px - 4, py - 50)], 2, BROWN))
+    s.append(path(f"M{px - 3},{py - 48} Q{px + 20},{py - 60} {px + 46},{py - 44} Q{px + 56},{py - 28} {px + 70},{py - 30} "
+                  f"Q{px + 50},{py - 12} {px + 36},{py - 22} Q{px + 18},{py - 32} {px - 1},{py - 24} Z", RED))
+    s.append(hand(px, py, 2.6))
+    return "".join(s), LIGHT_BLUE
+
+
+# ---------------------------------------------------------------- 20 Judgement
+
+def coffin(cx, cy, w, h):
+    return (poly([(cx - w / 2, cy - h / 2), (cx + w / 2, cy - h / 2), (cx + w / 2 - 3, cy + h / 2),
+                  (cx - w / 2 + 3, cy + h / 2)], DARK_GREY)
+            + line(cx - w / 2 + 2, cy - h / 2 + 3, cx + w / 2 - 2, cy - h / 2 + 3, GREY, 1))
+
+
+def risen(cx, base, h, hair, female=False, style="short"):
+    top = base - h
+    out = [path(f"M{cx - 8},{base} L{cx - 9},{top + 12} Q{cx},{top + 8} {cx + 9},{top + 12} L{cx + 8},{base} Z", SKIN)]
+    out.append(arm([(cx - 7, top + 12), (cx - 16, top + 2), (cx - 18, top - 12)], SKIN, 4))
+    out.append(arm([(cx + 7, top + 12), (cx + 16, top + 2), (cx + 18, top - 12)], SKIN, 4))
+    out.append(head(cx, top + 2, 6.5, hair, style))
+    return "".join(out)
+
+
+@trump(20)
+def card_judgement():
+    s = []
+    s.append(mountains([(30, 150, 36), (90, 140, 40), (150, 148, 38)], 184, WHITE, None))
+    s.append(water(L, 184, SCENE_W, 80, CYAN, LIGHT_CYAN, 5))
+    # the angel with the trumpet above the clouds
+    hx, hy = MID, 36
+    s.append(wing(hx - 8, 56, 60, 34, RED, -1, GOLD))
+    s.append(wing(hx + 8, 56, 60, 34, RED, 1, GOLD))
+    s.append(robe(hx, 50, 90, 11, 20, LIGHT_BLUE))
+    s.append(head(hx, hy, 8, YELLOW, "curly"))
+    s.append(cloud(MID, 92, 170, 30, WHITE))
+    s.append(cloud(MID - 20, 108, 100, 20, GREY))
+    s.append(limb([(hx - 2, hy + 6), (hx - 46, 116)], 3, YELLOW))
+    s.append(poly([(hx - 44, 112), (hx - 56, 126), (hx - 42, 130)], YELLOW))
+    s.append(path(f"M{hx - 26},{82} L{hx - 10},{82} L{hx - 12},{104} L{hx - 28},{104} Z", WHITE))
+    s.append(rect(hx - 21, 85, 4, 16, RED, None))
+    s.append(rect(hx - 27, 91, 16, 4, RED, None))
+    s.append(arm([(hx - 9, 54), (hx - 18, 74), (hx - 24, 82)], LIGHT_BLUE, 4.5))
+    # the dead rising from their coffins
+    s.append(coffin(42, 226, 44, 16))
+    s.append(risen(42, 222, 42, BROWN))
+    s.append(coffin(138, 226, 44, 16))
+    s.append(risen(138, 222, 40, YELLOW, True, "long"))
+    s.append(coffin(MID, 246, 40, 14))
+    s.append(risen(MID, 242, 30, YELLOW, False, "curly"))
+    return "".join(s), LIGHT_BLUE
+
+
+# ---------------------------------------------------------------- 21 The World
+
+@trump(21)
+def card_world():
+    s = []
+    cx, cy = MID, 138
+    s.append(creature("angel", 30, 30, 1.0))
+    s.append(creature("eagle", 152, 30, 1.0))
+    s.append(creature("bull", 30, 232, 1.0))
+    s.append(creature("lion", 152, 232, 1.0))
+    # the laurel wreath
+    s.append(ellipse(cx, cy, 50, 86, LIGHT_BLUE, BLACK, 1))
+    n = 28
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        x, y = cx + 50 * math.cos(a), cy + 86 * math.sin(a)
+        tang = math.degrees(math.atan2(86 * math.cos(a), -50 * math.sin(a)))
+        s.append(leaf(x, y, 11, tang + 40, GREEN))
+        s.append(leaf(x, y, 11, tang + 140, GREEN))
+    for y in (cy - 86, cy + 86):
+        s.append(path(f"M{cx - 8},{y - 6} L{cx + 8},{y + 6} L{cx + 8},{y - 6} L{cx - 8},{y + 6} Z", RED))
+        s.append(circle(cx, y, 2.5, RED))
+    # the dancer
+    hx, hy = cx, 82
+    s.append(limb([(hx + 3, 168), (hx + 14, 186), (hx - 2, 196)], 6, SKIN))
+    s.append(limb([(hx - 3, 168), (hx - 5, 196), (hx - 3, 218)], 6, SKIN))
+    s.append(path(f"M{hx - 9},{96} L{hx + 9},{96} L{hx + 7},{124} L{hx + 10},{168} L{hx - 10},{168} L{hx - 7},{124} Z", SKIN))
+    s.append(path(f"M{hx + 8},{96} Q{hx + 26},{110} {hx + 14},{140} Q{hx - 4},{170} {hx - 14},{200} "
+                  f"Q{hx - 22},{214} {hx - 30},{206} Q{hx - 16},{196} {hx - 10},{170} Q{hx + 2},{140} {hx + 2},{118} Z", RED))
+    s.append(arm([(hx - 8, 100), (hx - 22, 118), (hx - 30, 132)], SKIN, 4.5))
+    s.append(arm([(hx + 8, 100), (hx + 22, 92), (hx + 30, 80)], SKIN, 4.5))
+    s.append(limb([(hx - 31, 122), (hx - 29, 142)], 2.4, WHITE))
+    s.append(limb([(hx + 30, 70), (hx + 30, 90)], 2.4, WHITE))
+    s.append(head(hx, hy, 8, BROWN, "long"))
+    return "".join(s), BLUE
+
+
+# ---------------------------------------------------------------- 22 The Fool
+
+@trump(22)
+def card_fool():
+    s = []
+    s.append(sun(150, 32, 12, 16, WHITE, WHITE, False, 8))
+    s.append(mountains([(40, 120, 36), (96, 104, 44), (150, 124, 40)], 176, LIGHT_CYAN, WHITE))
+    s.append(ground(170, LIGHT_GREEN))
+    s.append(hills(176, GREEN, 3, 1))
+    # the cliff, dropping away on the left
+    s.append(path(f"M{R + 2},{B + 2} L{R + 2},{196} Q130,188 90,194 Q60,198 44,206 L40,214 L46,226 L38,240 "
+                  f"L44,252 L40,{B + 2} Z", GREY))
+    s.append(path("M44,206 L60,214 L54,228 M46,226 L62,232 M38,240 L52,246 M120,210 L140,216 M92,232 L112,238",
+                  None, DARK_GREY, 1.2))
+    # the dog leaping at his heels
+    s.append(little_dog(140, 206, 1.0, -1, WHITE))
+    # the traveller striding to the edge, bundle over his shoulder
+    cx = 94
+    s.append(limb([(cx + 4, 92), (cx + 46, 46)], 2.6, BROWN))
+    s.append(path(f"M{cx + 38},{46} Q{cx + 32},{64} {cx + 46},{66} Q{cx + 60},{62} {cx + 54},{42} "
+                  f"Q{cx + 46},{48} {cx + 38},{46} Z", RED))
+    s.append(path(f"M{cx + 42},{48} L{cx + 48},{52} L{cx + 51},{45}", None, BLACK, 1))
+    # legs: the back one pushing off the rock, the front one stepping into the air
+    s.append(limb([(cx + 4, 138), (cx + 12, 168), (cx + 18, 196)], 7.5, WHITE))
+    s.append(limb([(cx + 15, 182), (cx + 18, 196)], 7.5, YELLOW))
+    s.append(ellipse(cx + 15, 198, 7, 3.2, YELLOW))
+    s.append(limb([(cx - 4, 138), (cx - 20, 162), (cx - 34, 176)], 7.5, WHITE))
+    s.append(limb([(cx - 26, 170), (cx - 34, 176)], 7.5, YELLOW))
+    s.append(ellipse(cx - 39, 179, 7, 3.2, YELLOW, BLACK, SW, 30))
+    # tunic with its roundels, belt and red-lined hem
+    s.append(path(f"M{cx - 11},{80} L{cx + 11},{80} L{cx + 10},{114} L{cx + 22},{144} "
+                  f"Q{cx + 14},{140} {cx + 8},{146} Q{cx + 2},{141} {cx - 4},{147} Q{cx - 10},{141} {cx - 16},{146} "
+                  f"Q{cx - 20},{141} {cx - 26},{144} L{cx - 10},{114} Z", GREEN))
+    s.append(path(f"M{cx - 26},{144} Q{cx - 20},{141} {cx - 16},{146} Q{cx - 10},{141} {cx - 4},{147} "
+                  f"Q{cx + 2},{141} {cx + 8},{146} Q{cx + 14},{140} {cx + 22},{144} L{cx + 21},{148} "
+                  f"Q{cx + 14},{144} {cx + 8},{150} Q{cx + 2},{145} {cx - 4},{151} Q{cx - 10},{145} {cx - 16},{150} "
+                  f"Q{cx - 20},{145} {cx - 25},{148} Z", RED, BLACK, .8))
+    for x, y in ((cx - 4, 92), (cx + 5, 102), (cx - 12, 128), (cx + 12, 132), (cx, 126)):
+        s.append(circle(x, y, 3.2, GOLD, BLACK, .8))
+        s.append(circle(x, y, 1.1, RED, None))
+    s.append(rect(cx - 12, 112, 24, 4, YELLOW, BLACK, 1))
+    s.append(path(f"M{cx - 6},{80} L{cx},{88} L{cx + 6},{80} Z", WHITE, BLACK, 1))
+    # arms: one hand on the staff, the other lifting a white rose
+    s.append(arm([(cx + 8, 84), (cx + 14, 98), (cx + 10, 88)], WHITE, 5.5, SKIN, 2.8))
+    s.append(arm([(cx - 8, 84), (cx - 20, 100), (cx - 32, 94)], WHITE, 5.5, SKIN, 2.8))
+    s.append(line(cx - 33, 92, cx - 34, 84, GREEN, 1.6))
+    s.append(leaf(cx - 34, 88, 6, 200, GREEN))
+    s.append(flower(cx - 34, 81, 8, WHITE, YELLOW))
+    # head turned up to the sky, laurel cap with a red feather
+    s.append(rect(cx - 3, 72, 6, 9, SKIN))
+    s.append(head_side(cx - 1, 66, 9.5, -1, BROWN))
+    s.append(path(f"M{cx - 11},{59} Q{cx - 2},{46} {cx + 9},{56} L{cx + 8},{61} Q{cx - 2},{56} {cx - 11},{60} Z", GREEN))
+    for k in range(4):
+        s.append(leaf(cx - 8 + k * 5, 56 - (k in (1, 2)) * 2, 5, -110 + k * 15, LIGHT_GREEN))
+    s.append(line(cx - 9, 72, cx - 6, 72.5, BROWN, 1))
+    s.append(path(f"M{cx + 4},{56} Q{cx + 14},{38} {cx + 28},{38} Q{cx + 18},{44} {cx + 8},{58} Z", RED))
+    return "".join(s), YELLOW
+
+
+# ---------------------------------------------------------------- the fortune teller
+
+def plain_frame(scene, sky=BLUE):
+    """The card border without the bottom plate: the scene fills the whole inside."""
+    return svg(CARD_W, CARD_H, f'''
+<defs>
+  <clipPath id="portrait"><rect x="{SCENE_X}" y="{SCENE_Y}" width="{SCENE_W}" height="{CARD_H - 2 * SCENE_Y}"/></clipPath>
+</defs>
+<rect x="0" y="0" width="{CARD_W}" height="{CARD_H}" fill="{BLACK}"/>
+<rect x="2" y="2" width="{CARD_W - 4}" height="{CARD_H - 4}" fill="{GOLD}"/>
+<rect x="5" y="5" width="{CARD_W - 10}" height="{CARD_H - 10}" fill="{BROWN}"/>
+<rect x="7" y="7" width="{CARD_W - 14}" height="{CARD_H - 14}" fill="{GOLD}"/>
+<rect x="{SCENE_X}" y="{SCENE_Y}" width="{SCENE_W}" height="{CARD_H - 2 * SCENE_Y}" fill="{sky}"/>
+<g clip-path="url(#portrait)">
+{scene}
+</g>
+''')
+
+
+def maidam():
+    s = []
+    bottom = CARD_H - SCENE_Y
+    for x, y in ((56, 22), (70, 40), (108, 20), (134, 52), (48, 52), (92, 28)):
+        s.append(sparkle(x, y, 3.2, WHITE))
+    s.append(path("M124,18 A13,13 0 1 0 136,40 A10,10 0 1 1 124,18 Z", YELLOW))
+    # tent curtains
+    for side in (-1, 1):
+        x0 = L if side < 0 else R
+        s.append(path(f"M{x0},{T} L{x0 - side * 34},{T} Q{x0 - side * 20},{120} {x0 - side * 8},{160} "
+                      f"L{x0},{bottom} Z", RED))
+        s.append(path(f"M{x0 - side * 22},{T} Q{x0 - side * 12},{90} {x0 - side * 4},{150}", None, BLACK, 1))
+        s.append(ellipse(x0 - side * 6, 156, 6, 4, GOLD))
+    cx, cy = MID, 92
+    # hair falling behind the shoulders
+    s.append(path(f"M{cx - 24},{cy - 8} Q{cx - 34},{cy + 40} {cx - 30},{cy + 70} L{cx + 30},{cy + 70} "
+                  f"Q{cx + 34},{cy + 40} {cx + 24},{cy - 8} Z", BLACK, BLACK))
+    # shoulders, blouse and fringed shawl
+    s.append(path(f"M{cx - 58},{250} Q{cx - 60},{150} {cx - 30},{138} L{cx + 30},{138} Q{cx + 60},{150} "
+                  f"{cx + 58},{250} Z", WHITE))
+    s.append(path(f"M{cx - 14},{138} L{cx},{162} L{cx + 14},{138} Z", SKIN))
+    s.append(path(f"M{cx - 56},{214} Q{cx - 60},{150} {cx - 28},{136} L{cx - 12},{138} Q{cx - 30},{170} "
+                  f"{cx - 22},{214} Z", GREEN))
+    s.append(path(f"M{cx + 56},{214} Q{cx + 60},{150} {cx + 28},{136} L{cx + 12},{138} Q{cx + 30},{170} "
+                  f"{cx + 22},{214} Z", GREEN))
+    for x in range(int(cx - 54), int(cx - 22), 4):
+        s.append(line(x, 214, x, 220, YELLOW, 1.2))
+    for x in range(int(cx + 24), int(cx + 56), 4):
+        s.append(line(x, 214, x, 220, YELLOW, 1.2))
+    for k in range(7):
+        a = math.pi * (0.2 + 0.6 * k / 6)
+        s.append(circle(cx + 20 * math.cos(a), 140 + 14 * math.sin(a), 2.6, YELLOW, BLACK, .8))
+    # neck and face
+    s.append(rect(cx - 7, cy + 18, 14, 22, SKIN))
+    s.append(ellipse(cx, cy, 19, 23, SKIN))
+    s.append(path(f"M{cx - 16},{cy - 6} Q{cx - 20},{cy + 16} {cx - 18},{cy + 26} L{cx - 22},{cy + 20} "
+                  f"Q{cx - 22},{cy} {cx - 16},{cy - 6} Z", BLACK))
+    s.append(path(f"M{cx + 16},{cy - 6} Q{cx + 20},{cy + 16} {cx + 18},{cy + 26} L{cx + 22},{cy + 20} "
+                  f"Q{cx + 22},{cy} {cx + 16},{cy - 6} Z", BLACK))
+    for side in (-1, 1):
+        ex = cx + side * 8
+        s.append(path(f"M{ex - 5},{cy - 1} Q{ex},{cy - 5} {ex + 5},{cy - 1} Q{ex},{cy + 3} {ex - 5},{cy - 1} Z",
+                      WHITE, BLACK, 1))
+        s.append(circle(ex, cy - 1, 1.8, BLACK, None))
+        s.append(path(f"M{ex - 6},{cy - 6} Q{ex},{cy - 10} {ex + 6},{cy - 6}", None, BLACK, 1.6))
+    s.append(path(f"M{cx + 1},{cy} L{cx - 2},{cy + 9} L{cx + 3},{cy + 10}", None, BROWN, 1.2))
+    s.append(path(f"M{cx - 6},{cy + 15} Q{cx},{cy + 13} {cx + 6},{cy + 15} Q{cx},{cy + 20} {cx - 6},{cy + 15} Z",
+                  RED, BLACK, .8))
+    # hoop earrings
+    for side in (-1, 1):
+        s.append(circle(cx + side * 20, cy + 14, 6, None, BLACK, 4))
+        s.append(circle(cx + side * 20, cy + 14, 6, None, YELLOW, 2.2))
+    # headscarf with a fringe of coins, knotted at the side
+    s.append(path(f"M{cx - 22},{cy - 2} Q{cx - 26},{cy - 34} {cx},{cy - 36} Q{cx + 26},{cy - 34} {cx + 22},{cy - 2} "
+                  f"Q{cx + 14},{cy - 16} {cx},{cy - 16} Q{cx - 14},{cy - 16} {cx - 22},{cy - 2} Z", RED))
+    for x, y in ((cx - 12, cy - 26), (cx + 2, cy - 30), (cx + 14, cy - 24), (cx - 4, cy - 22), (cx - 18, cy - 14),
+                 (cx + 18, cy - 12)):
+        s.append(circle(x, y, 1.8, YELLOW, None))
+    for k in range(9):
+        t = k / 8
+        x = cx - 18 + 36 * t
+        y = cy - 10 - 6 * math.sin(math.pi * t)
+        s.append(circle(x, y + 2, 2.2, YELLOW, BLACK, .7))
+    s.append(path(f"M{cx + 20},{cy - 10} Q{cx + 34},{cy - 4} {cx + 32},{cy + 18} L{cx + 26},{cy + 16} "
+                  f"Q{cx + 28},{cy} {cx + 20},{cy - 4} Z", RED))
+    s.append(path(f"M{cx + 22},{cy - 8} Q{cx + 40},{cy} {cx + 42},{cy + 12} L{cx + 36},{cy + 14} "
+                  f"Q{cx + 34},{cy + 2} {cx + 22},{cy - 2} Z", RED))
+    s.append(circle(cx + 22, cy - 8, 4, RED))
+    # table with its cloth
+    s.append(rect(L - 2, 250, SCENE_W + 4, 44, BLUE))
+    s.append(path(f"M{L - 2},{250} L{R + 2},{250} L{R + 2},{262} L{L - 2},{262} Z", DARK_GREY, BLACK))
+    for x in range(L, R, 8):
+        s.append(poly([(x, 262), (x + 8, 262), (x + 4, 270)], YELLOW))
+    for x in range(L + 8, R, 16):
+        s.append(star(x, 280, 3.5, 1.4, 5, YELLOW, None))
+    # the candle
+    s.append(ellipse(150, 250, 11, 3, GOLD))
+    s.append(rect(144, 206, 12, 42, WHITE))
+    s.append(ellipse(150, 206, 6, 2, WHITE))
+    s.append(line(150, 204, 150, 200, BLACK, 1))
+    s.append(path("M150,184 Q158,196 154,200 Q150,204 146,200 Q142,196 150,184 Z", YELLOW))
+    s.append(path("M150,192 Q153,198 151,200 Q150,201 149,200 Q147,198 150,192 Z", GOLD, None))
+    s.append(path("M144,214 Q146,220 144,224", None, GREY, 1))
+    # the crystal ball on its stand, cupped in her hands
+    bx, by = MID - 8, 210
+    s.append(poly([(bx - 18, 252), (bx + 18, 252), (bx + 12, 236), (bx - 12, 236)], GOLD))
+    s.append(rect(bx - 20, 250, 40, 4, YELLOW))
+    s.append(circle(bx, by, 28, LIGHT_CYAN))
+    s.append(path(f"M{bx - 16},{by + 8} Q{bx - 6},{by - 6} {bx + 6},{by + 4} Q{bx + 14},{by + 12} {bx + 20},{by}",
+                  None, CYAN, 2))
+    s.append(path(f"M{bx - 12},{by - 14} Q{bx - 4},{by - 22} {bx + 6},{by - 20}", None, WHITE, 3))
+    s.append(circle(bx + 10, by - 12, 2.5, WHITE, None))
+    for side in (-1, 1):
+        hx = bx + side * 28
+        s.append(limb([(cx + side * 50, 240), (hx + side * 6, 226)], 10, WHITE))
+        s.append(ellipse(hx, 218, 6, 10, SKIN, BLACK, 1, side * -15))
+        for k in range(3):
+            s.append(line(hx - side * 1, 212 + k * 4, hx - side * 5, 210 + k * 4, BLACK, .8))
+    return plain_frame("".join(s), BLUE)
 
 
 # ---------------------------------------------------------------- output

@@ -1,0 +1,68 @@
+# Shared by the end-to-end tests: a private X server, the program in it, screenshots.
+# Needs: Xvfb, xdotool, ImageMagick (import, convert).
+
+E2E_TMP=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+
+# Starts Xvfb with a 1280 x 960 screen (scale 2 for the 640 x 480 program) and no window manager.
+start_x() {
+    local fd_file="$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$fd_file" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fd_file")"
+}
+
+# Starts the program (path in $1) in the background, with the environment given before the call.
+start_app() {
+    "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" &
+    APP_PID=$!
+    for _ in $(seq 200); do
+        xdotool search --name "Solis Tarot" >/dev/null 2>&1 && return 0
+        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended at start: $(cat "$E2E_TMP/app.err")"
+        sleep 0.05
+    done
+    fail "no window appeared"
+}
+
+# Waits for the program to end; prints its exit status.
+wait_app() {
+    local status=0
+    for _ in $(seq 200); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    echo "$status"
+}
+
+key() { xdotool key --clearmodifiers "$@"; }
+type_text() { xdotool type --delay 60 "$1"; }
+# Clicks at a point of the program's 640 x 480 screen (the window fills the X screen at scale 2).
+click() { xdotool mousemove $(( $1 * 2 + 1 )) $(( $2 * 2 + 1 )) click 1; }
+
+shot() { import -window root "$1"; }
+
+# Count of pixels of colour $2 (#RRGGBB) in the rectangle x y w h of the program's screen.
+count_colour() {
+    local img=$1 colour=$2 x=$3 y=$4 w=$5 h=$6
+    convert "$img" -crop "$((w * 2))x$((h * 2))+$((x * 2))+$((y * 2))" +repage -format %c histogram:info:- |
+        awk -v c="$colour" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
+}
