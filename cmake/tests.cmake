@@ -6,3 +6,8 @@ target_link_libraries(solis_tests PRIVATE solis_core GTest::gtest GTest::gtest_m
 target_compile_definitions(solis_tests PRIVATE
   SOLIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SOLIS_BUILD_DATA_DIR="${CMAKE_BINARY_DIR}/data")
 gtest_discover_tests(solis_tests DISCOVERY_TIMEOUT 60)
+
+# End-to-end: the real program in a real window under Xvfb.
+add_test(NAME E2E.Window
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)
+set_tests_properties(E2E.Window PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)

@@ -46,7 +46,7 @@ public:
 
     void line(int number, std::string_view text) {
         last_line_ = number;
-        if (!printable(number, text)) return;
+        printable(number, text);  // reported, but read on so that one bad letter is one message
         if (number == 1) {
             if (!first_line_ok(text, src_.number)) {
                 report(number, "the first line must be \"card " + std::to_string(src_.number) +
@@ -88,7 +88,7 @@ public:
 private:
     bool belongs(int section) const { return is_major(src_.number) || section == kFullDeck; }
 
-    bool printable(int number, std::string_view text) {
+    void printable(int number, std::string_view text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto c = static_cast<unsigned char>(text[i]);
             if (c < 32 || c > 126) {
@@ -96,10 +96,9 @@ private:
                 std::snprintf(hex, sizeof hex, "0x%02X", c);
                 report(number, std::string("character ") + hex + " in column " +
                                    std::to_string(i + 1) + " is not printable ASCII");
-                return false;
+                return;
             }
         }
-        return true;
     }
 
     void open(int number, std::string_view name) {

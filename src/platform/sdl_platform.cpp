@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <sstream>
@@ -286,8 +287,27 @@ private:
 }  // namespace
 
 std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::string& error) {
+    // Try only the display systems the desktop says it has (then the bare console), so that a
+    // missing one is not reported by its own library on the way.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w) drivers += "wayland,";
+        if (const char* d = std::getenv("DISPLAY"); d && *d) drivers += "x11,";
+        drivers += "KMSDRM";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to an invisible off-screen driver when there is no display; a user would see
+    // nothing at all, so that counts as no display unless it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(wanted && std::strcmp(wanted, driver) == 0)) {
+        error = "cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+        SDL_Quit();
         return nullptr;
     }
     int scale = options.scale;

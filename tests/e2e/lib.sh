@@ -40,17 +40,16 @@ start_app() {
     fail "no window appeared"
 }
 
-# Waits for the program to end; prints its exit status.
+# Waits for the program to end; its exit status lands in APP_STATUS.
 wait_app() {
-    local status=0
+    APP_STATUS=0
     for _ in $(seq 200); do
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.05
     done
     kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
-    wait "$APP_PID" || status=$?
+    wait "$APP_PID" || APP_STATUS=$?
     APP_PID=""
-    echo "$status"
 }
 
 key() { xdotool key --clearmodifiers "$@"; }

@@ -25,12 +25,12 @@ cyan=$(count_colour "$E2E_TMP/menu.png" "#00AAAA" 87 21 472 13)
 echo "menu: $red red pixels in the Quit cell, $cyan cyan pixels in the title cell"
 [ "$red" -gt 500 ] && [ "$cyan" -gt 3000 ] || fail "the main menu bar is not on screen"
 key q
-status=$(wait_app)
-[ "$status" = 0 ] || fail "exit status $status after Q"
+wait_app
+[ "$APP_STATUS" = 0 ] || fail "exit status $APP_STATUS after Q"
 
 # No display at all.
 set +e
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SOLIS_DATA_DIR=$DATA "$APP" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+env -u DISPLAY -u WAYLAND_DISPLAY SOLIS_DATA_DIR=$DATA "$APP" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
 status=$?
 set -e
 [ "$status" = 1 ] || fail "without a display: exit status $status"

@@ -1,5 +1,6 @@
 #include "screen_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "platform/fonts.h"
+#include "screen/boxes.h"
 
 namespace solis::screen_test {
 
@@ -59,6 +61,21 @@ ImageBlock fixture_picture(int seed) {
 
 ImageBlock solid_block(int w, int h, int colour) {
     return make(w, h, [colour](int, int) { return static_cast<std::uint8_t>(colour); });
+}
+
+std::string boxes(std::string s) {
+    static constexpr struct {
+        char from, to;
+    } kMap[] = {{'|', box::kVertical}, {'=', box::kHorizontal}, {'#', box::kCross},   {'v', box::kDownTee},
+                {'^', box::kUpTee},    {'[', box::kTopLeft},    {']', box::kTopRight}, {'{', box::kBottomLeft},
+                {'}', box::kBottomRight}, {'<', box::kLeftTee}, {'>', box::kRightTee}};
+    for (char& ch : s)
+        for (const auto& m : kMap)
+            if (ch == m.from) {
+                ch = m.to;
+                break;
+            }
+    return s;
 }
 
 char read_char(const Graphics& g, int x, int y, int colour) {

@@ -42,6 +42,10 @@ ImageBlock fixture_card_back();                      // 68 x 96
 ImageBlock fixture_picture(int seed);                // 182 x 300
 ImageBlock solid_block(int w, int h, int colour);
 
+// Box text written with readable stand-ins: | bar, = line, # cross, v tee down, ^ tee up,
+// [ ] top corners, { } bottom corners, < > side tees; other characters stay as they are.
+std::string boxes(std::string s);
+
 // The 8 x 8 cell at (x, y) read back as the character whose glyph matches the pixels of the
 // given colour; '?' when no glyph matches.
 char read_char(const Graphics& g, int x, int y, int colour);

@@ -55,9 +55,10 @@ struct Source {
     }
 };
 
-// Short texts that are all different: "c5 s3" is card 5, section 3.
+// Short texts that are all different: "c5 s3." is card 5, section 3. The full stop keeps a
+// sentence that a test appends from running on into the tag.
 inline std::string tag(int card, int section) {
-    return "c" + std::to_string(card) + " s" + std::to_string(section);
+    return "c" + std::to_string(card) + " s" + std::to_string(section) + ".";
 }
 
 inline Source fixture_source(int card) {

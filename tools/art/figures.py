@@ -222,7 +222,6 @@ def pillar(x, top, bottom, w, fill, cap=None, stroke=BLACK):
 
 def brick_wall(x, y, w, h, fill=GREY, mortar=DARK_GREY, bh=6, bw=12):
     out = [rect(x, y, w, h, fill, BLACK)]
-    r = 0
     yy = y + bh
     while yy < y + h - 0.5:
         out.append(line(x, yy, x + w, yy, mortar, 1, "butt"))
@@ -338,13 +337,13 @@ def head_side(cx, cy, r, facing=1, hair=BROWN, beard=None, skin=SKIN):
     out.append(poly([(cx + f * r * .8, cy - r * .2), (cx + f * r * 1.15, cy + r * .2),
                      (cx + f * r * .82, cy + r * .3)], skin, BLACK, 0.9))
     if hair:
-        out.append(path(f"M{_n(cx + f * r * .7)},{_n(cy - r * .6)} Q{_n(cx)},{_n(cy - r * 1.3)} "
-                        f"{_n(cx - f * r * .9)},{_n(cy - r * .2)} L{_n(cx - f * r * .8)},{_n(cy + r * .6)} "
-                        f"Q{_n(cx - f * r * .2)},{_n(cy)} {_n(cx + f * r * .7)},{_n(cy - r * .6)} Z", hair))
+        out.append(path(f"M{_n(cx + f * r * .6)},{_n(cy - r * .75)} Q{_n(cx)},{_n(cy - r * 1.35)} "
+                        f"{_n(cx - f * r * .95)},{_n(cy - r * .1)} L{_n(cx - f * r * .75)},{_n(cy + r * .65)} "
+                        f"Q{_n(cx - f * r * .3)},{_n(cy - r * .4)} {_n(cx + f * r * .6)},{_n(cy - r * .75)} Z", hair))
     if beard:
         out.append(path(f"M{_n(cx + f * r * .75)},{_n(cy + r * .35)} Q{_n(cx + f * r * .5)},{_n(cy + r * 1.8)} "
                         f"{_n(cx - f * r * .3)},{_n(cy + r * 1.4)} L{_n(cx - f * r * .5)},{_n(cy + r * .4)} Z", beard))
-    out.append(rect(cx + f * r * .45 - 0.9, cy - r * .15 - 0.9, 1.8, 1.8, BLACK, None))
+    out.append(rect(cx + f * r * .42 - 1.1, cy - r * .12 - 1.1, 2.2, 2.2, BLACK, None))
     return "".join(out)
 
 
@@ -632,11 +631,13 @@ def sphinx(cx, base, s=1.0, fill=WHITE, facing=1, stripes=None):
     out = [ellipse(cx - f * 16 * s, base - 10 * s, 18 * s, 10 * s, fill),
            limb([(cx - f * 28 * s, base - 8 * s), (cx - f * 38 * s, base - 16 * s), (cx - f * 40 * s, base - 26 * s)],
                 2.2 * s, fill)]
-    out.append(path(f"M{_n(cx - 12 * s)},{_n(base)} L{_n(cx - 12 * s)},{_n(base - 22 * s)} "
-                    f"Q{_n(cx)},{_n(base - 30 * s)} {_n(cx + 12 * s)},{_n(base - 22 * s)} "
-                    f"L{_n(cx + 12 * s)},{_n(base)} Z", fill))
-    for dx in (-7, 7):
-        out.append(ellipse(cx + dx * s, base - 2 * s, 5 * s, 3 * s, fill))
+    out.append(path(f"M{_n(cx - 11 * s)},{_n(base)} L{_n(cx - 12 * s)},{_n(base - 16 * s)} "
+                    f"Q{_n(cx - 12 * s)},{_n(base - 28 * s)} {_n(cx)},{_n(base - 28 * s)} "
+                    f"Q{_n(cx + 12 * s)},{_n(base - 28 * s)} {_n(cx + 12 * s)},{_n(base - 16 * s)} "
+                    f"L{_n(cx + 11 * s)},{_n(base)} Z", fill))
+    for dx in (-6, 6):
+        out.append(limb([(cx + dx * s, base - 12 * s), (cx + dx * s, base - 3 * s)], 4.5 * s, fill))
+        out.append(ellipse(cx + dx * s, base - 2 * s, 4.5 * s, 2.6 * s, fill))
     hy = base - 34 * s
     out.append(poly([(cx - 8 * s, hy - 9 * s), (cx + 8 * s, hy - 9 * s), (cx + 13 * s, hy + 12 * s),
                      (cx - 13 * s, hy + 12 * s)], fill))

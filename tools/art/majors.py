@@ -400,11 +400,20 @@ def card_hierophant():
 # ---------------------------------------------------------------- 6 The Lovers
 
 def flame_tree(x, ground_y, h):
-    out = [rect(x - 3, ground_y - h * .55, 6, h * .55, BROWN)]
-    for i, (dx, dy) in enumerate(((-12, .55), (12, .55), (-8, .78), (8, .78), (0, .95), (-14, .35), (14, .35))):
-        fx, fy = x + dx, ground_y - h * dy
-        out.append(path(f"M{_n(fx - 4)},{_n(fy + 4)} Q{_n(fx - 4)},{_n(fy - 4)} {_n(fx)},{_n(fy - 9)} "
-                        f"Q{_n(fx + 4)},{_n(fy - 4)} {_n(fx + 4)},{_n(fy + 4)} Z", RED if i % 2 else YELLOW, BLACK, 0.8))
+    """The tree of twelve flames behind the man."""
+    out = [rect(x - 3, ground_y - h * .6, 6, h * .6, BROWN)]
+    rows = ((.95, (0,)), (.82, (-6, 6)), (.68, (-12, 0, 12)), (.54, (-16, -5, 6, 16)), (.4, (-12, 12)))
+    for dy, xs in rows:
+        for dx in xs:
+            if dx:
+                out.append(line(x, ground_y - h * (dy - .1), x + dx, ground_y - h * dy + 3, BROWN, 2))
+    for dy, xs in rows:
+        for dx in xs:
+            fx, fy = x + dx, ground_y - h * dy
+            out.append(path(f"M{_n(fx - 4.5)},{_n(fy + 4)} Q{_n(fx - 5)},{_n(fy - 4)} {_n(fx)},{_n(fy - 10)} "
+                            f"Q{_n(fx + 5)},{_n(fy - 4)} {_n(fx + 4.5)},{_n(fy + 4)} Z", RED, BLACK, 0.8))
+            out.append(path(f"M{_n(fx - 2)},{_n(fy + 3)} Q{_n(fx - 2)},{_n(fy - 2)} {_n(fx)},{_n(fy - 5)} "
+                            f"Q{_n(fx + 2)},{_n(fy - 2)} {_n(fx + 2)},{_n(fy + 3)} Z", YELLOW, None))
     return "".join(out)
 
 
@@ -429,9 +438,9 @@ def card_lovers():
     s.append(sun(MID, 28, 14, 20, YELLOW, YELLOW, False, 10))
     s.append(mountains([(MID, 150, 34)], 226, BROWN, None))
     s.append(ground(220, GREEN))
-    s.append(flame_tree(34, 222, 74))
-    s.append(apple_tree(148, 222, 78))
-    s.append(snake([(140, 216), (158, 204), (146, 192), (134, 180), (150, 168), (160, 160), (154, 150)]))
+    s.append(flame_tree(28, 222, 100))
+    s.append(apple_tree(156, 222, 92))
+    s.append(snake([(150, 218), (166, 206), (154, 194), (144, 182), (160, 170), (168, 160), (162, 150)]))
     # the angel in the cloud
     s.append(wing(82, 64, 56, 30, RED, -1, GOLD))
     s.append(wing(100, 64, 56, 30, RED, 1, GOLD))
@@ -441,14 +450,14 @@ def card_lovers():
     s.append(head(MID, 54, 7, RED, "curly"))
     s.append(cloud(MID, 110, 96, 22, WHITE))
     # the man and the woman
-    s.append(bare_body(44, 162, 240, False))
-    s.append(arm([(52, 164), (62, 184), (70, 196)], SKIN, 4.2))
-    s.append(arm([(36, 164), (30, 186), (30, 204)], SKIN, 4.2))
-    s.append(head(44, 150, 7, BROWN, "short"))
-    s.append(bare_body(138, 162, 240, True))
-    s.append(arm([(130, 164), (124, 176), (116, 162)], SKIN, 4.2))
-    s.append(arm([(146, 164), (152, 186), (152, 204)], SKIN, 4.2))
-    s.append(head(138, 150, 7, YELLOW, "long"))
+    s.append(bare_body(48, 164, 242, False))
+    s.append(arm([(56, 166), (64, 184), (72, 196)], SKIN, 4.2))
+    s.append(arm([(40, 166), (34, 188), (34, 206)], SKIN, 4.2))
+    s.append(head(48, 152, 7, BROWN, "short", look=1))
+    s.append(bare_body(134, 164, 242, True))
+    s.append(arm([(126, 166), (118, 156), (112, 140)], SKIN, 4.2))
+    s.append(arm([(142, 166), (148, 188), (148, 206)], SKIN, 4.2))
+    s.append(head(134, 152, 7, YELLOW, "long", look=-1))
     return "".join(s), LIGHT_BLUE
 
 
@@ -513,8 +522,8 @@ def card_chariot():
     s.append(wheel_small(142, 204, 14))
     # two sphinxes, dark and light
     s.append(ground(236, GOLD))
-    s.append(sphinx(58, 254, 1.0, BLACK, -1, YELLOW))
-    s.append(sphinx(124, 254, 1.0, WHITE, 1, BLUE))
+    s.append(sphinx(62, 256, 1.0, BLACK, 1, YELLOW))
+    s.append(sphinx(120, 256, 1.0, WHITE, -1, BLUE))
     return "".join(s), YELLOW
 
 
@@ -734,7 +743,7 @@ def card_death():
 # ---------------------------------------------------------------- 14 Temperance
 
 def iris(x, y):
-    return (line(x, y, x, y - 20, GREEN, 1.6) + leaf(x, y - 4, 10, -110, GREEN)
+    return (limb([(x, y), (x, y - 20)], 1.4, LIGHT_GREEN) + leaf(x, y - 4, 10, -110, GREEN)
             + ellipse(x - 3, y - 22, 3, 4.5, YELLOW, BLACK, .8, -30) + ellipse(x + 3, y - 22, 3, 4.5, YELLOW, BLACK, .8, 30)
             + ellipse(x, y - 25, 2.5, 4, YELLOW, BLACK, .8))
 
@@ -1047,7 +1056,7 @@ def card_world():
     s.append(creature("lion", 152, 232, 1.0))
     # the laurel wreath
     s.append(ellipse(cx, cy, 50, 86, LIGHT_BLUE, BLACK, 1))
-    n = 28
+    n = 36
     for i in range(n):
         a = 2 * math.pi * i / n
         x, y = cx + 50 * math.cos(a), cy + 86 * math.sin(a)
@@ -1265,9 +1274,8 @@ def main():
     for n in sorted(CARDS):
         with open(os.path.join(out_dir, f"card{n}.svg"), "w") as f:
             f.write(build(n))
-    if "maidam" in globals():
-        with open(os.path.join(out_dir, "maidam.svg"), "w") as f:
-            f.write(maidam())  # noqa: F821
+    with open(os.path.join(out_dir, "maidam.svg"), "w") as f:
+        f.write(maidam())
 
 
 if __name__ == "__main__":
