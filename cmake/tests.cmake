@@ -11,3 +11,12 @@ gtest_discover_tests(solis_tests DISCOVERY_TIMEOUT 60)
 add_test(NAME E2E.Window
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)
 set_tests_properties(E2E.Window PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+include(${CMAKE_CURRENT_LIST_DIR}/release_tests.cmake OPTIONAL)
+
+# The real window shows, for a known deal, exactly the screens the headless machine predicts.
+add_executable(expected_frames tests/e2e/expected_frames.cpp)
+target_link_libraries(expected_frames PRIVATE solis_core solis_picture_tools)
+add_test(NAME E2E.Reading
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/reading_test.sh $<TARGET_FILE:solis-tarot>
+          $<TARGET_FILE:expected_frames> ${CMAKE_BINARY_DIR}/data)
+set_tests_properties(E2E.Reading PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

@@ -23,10 +23,10 @@ constexpr int kGap = 8;
 constexpr int kCellWidth = 182;
 constexpr int kCellHeight = 300;
 constexpr int kLabelHeight = 16;
-constexpr int kScale = 2;                      // label glyphs are 3x5, drawn 6x10
-constexpr std::uint8_t kBackground = 8;        // dark grey
-constexpr std::uint8_t kLabel = 15;            // white
-constexpr std::uint8_t kMissing = 2;           // red cross over an empty cell
+constexpr int kScale = 2;                // label glyphs are 3x5, drawn 6x10
+constexpr std::uint8_t kBackground = 8;  // dark grey
+constexpr std::uint8_t kLabel = 15;      // white
+constexpr std::uint8_t kMissing = 2;     // red cross over an empty cell
 
 struct Glyph {
     char c;
@@ -34,14 +34,22 @@ struct Glyph {
 };
 
 constexpr std::array<Glyph, 17> kGlyphs = {{
-    {'0', {"###", "#.#", "#.#", "#.#", "###"}}, {'1', {".#.", "##.", ".#.", ".#.", "###"}},
-    {'2', {"###", "..#", "###", "#..", "###"}}, {'3', {"###", "..#", ".##", "..#", "###"}},
-    {'4', {"#.#", "#.#", "###", "..#", "..#"}}, {'5', {"###", "#..", "###", "..#", "###"}},
-    {'6', {"###", "#..", "###", "#.#", "###"}}, {'7', {"###", "..#", ".#.", ".#.", ".#."}},
-    {'8', {"###", "#.#", "###", "#.#", "###"}}, {'9', {"###", "#.#", "###", "..#", "###"}},
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-    {'C', {".##", "#..", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}}, {'L', {"#..", "#..", "#..", "#..", "###"}},
+    {'0', {"###", "#.#", "#.#", "#.#", "###"}},
+    {'1', {".#.", "##.", ".#.", ".#.", "###"}},
+    {'2', {"###", "..#", "###", "#..", "###"}},
+    {'3', {"###", "..#", ".##", "..#", "###"}},
+    {'4', {"#.#", "#.#", "###", "..#", "..#"}},
+    {'5', {"###", "#..", "###", "..#", "###"}},
+    {'6', {"###", "#..", "###", "#.#", "###"}},
+    {'7', {"###", "..#", ".#.", ".#.", ".#."}},
+    {'8', {"###", "#.#", "###", "#.#", "###"}},
+    {'9', {"###", "#.#", "###", "..#", "###"}},
+    {'A', {".#.", "#.#", "###", "#.#", "#.#"}},
+    {'B', {"##.", "#.#", "##.", "#.#", "##."}},
+    {'C', {".##", "#..", "#..", "#..", ".##"}},
+    {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
+    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
+    {'L', {"#..", "#..", "#..", "#..", "###"}},
     {'Y', {"#.#", "#.#", ".#.", ".#.", ".#."}},
 }};
 
@@ -56,9 +64,11 @@ void label(ImageBlock& sheet, int x, int y, std::string_view text) {
             if (g.c != c) continue;
             for (int row = 0; row < 5; ++row) {
                 for (int col = 0; col < 3; ++col) {
-                    if (g.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] != '#') continue;
+                    if (g.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] != '#')
+                        continue;
                     for (int d = 0; d < kScale * kScale; ++d) {
-                        set(sheet, x + col * kScale + d % kScale, y + row * kScale + d / kScale, kLabel);
+                        set(sheet, x + col * kScale + d % kScale, y + row * kScale + d / kScale,
+                            kLabel);
                     }
                 }
             }
@@ -102,9 +112,11 @@ int main(int argc, char** argv) {
 
         const std::string path = dir + "/" + file.name;
         const std::optional<std::vector<std::uint8_t>> bytes = read_bytes(path);
-        const std::optional<ImageBlock> picture = bytes ? solis::decode_image_block(*bytes) : std::nullopt;
+        const std::optional<ImageBlock> picture =
+            bytes ? solis::decode_image_block(*bytes) : std::nullopt;
         if (!picture) {
-            std::cerr << "contactsheet: " << path << (bytes ? ": not an image block\n" : ": missing\n");
+            std::cerr << "contactsheet: " << path
+                      << (bytes ? ": not an image block\n" : ": missing\n");
             cross_out(sheet, x, y);
             ++faults;
             continue;

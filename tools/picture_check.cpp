@@ -16,7 +16,8 @@ constexpr std::size_t kLeastCardColours = 6;
 
 std::vector<PictureFile> picture_files() {
     std::vector<PictureFile> files;
-    for (int n = 1; n <= 78; ++n) files.push_back({"card" + std::to_string(n) + ".put", kCardWidth, kCardHeight, true});
+    for (int n = 1; n <= 78; ++n)
+        files.push_back({"card" + std::to_string(n) + ".put", kCardWidth, kCardHeight, true});
     files.push_back({"card.put", 68, 96, false});
     files.push_back({"maidam.put", kCardWidth, kCardHeight, false});
     return files;
@@ -33,7 +34,8 @@ std::vector<std::string> check_pictures(const std::string& dir) {
             continue;
         }
         if (bytes->size() > kMaxBlockBytes) {
-            faults.push_back(path + ": " + std::to_string(bytes->size()) + " bytes, more than a picture file may hold");
+            faults.push_back(path + ": " + std::to_string(bytes->size()) +
+                             " bytes, more than a picture file may hold");
         }
         const std::optional<ImageBlock> image = decode_image_block(*bytes);
         if (!image) {
@@ -41,15 +43,17 @@ std::vector<std::string> check_pictures(const std::string& dir) {
             continue;
         }
         if (image->width != file.width || image->height != file.height) {
-            faults.push_back(path + ": " + std::to_string(image->width) + "x" + std::to_string(image->height) +
-                             ", should be " + std::to_string(file.width) + "x" + std::to_string(file.height));
+            faults.push_back(path + ": " + std::to_string(image->width) + "x" +
+                             std::to_string(image->height) + ", should be " +
+                             std::to_string(file.width) + "x" + std::to_string(file.height));
         }
         if (file.card) {
             std::bitset<16> used;
             for (std::uint8_t p : image->pixels) used.set(p & 0x0F);
             if (used.count() < kLeastCardColours) {
-                faults.push_back(path + ": uses only " + std::to_string(used.count()) + " colours, at least " +
-                                 std::to_string(kLeastCardColours) + " expected");
+                faults.push_back(path + ": uses only " + std::to_string(used.count()) +
+                                 " colours, at least " + std::to_string(kLeastCardColours) +
+                                 " expected");
             }
         }
         const auto [it, fresh] = seen.emplace(image->pixels, file.name);

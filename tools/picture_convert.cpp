@@ -56,12 +56,13 @@ ImageBlock reduce_to_palette(const RgbaImage& image) {
     for (std::size_t i = 0; i < exact.size(); ++i) {
         const std::uint8_t* px = &image.rgba[i * 4];
         for (int c = 0; c < 3; ++c) colour[i * 3 + c] = (px[c] * px[3] + 127) / 255 * 16;
-        const std::optional<int> e = exact_colour(colour[i * 3] / 16, colour[i * 3 + 1] / 16, colour[i * 3 + 2] / 16);
+        const std::optional<int> e =
+            exact_colour(colour[i * 3] / 16, colour[i * 3 + 1] / 16, colour[i * 3 + 2] / 16);
         if (e) out.pixels[i] = static_cast<std::uint8_t>(*e);
         exact[i] = e.has_value();
     }
 
-    auto spread = [&](int x, int y, const int (&error)[3], int weight) {
+    auto spread = [&](int x, int y, const int(&error)[3], int weight) {
         if (x < 0 || x >= w || y >= h) return;
         const std::size_t i = static_cast<std::size_t>(y) * w + x;
         if (exact[i]) return;
@@ -77,7 +78,8 @@ ImageBlock reduce_to_palette(const RgbaImage& image) {
             if (exact[i]) continue;
             int want[3];
             for (int c = 0; c < 3; ++c) want[c] = std::clamp(colour[i * 3 + c], 0, 255 * 16);
-            const int index = nearest_colour((want[0] + 8) / 16, (want[1] + 8) / 16, (want[2] + 8) / 16);
+            const int index =
+                nearest_colour((want[0] + 8) / 16, (want[1] + 8) / 16, (want[2] + 8) / 16);
             out.pixels[i] = static_cast<std::uint8_t>(index);
             const Rgb& got = kPalette[static_cast<std::size_t>(index)];
             const int error[3] = {want[0] - got.r * 16, want[1] - got.g * 16, want[2] - got.b * 16};

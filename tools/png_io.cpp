@@ -77,12 +77,14 @@ std::optional<std::vector<std::uint8_t>> read_bytes(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[8192];
     std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
     if (std::ferror(f.get())) return std::nullopt;
     return bytes;
 }
 
-bool write_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+bool write_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                 std::string& error) {
     const std::string temp = path + ".part";
     File f(std::fopen(temp.c_str(), "wb"), &std::fclose);
     if (!f) {

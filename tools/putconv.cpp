@@ -9,5 +9,6 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return solis::pictures::putconv_main(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    return solis::pictures::putconv_main(std::vector<std::string>(argv + 1, argv + argc),
+                                         std::cerr);
 }

@@ -47,7 +47,8 @@ std::string normal_word(std::string_view word) {
     std::string out;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const auto c = static_cast<unsigned char>(word[i]);
-        const bool inner = i > 0 && i + 1 < word.size() && std::isalnum(static_cast<unsigned char>(word[i - 1])) &&
+        const bool inner = i > 0 && i + 1 < word.size() &&
+                           std::isalnum(static_cast<unsigned char>(word[i - 1])) &&
                            std::isalnum(static_cast<unsigned char>(word[i + 1]));
         if (std::isalnum(c)) {
             out += static_cast<char>(std::tolower(c));
@@ -111,12 +112,13 @@ std::vector<Problem> check_wording(const std::vector<CardSource>& cards) {
     std::map<std::string, std::vector<std::size_t>> texts_of_sentence;
     std::vector<std::string> sentence_order;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string& body = texts[i].card->sections[static_cast<std::size_t>(texts[i].section)]->body;
+        const std::string& body =
+            texts[i].card->sections[static_cast<std::size_t>(texts[i].section)]->body;
         const auto [it, fresh] = first_of_text.emplace(normal_text(body), i);
         if (!fresh) {
             const TextRef& first = texts[it->second];
-            problems.push_back(texts[i].problem("is the same text as [" + section_header(first.section) +
-                                                "] at " + first.where()));
+            problems.push_back(texts[i].problem(
+                "is the same text as [" + section_header(first.section) + "] at " + first.where()));
         }
         std::set<std::string> here;
         for (const std::string& sentence : long_sentences(body)) {
@@ -131,7 +133,8 @@ std::vector<Problem> check_wording(const std::vector<CardSource>& cards) {
         const std::vector<std::size_t>& where = texts_of_sentence[sentence];
         if (where.size() <= kMostTexts) continue;
         std::string also;
-        for (std::size_t k = 1; k < where.size(); ++k) also += (k > 1 ? ", " : "") + texts[where[k]].where();
+        for (std::size_t k = 1; k < where.size(); ++k)
+            also += (k > 1 ? ", " : "") + texts[where[k]].where();
         problems.push_back(texts[where[0]].problem("sentence \"" + sentence + "\" is in " +
                                                    std::to_string(where.size()) +
                                                    " texts (at most 3); also at " + also));

@@ -55,9 +55,9 @@ bool place(const CardSource& card, int section, int width, int lines, std::strin
         out += *laid;
         return true;
     }
-    problems.push_back(Problem{card.file, text->line,
-                               "[" + section_header(section) + "] " +
-                                   why_not_fit(text->body, width, lines)});
+    problems.push_back(
+        Problem{card.file, text->line,
+                "[" + section_header(section) + "] " + why_not_fit(text->body, width, lines)});
     return false;
 }
 
@@ -128,7 +128,8 @@ std::optional<Packed> pack(const std::vector<CardSource>& cards, std::vector<Pro
     std::array<const CardSource*, kRecords> by_record{};
     std::string starot;
     for (const CardSource& card : cards) {
-        if (is_major(card.number)) by_record[static_cast<std::size_t>(major_record(card.number) - 1)] = &card;
+        if (is_major(card.number))
+            by_record[static_cast<std::size_t>(major_record(card.number) - 1)] = &card;
         complete &= place(card, kFullDeck, kDeckWidth, kDeckLines, "", starot, problems);
         starot += "\r\n";
     }
@@ -137,7 +138,8 @@ std::optional<Packed> pack(const std::vector<CardSource>& cards, std::vector<Pro
     std::string solis;
     for (const CardSource* card : by_record) {
         if (!card) {
-            for (int i = 0; i < kRecordBytes / static_cast<int>(blank_line.size()); ++i) solis += blank_line;
+            for (int i = 0; i < kRecordBytes / static_cast<int>(blank_line.size()); ++i)
+                solis += blank_line;
             continue;
         }
         for (int section = 0; section < kFullDeck; ++section) {

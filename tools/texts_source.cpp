@@ -13,8 +13,8 @@ namespace solis::texts {
 
 namespace {
 
-constexpr std::array<int, kMajors> kMajorRecord = {5,  2,  6,  3,  1,  20, 8,  4,  13, 21, 17,
-                                                   25, 22, 11, 10, 23, 15, 7,  16, 19, 14, 9};
+constexpr std::array<int, kMajors> kMajorRecord = {5,  2,  6,  3,  1,  20, 8, 4,  13, 21, 17,
+                                                   25, 22, 11, 10, 23, 15, 7, 16, 19, 14, 9};
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -38,8 +38,7 @@ bool first_line_ok(std::string_view line, int card) {
 
 class Parser {
 public:
-    Parser(std::string_view file, int card, std::vector<Problem>& problems)
-        : problems_(problems) {
+    Parser(std::string_view file, int card, std::vector<Problem>& problems) : problems_(problems) {
         src_.number = card;
         src_.file = std::string(file);
     }
@@ -68,6 +67,7 @@ public:
         if (current_ < 0) {
             report(number, ended_ ? "text after the end of a section (a blank line ends it)"
                                   : "text outside a section");
+            skipping_ = true;  // once for the whole stray paragraph
             return;
         }
         if (!body_.empty()) body_ += ' ';
@@ -79,7 +79,8 @@ public:
         if (last_line_ == 0) report(1, "the file is empty");
         for (int s = 0; s < kSectionCount; ++s) {
             if (belongs(s) && !src_.sections[s] && !seen_[s]) {
-                report(last_line_ > 0 ? last_line_ : 1, "missing section [" + section_header(s) + "]");
+                report(last_line_ > 0 ? last_line_ : 1,
+                       "missing section [" + section_header(s) + "]");
             }
         }
         return std::move(src_);

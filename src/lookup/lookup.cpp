@@ -2,10 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "cards/headers.h"
 #include "cards/texts.h"
 #include "input/services.h"
+#include "screen/boxes.h"
 #include "screen/frame.h"
 #include "screen/layouts.h"
 
@@ -113,40 +115,21 @@ void writech(Context& c, unsigned char ch, int attr) { write_cell(c, ch, attr); 
 void cputs(Context& c, const std::string& text) { put_text(c, c.s.text_col, c.s.text_row, text, kPromptAttr); }
 
 std::string wisdom2_line(int i) {
-    static constexpr std::array<int, 5> kWidths = {8, 8, 6, 8, 7};
-    static constexpr const char* kRanks[14] = {"King", "Queen", "Knight", "Page", "Ace",   "Two",   "Three",
-                                               "Four", "Five",  "Six",    "Seven", "Eight", "Nine",  "Ten"};
-    std::string line;
-    if (i % 2 == 0) {
-        // Border rows: corners and joints of the double-line box set.
-        const bool top = i == 0, bottom = i == 30;
-        const char left = static_cast<char>(top ? 0xC9 : bottom ? 0xC8 : 0xCC);
-        const char joint = static_cast<char>(top ? 0xCB : bottom ? 0xCA : 0xCE);
-        const char right = static_cast<char>(top ? 0xBB : bottom ? 0xBC : 0xB9);
-        line.push_back(left);
-        for (std::size_t k = 0; k < kWidths.size(); ++k) {
-            line.append(static_cast<std::size_t>(kWidths[k]), static_cast<char>(0xCD));
-            line.push_back(k + 1 < kWidths.size() ? joint : right);
+    // Built once: a header row and one row per rank, cells of 8, 8, 6, 8 and 7 characters.
+    static const std::vector<std::string> kTable = [] {
+        static constexpr const char* kRanks[14] = {"King", "Queen", "Knight", "Page", "Ace",   "Two",   "Three",
+                                                   "Four", "Five",  "Six",    "Seven", "Eight", "Nine",  "Ten"};
+        std::vector<BoxCells> rows{{"        ", " Batons ", " Cups ", " Swords ", " Coins "}};
+        for (int rank = 0; rank < 14; ++rank) {
+            std::string name = std::string(" ") + kRanks[rank];
+            name.resize(8, ' ');
+            const auto num = [rank](int first) { return std::to_string(first + rank); };
+            rows.push_back({name, "   " + num(23) + "   ", "  " + num(37) + "  ", "   " + num(51) + "   ",
+                            "   " + num(65) + "  "});
         }
-        return line;
-    }
-    const int row = (i - 1) / 2;  // 0: header, 1..14: ranks
-    std::array<std::string, 5> cells;
-    if (row == 0) {
-        cells = {"        ", " Batons ", " Cups ", " Swords ", " Coins "};
-    } else {
-        const int rank = row - 1;
-        std::string name = std::string(" ") + kRanks[rank];
-        name.resize(8, ' ');
-        const auto num = [rank](int first) { return std::to_string(first + rank); };
-        cells = {name, "   " + num(23) + "   ", "  " + num(37) + "  ", "   " + num(51) + "   ", "   " + num(65) + "  "};
-    }
-    line.push_back(static_cast<char>(0xBA));
-    for (const auto& cell : cells) {
-        line += cell;
-        line.push_back(static_cast<char>(0xBA));
-    }
-    return line;
+        return build_box(rows);
+    }();
+    return i >= 0 && i < static_cast<int>(kTable.size()) ? kTable[static_cast<std::size_t>(i)] : std::string();
 }
 
 void Wisdom2(Context& c) {

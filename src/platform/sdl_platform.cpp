@@ -297,7 +297,10 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::s
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        const char* d = std::getenv("DISPLAY");
+        const char* w = std::getenv("WAYLAND_DISPLAY");
+        error = (!d || !*d) && (!w || !*w) ? std::string("cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)")
+                                          : std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     // SDL falls back to an invisible off-screen driver when there is no display; a user would see

@@ -16,6 +16,7 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,8 @@ constexpr int kPrinterStateStopped = 5;  // IPP printer-state "stopped"
 // The check reads the status up to three times in a row; one query answers them all, so that an
 // unreachable server costs its time-out once.
 constexpr auto kStatusLifetime = std::chrono::milliseconds(1000);
+
+constexpr int kProbeTimeoutMs = 3000;
 
 constexpr const char* kJobTitle = "Solis Tarot reading";
 constexpr const char* kDocumentName = "reading.txt";
@@ -170,9 +173,14 @@ private:
         return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
     }
 
+    // Why the last request failed; a server that does not answer at all is named as such.
     static std::string reason() {
-        const char* text = cupsLastErrorString();
-        return text && *text ? std::string(" (") + text + ")" : std::string();
+        const std::string text = cupsLastErrorString() ? cupsLastErrorString() : "";
+        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                    kProbeTimeoutMs, nullptr);
+        if (!http) return std::string(" (no printing service answers at ") + cupsServer() + ")";
+        httpClose(http);
+        return text.empty() ? std::string() : " (" + text + ")";
     }
 
     std::string describe(std::uint8_t s) const {

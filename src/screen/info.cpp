@@ -10,7 +10,7 @@ namespace {
 
 constexpr TitleTexts kTitle = {
     "     Solis Tarot  ",
-    "SUBTITLE",
+    "The Cards of the Sun",
     {{
         "Solis Tarot -- readings of the Major Arcane and the full deck",
         "Card designs, pictures and texts are original to Solis Tarot.",

@@ -157,6 +157,7 @@ void Pattern(Context& c) {
             c.g.bar(p.strip_left, p.strip_top, p.strip_right, p.strip_bottom);
         }
         c.g.setcolor(2);
+        c.g.settextstyle(0, 0, 1);
         for (int i = 0; i < layout.count; ++i) {
             const Place& p = layout.places[i];
             c.g.outtextxy(p.letter_x, p.letter_y, std::string(1, p.letter));

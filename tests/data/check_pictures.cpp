@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
         std::cerr << faults.size() << " fault(s) in the pictures of " << argv[1] << "\n";
         return 1;
     }
-    std::cout << "all " << solis::pictures::picture_files().size()
-              << " pictures present, each its size, no two alike, every card in six colours or more\n";
+    std::cout
+        << "all " << solis::pictures::picture_files().size()
+        << " pictures present, each its size, no two alike, every card in six colours or more\n";
     return 0;
 }

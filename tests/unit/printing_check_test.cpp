@@ -1,6 +1,9 @@
 // The printer check: the three status reads, the report handed over as one job, the error
 // message and its erase, and a job the printer refuses.
 
+#include <array>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/graphics.h"
@@ -117,7 +120,7 @@ TEST_F(PrintingCheck, MessageStaysUntilAKey) {
     // No key in the script: the run ends while the message waits, and the screen shows it.
     EXPECT_THROW(CheckPrint(c), ProgramEnd);
     const auto shown = screen_with_message();
-    EXPECT_NE(shown, before);
+    EXPECT_TRUE(shown != before) << "the message must show";
     EXPECT_TRUE(c.g.framebuffer() == shown);
 }
 

@@ -13,9 +13,9 @@ using screen_test::boxes;
 TEST(ScreenBoxes, BorderLinesFollowTheBarsAboveAndBelow) {
     const std::vector<std::string> lines = build_box({{"ab", "c"}, {"a", "bc"}});
     const std::vector<std::string> want = {
-        boxes("[==v=]"),
+        boxes("[==*=]"),
         boxes("|ab|c|"),
-        boxes("<=v^=>"),
+        boxes("<=*^=>"),
         boxes("|a|bc|"),
         boxes("{=^==}"),
     };
@@ -25,7 +25,7 @@ TEST(ScreenBoxes, BorderLinesFollowTheBarsAboveAndBelow) {
 TEST(ScreenBoxes, ABarInBothRowsCrosses) {
     const std::vector<std::string> lines = build_box({{" x ", "y"}, {" z ", "w"}, {" u ", "t"}});
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], boxes("[===v=]"));
+    EXPECT_EQ(lines[0], boxes("[===*=]"));
     EXPECT_EQ(lines[2], boxes("<===#=>"));
     EXPECT_EQ(lines[4], boxes("<===#=>"));
     EXPECT_EQ(lines[6], boxes("{===^=}"));
@@ -37,7 +37,7 @@ TEST(ScreenBoxes, CardNumberTableShape) {
     const std::vector<std::string> lines = build_box(rows);
     ASSERT_EQ(lines.size(), 31u);
     for (const std::string& line : lines) EXPECT_EQ(line.size(), 43u);
-    EXPECT_EQ(lines[0], boxes("[========v========v======v========v=======]"));
+    EXPECT_EQ(lines[0], boxes("[========*========*======*========*=======]"));
     EXPECT_EQ(lines[1], boxes("|        |   23   |  37  |   51   |   65  |"));
     for (int i = 2; i < 30; i += 2) EXPECT_EQ(lines[i], boxes("<========#========#======#========#=======>")) << i;
     EXPECT_EQ(lines[30], boxes("{========^========^======^========^=======}"));

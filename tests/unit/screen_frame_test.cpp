@@ -56,24 +56,24 @@ TEST(ScreenFrame, StartupMaskPaintsEveryFieldWhole) {
 
 // The masks as they must read, typed out for two of them.
 const std::vector<std::string> kMainRows = {
-    "[=========v==========================================================v=========]",
+    "[=========*==========================================================*=========]",
     "| Q. Quit |                                                          | X. Deck |",
     "<=========#==========================================================#=========>",
     "| W. Mouse|                  Card Spread Selection Menu              | Z. Help |",
-    "<=========^=v===========v=================v===========v==========v===^=========>",
+    "<=========^=*===========*=================*===========*==========*===^=========>",
     "| A. Star   | B. Celtic | C. Quest & Ans  | D. Daily  | E. 3 PPF | F. Classic  |",
     "<===========#===========#=================#===========#==========#=============>",
     "| G. Planet | H. French | I. Consequences | J. Weekly | K. 9 PPF | L. Manual   |",
     "{===========^===========^=================^===========^==========^=============}",
 };
 const std::vector<std::string> kCelticRows = {
-    "[=========v==========================================================v=========]",
+    "[=========*==========================================================*=========]",
     "| Q. Quit |                                                          | Esc Main|",
     "<=========#==========================================================#=========>",
     "| P. Print|                        Celtic Cross                      | Z. Help |",
-    "<=========^==v============v=====================v==================v=^=========>",
+    "<=========^==*============*=====================*==================*=^=========>",
     "| A. Subject | B. Forces  | C. Expected Result  | D. Problem Root  | E. Recent |",
-    "<============#============#=============v=======^============v=====^===========>",
+    "<============#============#=============*=======^============*=====^===========>",
     "| F. Future  | G. Present | H. External | I. Hopes and Fears | J. Final Result |",
     "{============^============^=============^====================^=================}",
 };
@@ -161,7 +161,7 @@ TEST(ScreenFrame, MasksReadBackFromTheScreen) {
         Startup_Mask(c);
         draw_mask_by_id(c, tc.mask);
         const std::vector<std::string> lines = mask_lines(tc.mask);
-        for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0), lines[r]) << tc.mask << " row " << r;
+        for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0, r == 8 ? 7 : 8), lines[r]) << tc.mask << " row " << r;
     }
 }
 
@@ -191,7 +191,9 @@ TEST(ScreenFrame, MaskTextLandsOnItsColourField) {
                 const int ink = count_of(c.g, x, y, x + 7, y + 7, 0);
                 const int field = count_of(c.g, x, y, x + 7, y + 7, a.colour);
                 EXPECT_EQ(ink + field, 64) << "mask " << tc.mask << " row " << a.row << " col " << col;
-                if (lines[a.row][col] != ' ') EXPECT_GT(ink, 0) << tc.mask << " " << a.row << " " << col;
+                if (lines[a.row][col] != ' ') {
+                    EXPECT_GT(ink, 0) << tc.mask << " " << a.row << " " << col;
+                }
             }
         }
         // The deck title's place in row 1 stays plain blue.
@@ -232,7 +234,7 @@ TEST(ScreenFrame, DeckTitleOutlivesEraseMain) {
     EXPECT_EQ(read_text(c.g, 240, 8, 24, 14), "Solis Tarot 22 Card Deck");
     const std::vector<std::string> celtic = mask_lines(3);
     // In colour 0 every line reads as the Celtic mask: nothing of the main menu is left.
-    for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0), celtic[r]) << r;
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0, r == 8 ? 7 : 8), celtic[r]) << r;
 }
 
 TEST(ScreenFrame, EraseTrilogyMainTakesTheDeckTitle) {
@@ -247,7 +249,7 @@ TEST(ScreenFrame, EraseTrilogyMainTakesTheDeckTitle) {
     MaskMain(c);
     EXPECT_EQ(count_not(c.g, 88, 8, 551, 15, 1), 0);
     const std::vector<std::string> main_rows = mask_lines(kMainMaskId);
-    for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0), main_rows[r]) << r;
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0, r == 8 ? 7 : 8), main_rows[r]) << r;
 }
 
 TEST(ScreenFrame, EachStripRepaintsOnlyItsColumns) {
@@ -309,7 +311,8 @@ TEST(ScreenFrame, LadyFillsTheCardColumn) {
     Lady(c);
     EXPECT_TRUE(block_shows(c.g, lady, 7, 72));
     EXPECT_EQ(count_not(c.g, 5, 372, 188, 374, 0), 0);
-    EXPECT_EQ(count_of(c.g, 0, 0, 639, 479, 6), kScreenW * kScreenH - 182 * 300 - 184 * 3);
+    EXPECT_EQ(count_not_outside(c.g, 5, 72, 188, 374, 6), 0);
+    EXPECT_EQ(count_of(c.g, 5, 72, 6, 371, 6), 2 * 300);  // left of the picture, above the strip
 }
 
 TEST(ScreenFrame, DeckIconIsTheKeptCardBack) {

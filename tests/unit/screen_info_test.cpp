@@ -45,7 +45,9 @@ void expect_body_line(const Graphics& g, int y, const std::string& text, int col
     EXPECT_EQ(read_text(g, kInfoX, y, text.size(), colour), text) << where << " at y " << y;
     // Nothing else on the line, in any colour.
     const int right = kInfoX + 8 * static_cast<int>(text.size());
-    if (right <= 634) EXPECT_EQ(count_not(g, right, y, 634, y + 7, 0), 0) << where << " at y " << y;
+    if (right <= 634) {
+        EXPECT_EQ(count_not(g, right, y, 634, y + 7, 0), 0) << where << " at y " << y;
+    }
 }
 
 struct HelpCase {
@@ -190,8 +192,12 @@ TEST(ScreenInfo, NoticesCarryTheRequiredAcknowledgements) {
         EXPECT_NE(all.find(must), std::string::npos) << must;
     const NoticesTexts notices = notices_texts();
     for (const PlacedLine& line : notices.lines) {
-        if (line.y == 295) EXPECT_STREQ(line.text, "This program uses SBFMDRV, SBMIDI, SBSIM");
-        if (line.y == 310) EXPECT_STREQ(line.text, "and MUSIC files installed with Sound Blaster.");
+        if (line.y == 295) {
+            EXPECT_STREQ(line.text, "This program uses SBFMDRV, SBMIDI, SBSIM");
+        }
+        if (line.y == 310) {
+            EXPECT_STREQ(line.text, "and MUSIC files installed with Sound Blaster.");
+        }
     }
 }
 
@@ -233,20 +239,34 @@ TEST(ScreenInfo, TitleScreenPlaysItsCueOnlyWithMusic) {
     }
 }
 
-TEST(ScreenInfo, TitleScreenShowsThePictureWithItsBand) {
+TEST(ScreenInfo, TitleScreenShowsThePictureAndBlacksOutTheUnderscores) {
     Rig rig;
     Context& c = rig.c;
     rig.write_picture("card22.put", solid_block(182, 300, 5));
-    c.g.cleardevice();
+    c.g.setfillstyle(1, 7);
+    c.g.bar(0, 0, 639, 479);
     Intro(c);
     const TitleTexts& t = title_texts();
     EXPECT_EQ(gothic_mismatches(c.g, {{165, 20, t.title}, {165, 50, t.subtitle}}, 3, 0, 99), 0);
-    // The picture above its band is whole; the band blacks out some of its lower part.
-    EXPECT_EQ(count_not(c.g, 231, 100, 412, 372, 5), 0);
-    const int black = count_of(c.g, 231, 373, 412, 399, 0);
-    EXPECT_GT(black, 0);
-    EXPECT_LT(black, 182 * 27);
-    EXPECT_EQ(count_not(c.g, 231, 373, 412, 399, 5) - black, 0);
+
+    // The twelve underscores in the title's pen and colour 0, drawn after the picture.
+    Graphics pen;
+    pen.setfillstyle(1, 7);
+    pen.bar(0, 0, 639, 479);
+    pen.settextstyle(4, 0, 4);
+    pen.setcolor(0);
+    pen.outtextxy(220, 373, "____________");
+    int inked = 0, wrong = 0;
+    for (int y = 100; y < 430; ++y)
+        for (int x = 0; x < kScreenW; ++x) {
+            const bool under = pen.pixel(x, y) == 0;
+            const bool picture = x >= 231 && x <= 412 && y <= 399;
+            const int want = under ? 0 : picture ? 5 : 7;
+            inked += under;
+            wrong += c.g.pixel(x, y) != want;
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(wrong, 0);
     for (std::size_t i = 0; i < t.notices.size(); ++i)
         EXPECT_EQ(read_text(c.g, 73, 430 + 10 * static_cast<int>(i), std::strlen(t.notices[i]), 14), t.notices[i]);
 }

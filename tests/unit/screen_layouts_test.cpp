@@ -284,7 +284,8 @@ TEST(ScreenLayouts, ShuffleFansNineteenCardBacksOutToTheRight) {
     Context c(platform, DataDir("/nonexistent"));
     const ImageBlock back = fixture_card_back();
     c.s.buffer2 = back;
-    c.g.cleardevice();
+    c.g.setfillstyle(1, 7);  // so that the black lines show wherever they are drawn
+    c.g.bar(0, 0, 639, 479);
     Circle(c);
     const int xs[19] = {195, 215, 225, 245, 265, 285, 305, 325, 345, 365, 385, 405, 425, 445, 465, 485, 505, 525, 545};
     ASSERT_EQ(platform.shots.size(), 19u);
@@ -298,6 +299,7 @@ TEST(ScreenLayouts, ShuffleFansNineteenCardBacksOutToTheRight) {
         EXPECT_EQ(wrong, 0) << "card " << k << " on top";
         const int line_end = x0 + (k < 2 ? 67 : 77);
         for (int x = x0; x <= line_end; ++x) EXPECT_EQ(at(x, 310), 0) << "card " << k << " x " << x;
+        EXPECT_EQ(at(line_end + 1, 310), 7) << "card " << k;
         // The one before still shows left of it.
         if (k > 0) {
             int hidden = 0;
@@ -340,7 +342,7 @@ TEST(ScreenLayouts, CardPictureIsTakenByItsNumber) {
         Display4(c);
         EXPECT_TRUE(block_shows(c.g, pic, 7, 72)) << tc.file;
         EXPECT_EQ(count_not(c.g, 7, 372, 188, 374, 0), 0) << tc.file;
-        EXPECT_EQ(count_of(c.g, 0, 0, 639, 479, 9), kScreenW * kScreenH - 182 * 300 - 182 * 3) << tc.file;
+        EXPECT_EQ(count_not_outside(c.g, 7, 72, 188, 374, 9), 0) << tc.file;
         EXPECT_EQ(c.g.getcolor(), 0) << tc.file;
     }
 }

@@ -104,8 +104,10 @@ void expect_placeholder(const Graphics& g, const std::string& name, int x, int y
     const int text = count_of(g, x + 1, y + 1, right - 1, bottom - 1, kPlaceholderText);
     EXPECT_EQ(fill + text, inside) << what;
     EXPECT_GT(text, 0) << what;
-    const int tx = x + (w - 8 * static_cast<int>(name.size())) / 2, ty = y + (h - 8) / 2;
-    EXPECT_EQ(read_text(g, tx, ty, name.size(), kPlaceholderText), name) << what;
+    // As much of the name as fits inside the outline, centred.
+    const std::string label = name.substr(0, static_cast<std::size_t>((w - 4) / 8));
+    const int tx = x + (w - 8 * static_cast<int>(label.size())) / 2, ty = y + (h - 8) / 2;
+    EXPECT_EQ(read_text(g, tx, ty, label.size(), kPlaceholderText), label) << what;
 }
 
 TEST(ScreenPictures, UnusablePictureShowsThePlaceholder) {
@@ -124,7 +126,8 @@ TEST(ScreenPictures, UnusablePictureShowsThePlaceholder) {
             // Cut at the screen's edge like any drawing.
             const int shown = (tc.w + tc.x) * tc.h;
             EXPECT_EQ(count_of(c.g, 0, 0, 639, 479, 6), kScreenW * kScreenH - shown) << tc.what;
-            EXPECT_EQ(count_not(c.g, 0, tc.y, 0, tc.y + tc.h - 1, kPlaceholderFill), 0) << tc.what;
+            EXPECT_EQ(count_not(c.g, 0, tc.y + 1, 0, tc.y + tc.h - 2, kPlaceholderFill), 0) << tc.what;
+            EXPECT_EQ(count_not(c.g, 0, tc.y, tc.w + tc.x - 1, tc.y, kPlaceholderEdge), 0) << tc.what;
         }
     }
 }

@@ -66,7 +66,7 @@ ImageBlock solid_block(int w, int h, int colour) {
 std::string boxes(std::string s) {
     static constexpr struct {
         char from, to;
-    } kMap[] = {{'|', box::kVertical}, {'=', box::kHorizontal}, {'#', box::kCross},   {'v', box::kDownTee},
+    } kMap[] = {{'|', box::kVertical}, {'=', box::kHorizontal}, {'#', box::kCross},   {'*', box::kDownTee},
                 {'^', box::kUpTee},    {'[', box::kTopLeft},    {']', box::kTopRight}, {'{', box::kBottomLeft},
                 {'}', box::kBottomRight}, {'<', box::kLeftTee}, {'>', box::kRightTee}};
     for (char& ch : s)
@@ -78,22 +78,22 @@ std::string boxes(std::string s) {
     return s;
 }
 
-char read_char(const Graphics& g, int x, int y, int colour) {
-    std::uint8_t rows[8] = {};
-    for (int r = 0; r < 8; ++r)
+char read_char(const Graphics& g, int x, int y, int colour, int rows) {
+    std::uint8_t bits[8] = {};
+    for (int r = 0; r < rows; ++r)
         for (int col = 0; col < 8; ++col)
-            if (g.pixel(x + col, y + r) == colour) rows[r] |= static_cast<std::uint8_t>(0x80 >> col);
+            if (g.pixel(x + col, y + r) == colour) bits[r] |= static_cast<std::uint8_t>(0x80 >> col);
     // Printable characters first, so that an empty cell reads as a space.
     for (int i = 0; i < 256; ++i) {
         const int ch = (i + 32) & 0xFF;
-        if (std::equal(std::begin(rows), std::end(rows), fonts::kBitmap8x8[ch])) return static_cast<char>(ch);
+        if (std::equal(bits, bits + rows, fonts::kBitmap8x8[ch])) return static_cast<char>(ch);
     }
     return '?';
 }
 
-std::string read_text(const Graphics& g, int x, int y, std::size_t n, int colour) {
+std::string read_text(const Graphics& g, int x, int y, std::size_t n, int colour, int rows) {
     std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += read_char(g, x + 8 * static_cast<int>(i), y, colour);
+    for (std::size_t i = 0; i < n; ++i) s += read_char(g, x + 8 * static_cast<int>(i), y, colour, rows);
     return s;
 }
 
@@ -106,6 +106,10 @@ int count_not(const Graphics& g, int left, int top, int right, int bottom, int c
 
 int count_of(const Graphics& g, int left, int top, int right, int bottom, int colour) {
     return (right - left + 1) * (bottom - top + 1) - count_not(g, left, top, right, bottom, colour);
+}
+
+int count_not_outside(const Graphics& g, int left, int top, int right, int bottom, int colour) {
+    return count_not(g, 0, 0, kScreenW - 1, kScreenH - 1, colour) - count_not(g, left, top, right, bottom, colour);
 }
 
 bool block_shows(const Graphics& g, const ImageBlock& b, int x, int y, int row0, int row1) {

@@ -42,19 +42,22 @@ ImageBlock fixture_card_back();                      // 68 x 96
 ImageBlock fixture_picture(int seed);                // 182 x 300
 ImageBlock solid_block(int w, int h, int colour);
 
-// Box text written with readable stand-ins: | bar, = line, # cross, v tee down, ^ tee up,
+// Box text written with stand-ins: | bar, = line, # cross, * tee down, ^ tee up,
 // [ ] top corners, { } bottom corners, < > side tees; other characters stay as they are.
 std::string boxes(std::string s);
 
 // The 8 x 8 cell at (x, y) read back as the character whose glyph matches the pixels of the
-// given colour; '?' when no glyph matches.
-char read_char(const Graphics& g, int x, int y, int colour);
-std::string read_text(const Graphics& g, int x, int y, std::size_t n, int colour);
+// given colour; '?' when no glyph matches. Only the cell's top `rows` rows are compared (the
+// menu bar's last text row hangs one pixel row over its background).
+char read_char(const Graphics& g, int x, int y, int colour, int rows = 8);
+std::string read_text(const Graphics& g, int x, int y, std::size_t n, int colour, int rows = 8);
 
 // Pixels in a rectangle (corners included) that differ from `colour`.
 int count_not(const Graphics& g, int left, int top, int right, int bottom, int colour);
 // Pixels in a rectangle that equal `colour`.
 int count_of(const Graphics& g, int left, int top, int right, int bottom, int colour);
+// Pixels outside a rectangle that differ from `colour`.
+int count_not_outside(const Graphics& g, int left, int top, int right, int bottom, int colour);
 // True when the block shows at (x, y) pixel for pixel, for block rows [row0, row1).
 bool block_shows(const Graphics& g, const ImageBlock& b, int x, int y, int row0 = 0, int row1 = -1);
 

@@ -92,7 +92,8 @@ inline std::vector<texts::CardSource> parse_deck(const std::vector<Source>& deck
     std::vector<texts::CardSource> cards;
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const int card = static_cast<int>(i) + 1;
-        cards.push_back(texts::parse_card(texts::source_name(card), deck[i].render(), card, problems));
+        cards.push_back(
+            texts::parse_card(texts::source_name(card), deck[i].render(), card, problems));
     }
     return cards;
 }

@@ -63,14 +63,16 @@ TEST(ToolsPacker, WrapIsGreedyAtWordBoundaries) {
         {"", 5, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(texts::wrap_words(c.text, c.width), c.lines) << '"' << c.text << "\" at " << c.width;
+        EXPECT_EQ(texts::wrap_words(c.text, c.width), c.lines)
+            << '"' << c.text << "\" at " << c.width;
     }
 }
 
 TEST(ToolsPacker, SectionLinesAreJoinedWithSingleSpaces) {
     std::vector<texts::Problem> problems;
     const texts::CardSource card = texts::parse_card(
-        "card23.txt", "card 23: King of Batons\n\n[full deck]\n  A crowned man   \ngrips a staff.\n   \n", 23,
+        "card23.txt",
+        "card 23: King of Batons\n\n[full deck]\n  A crowned man   \ngrips a staff.\n   \n", 23,
         problems);
     ASSERT_TRUE(problems.empty()) << problems.front().message();
     ASSERT_TRUE(card.sections[kFullDeck]);
@@ -80,8 +82,8 @@ TEST(ToolsPacker, SectionLinesAreJoinedWithSingleSpaces) {
 
 TEST(ToolsPacker, DosLineEndsReadLikeUnixOnes) {
     std::vector<texts::Problem> problems;
-    const texts::CardSource card =
-        texts::parse_card("card24.txt", "card 24: Queen\r\n\r\n[full deck]\r\nOne\r\ntwo.\r\n", 24, problems);
+    const texts::CardSource card = texts::parse_card(
+        "card24.txt", "card 24: Queen\r\n\r\n[full deck]\r\nOne\r\ntwo.\r\n", 24, problems);
     ASSERT_TRUE(problems.empty()) << problems.front().message();
     EXPECT_EQ(card.sections[kFullDeck]->body, "One two.");
 }
@@ -102,7 +104,8 @@ TEST(ToolsPacker, EachMajorCardSitsInTheRecordTheMapGivesIt) {
         EXPECT_EQ(texts::major_record(card), record) << "card " << card;
         EXPECT_EQ(major_record(card), record) << "the program's catalogue, card " << card;
         for (int section = 0; section < kFullDeck; ++section) {
-            const std::size_t at = static_cast<std::size_t>(record - 1) * 8580 + static_cast<std::size_t>(section) * 330;
+            const std::size_t at = static_cast<std::size_t>(record - 1) * 8580 +
+                                   static_cast<std::size_t>(section) * 330;
             EXPECT_EQ(packed.solis.substr(at, 330), major_text({tag(card, section)}))
                 << "card " << card << " [" << texts::section_header(section) << "]";
         }
@@ -116,10 +119,10 @@ TEST(ToolsPacker, TextsLandWhereTheReaderSeeksThem) {
         std::size_t offset;
     };
     const Case cases[] = {
-        {5, texts::house_section(1, false), 0},                        // The Hierophant, record 1
-        {1, texts::house_section(12, true), 4 * 8580 + 7260 + 330},    // The Magician, record 5
-        {22, kOverviewUpright, 8 * 8580 + 7920},                       // The Fool, record 9
-        {12, kOverviewReversed, 25 * 8580 - 330},                      // The Hanged Man, last text
+        {5, texts::house_section(1, false), 0},                      // The Hierophant, record 1
+        {1, texts::house_section(12, true), 4 * 8580 + 7260 + 330},  // The Magician, record 5
+        {22, kOverviewUpright, 8 * 8580 + 7920},                     // The Fool, record 9
+        {12, kOverviewReversed, 25 * 8580 - 330},                    // The Hanged Man, last text
     };
     const texts::Packed packed = pack_deck(fixture_deck());
     for (const Case& c : cases) {
@@ -133,7 +136,8 @@ TEST(ToolsPacker, RecordsWithoutACardAreLinesOfSpaces) {
     std::string blank_record;
     for (int i = 0; i < 156; ++i) blank_record += kBlankMajorLine;
     for (int record : {12, 18, 24}) {
-        EXPECT_EQ(packed.solis.substr(static_cast<std::size_t>(record - 1) * 8580, 8580), blank_record)
+        EXPECT_EQ(packed.solis.substr(static_cast<std::size_t>(record - 1) * 8580, 8580),
+                  blank_record)
             << "record " << record;
     }
 }
@@ -142,12 +146,13 @@ TEST(ToolsPacker, MajorTextIsWrappedIntoSixPaddedLines) {
     std::vector<Source> deck = fixture_deck();
     // Source lines break elsewhere than the file lines do; the first file line is exactly 53
     // characters, and "ox" would make the second one 54.
-    deck[4].sections[0].second = {"Nine quiet herons wade along the silver river", "at dawn while seven",
+    deck[4].sections[0].second = {"Nine quiet herons wade along the silver river",
+                                  "at dawn while seven",
                                   "restless crows argue over the last ripe ox figs."};
     const texts::Packed packed = pack_deck(deck);
-    EXPECT_EQ(packed.solis.substr(0, 330), major_text({"Nine quiet herons wade along the silver river at dawn",
-                                                       "while seven restless crows argue over the last ripe",
-                                                       "ox figs."}));
+    EXPECT_EQ(packed.solis.substr(0, 330),
+              major_text({"Nine quiet herons wade along the silver river at dawn",
+                          "while seven restless crows argue over the last ripe", "ox figs."}));
 }
 
 TEST(ToolsPacker, SixFullLinesFit) {
@@ -164,7 +169,8 @@ TEST(ToolsPacker, FullDeckTextIsFiveLinesOfSeventyFiveRunTogether) {
     std::vector<Source> deck = fixture_deck();
     deck[76].sections[0].second = {
         "Eight brass lanterns swing above the harbour gate, throwing a warmer steady light on the",
-        "wet cobbles where fishermen mend their long nets before the tide turns again at midnight."};
+        "wet cobbles where fishermen mend their long nets before the tide turns again at "
+        "midnight."};
     const texts::Packed packed = pack_deck(deck);
     const std::string card77 =
         pad("Eight brass lanterns swing above the harbour gate, throwing a warmer steady", 75) +
@@ -197,7 +203,7 @@ TEST(ToolsPacker, RefusesBadSourcesNamingFileAndLine) {
     };
     struct Case {
         const char* what;
-        int card;                               // the card whose source is broken (0: none)
+        int card;                              // the card whose source is broken (0: none)
         std::function<void(Source&)> breakit;  // null: the file is left out
         std::string file;
         int line;
@@ -206,28 +212,39 @@ TEST(ToolsPacker, RefusesBadSourcesNamingFileAndLine) {
     const Case cases[] = {
         {"missing section", 1, [](Source& s) { s.sections.erase(s.sections.begin() + 5); },
          "card01.txt", 80, "missing section [house 3, reversed]"},
-        {"duplicate section", 1, [](Source& s) { s.sections.push_back({"[house 2, upright]", {"again"}}); },
+        {"duplicate section", 1,
+         [](Source& s) {
+             s.sections.push_back({"[house 2, upright]", {"again"}});
+         },
          "card01.txt", 84, "duplicate section [house 2, upright], first at line 9"},
         {"major text too long", 3, [&](Source& s) { s.sections[0].second = {words(31)}; },
          "card03.txt", 3, "[house 1, upright] does not fit in 6 lines of 53 characters (needs 7)"},
         {"full-deck text too long", 40, [&](Source& s) { s.sections[0].second = {words(36)}; },
          "card40.txt", 3, "[full deck] does not fit in 5 lines of 75 characters (needs 6)"},
-        {"word longer than a line", 2, [](Source& s) { s.sections[0].second = {std::string(54, 'x')}; },
-         "card02.txt", 3, "[house 1, upright] has the word \"" + std::string(54, 'x') + "\", longer than a line of 53"},
+        {"word longer than a line", 2,
+         [](Source& s) { s.sections[0].second = {std::string(54, 'x')}; }, "card02.txt", 3,
+         "[house 1, upright] has the word \"" + std::string(54, 'x') +
+             "\", longer than a line of 53"},
         {"UTF-8 letter", 7, [](Source& s) { s.sections[1].second = {"caf\xc3\xa9 noir"}; },
          "card07.txt", 7, "character 0xC3 in column 4 is not printable ASCII"},
-        {"tab", 60, [](Source& s) { s.sections[0].second = {"a\tb"}; },
-         "card60.txt", 4, "character 0x09 in column 2 is not printable ASCII"},
+        {"tab", 60, [](Source& s) { s.sections[0].second = {"a\tb"}; }, "card60.txt", 4,
+         "character 0x09 in column 2 is not printable ASCII"},
         {"missing card file", 45, nullptr, "card45.txt", 1, "missing card file"},
         {"wrong card number", 9, [](Source& s) { s.first_line = "card 10: The Hermit"; },
          "card09.txt", 1, "the first line must be \"card 9: <name>\""},
-        {"house in a minor card", 30, [](Source& s) { s.sections.push_back({"[house 1, upright]", {"x"}}); },
+        {"house in a minor card", 30,
+         [](Source& s) {
+             s.sections.push_back({"[house 1, upright]", {"x"}});
+         },
          "card30.txt", 6, "section [house 1, upright] does not belong to a minor card"},
         {"unknown header", 1, [](Source& s) { s.sections[0].first = "[house 13, upright]"; },
          "card01.txt", 3, "unknown section [house 13, upright]"},
-        {"empty section", 50, [](Source& s) { s.sections[0].second = {}; },
-         "card50.txt", 3, "section [full deck] has no text"},
-        {"second paragraph", 4, [](Source& s) { s.sections[0].second = {"first", "", "second"}; },
+        {"empty section", 50, [](Source& s) { s.sections[0].second = {}; }, "card50.txt", 3,
+         "section [full deck] has no text"},
+        {"second paragraph", 4,
+         [](Source& s) {
+             s.sections[0].second = {"first", "", "second"};
+         },
          "card04.txt", 6, "text after the end of a section (a blank line ends it)"},
         {"text before any section", 70, [](Source& s) { s.first_line += "\nstray words"; },
          "card70.txt", 2, "text outside a section"},
@@ -241,9 +258,11 @@ TEST(ToolsPacker, RefusesBadSourcesNamingFileAndLine) {
 
         std::ostringstream so, se;
         EXPECT_EQ(texts::packtexts_main({src.str(), out.str()}, so, se), 1) << c.what;
-        const std::string expected = src.file(c.file) + ":" + std::to_string(c.line) + ": " + c.message + "\n";
-        EXPECT_NE(se.str().find(expected), std::string::npos) << c.what << "\nexpected: " << expected
-                                                              << "got:\n" << se.str();
+        const std::string expected =
+            src.file(c.file) + ":" + std::to_string(c.line) + ": " + c.message + "\n";
+        EXPECT_NE(se.str().find(expected), std::string::npos)
+            << c.what << "\nexpected: " << expected << "got:\n"
+            << se.str();
         EXPECT_FALSE(std::filesystem::exists(out.file("solis.txt"))) << c.what;
         EXPECT_FALSE(std::filesystem::exists(out.file("starot.txt"))) << c.what;
     }
@@ -257,7 +276,8 @@ TEST(ToolsPacker, ReportsEveryFaultInOneRun) {
     tools_test::write_deck(src, deck);
     std::ostringstream so, se;
     EXPECT_EQ(texts::packtexts_main({src.str(), out.str()}, so, se), 1);
-    EXPECT_EQ(se.str(), src.file("card01.txt") + ":4: character 0x09 in column 4 is not printable ASCII\n" +
+    EXPECT_EQ(se.str(), src.file("card01.txt") +
+                            ":4: character 0x09 in column 4 is not printable ASCII\n" +
                             src.file("card78.txt") + ":3: section [full deck] has no text\n");
 }
 

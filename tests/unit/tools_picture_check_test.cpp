@@ -16,7 +16,8 @@ using tools_test::ScratchDir;
 ImageBlock sample(int n, int width, int height, int colours = 16) {
     ImageBlock img{width, height, {}};
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) img.pixels.push_back(static_cast<std::uint8_t>((x + y) % colours));
+        for (int x = 0; x < width; ++x)
+            img.pixels.push_back(static_cast<std::uint8_t>((x + y) % colours));
     }
     img.pixels[0] = static_cast<std::uint8_t>(n % colours);
     img.pixels[1] = static_cast<std::uint8_t>(n / colours % colours);
@@ -30,7 +31,8 @@ void write_block(const ScratchDir& dir, const std::string& name, const ImageBloc
 
 void write_deck(const ScratchDir& dir) {
     int n = 0;
-    for (const pictures::PictureFile& f : pictures::picture_files()) write_block(dir, f.name, sample(n++, f.width, f.height));
+    for (const pictures::PictureFile& f : pictures::picture_files())
+        write_block(dir, f.name, sample(n++, f.width, f.height));
 }
 
 TEST(ToolsPictureCheck, CompleteDeckPasses) {
@@ -46,12 +48,16 @@ TEST(ToolsPictureCheck, EachFaultIsNamed) {
         std::string fault;  // after the file's path
     };
     const Case cases[] = {
-        {"missing", [](const ScratchDir& d) { std::filesystem::remove(d.file("card7.put")); }, "card7.put: missing"},
-        {"back drawn at card size", [](const ScratchDir& d) { write_block(d, "card.put", sample(200, 182, 300)); },
+        {"missing", [](const ScratchDir& d) { std::filesystem::remove(d.file("card7.put")); },
+         "card7.put: missing"},
+        {"back drawn at card size",
+         [](const ScratchDir& d) { write_block(d, "card.put", sample(200, 182, 300)); },
          "card.put: 182x300, should be 68x96"},
-        {"card a copy of another", [](const ScratchDir& d) { write_block(d, "card9.put", sample(7, 182, 300)); },
+        {"card a copy of another",
+         [](const ScratchDir& d) { write_block(d, "card9.put", sample(7, 182, 300)); },
          "card9.put: the same picture as card8.put"},
-        {"too few colours", [](const ScratchDir& d) { write_block(d, "card3.put", sample(2, 182, 300, 5)); },
+        {"too few colours",
+         [](const ScratchDir& d) { write_block(d, "card3.put", sample(2, 182, 300, 5)); },
          "card3.put: uses only 5 colours, at least 6 expected"},
         {"truncated",
          [](const ScratchDir& d) { std::filesystem::resize_file(d.file("maidam.put"), 1000); },
@@ -61,7 +67,9 @@ TEST(ToolsPictureCheck, EachFaultIsNamed) {
         ScratchDir dir;
         write_deck(dir);
         c.breakit(dir);
-        EXPECT_EQ(pictures::check_pictures(dir.str()), std::vector<std::string>{dir.str() + "/" + c.fault}) << c.what;
+        EXPECT_EQ(pictures::check_pictures(dir.str()),
+                  std::vector<std::string>{dir.str() + "/" + c.fault})
+            << c.what;
     }
 }
 

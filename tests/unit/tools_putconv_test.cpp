@@ -19,7 +19,8 @@ using tools_test::ScratchDir;
 
 RgbaImage filled(int w, int h, pictures::Rgb colour, std::uint8_t alpha = 255) {
     RgbaImage img{w, h, {}};
-    for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {colour.r, colour.g, colour.b, alpha});
+    for (int i = 0; i < w * h; ++i)
+        img.rgba.insert(img.rgba.end(), {colour.r, colour.g, colour.b, alpha});
     return img;
 }
 
@@ -40,21 +41,37 @@ TEST(ToolsPutconv, PaletteColoursMapToTheirLowestIndex) {
     const ImageBlock block = pictures::reduce_to_palette(img);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(block.at(i, 0), kIndexOfEntry[i]) << "entry " << i;
-        EXPECT_EQ(pictures::nearest_colour(kPalette[i].r, kPalette[i].g, kPalette[i].b), kIndexOfEntry[i]);
+        EXPECT_EQ(pictures::nearest_colour(kPalette[i].r, kPalette[i].g, kPalette[i].b),
+                  kIndexOfEntry[i]);
     }
 }
 
 TEST(ToolsPutconv, ExactPixelsStayExactAmongDitheredOnes) {
-    // A mid grey that must be dithered, with a lattice of exact pixels through it: the error
-    // spread around must not move them.
-    RgbaImage img = filled(40, 30, {0x80, 0x80, 0x80});
-    for (int y = 0; y < 30; y += 3) {
-        for (int x = 0; x < 40; x += 3) put(img, x, y, kPalette[(x + y) % 16]);
+    // Pure red is far from every palette colour, so the error it leaves is large and all one
+    // way; a lattice of exact pixels in it must not take any of that error.
+    RgbaImage img = filled(40, 30, {0xff, 0x00, 0x00});
+    for (int y = 0; y < 30; y += 2) {
+        for (int x = 0; x < 40; x += 2) put(img, x, y, kPalette[(x / 2 + y / 2) % 16]);
     }
     const ImageBlock block = pictures::reduce_to_palette(img);
-    for (int y = 0; y < 30; y += 3) {
-        for (int x = 0; x < 40; x += 3) EXPECT_EQ(block.at(x, y), kIndexOfEntry[(x + y) % 16]) << x << "," << y;
+    for (int y = 0; y < 30; y += 2) {
+        for (int x = 0; x < 40; x += 2)
+            EXPECT_EQ(block.at(x, y), kIndexOfEntry[(x / 2 + y / 2) % 16]) << x << "," << y;
     }
+}
+
+TEST(ToolsPutconv, ScansRowsInAlternateDirections) {
+    // Grey 127 sits just nearer to 85 (index 8) than to 170 (index 14). The first pixel scanned
+    // takes 8 and passes its error on, which tips the next one to 14. Row 0 runs left to right;
+    // row 1 (under a black row that passes no error) runs right to left.
+    const pictures::Rgb grey{127, 127, 127};
+    EXPECT_EQ(pictures::reduce_to_palette(filled(2, 1, grey)).pixels,
+              (std::vector<std::uint8_t>{8, 14}));
+    RgbaImage two_rows = filled(2, 2, grey);
+    put(two_rows, 0, 0, kPalette[0]);
+    put(two_rows, 1, 0, kPalette[0]);
+    EXPECT_EQ(pictures::reduce_to_palette(two_rows).pixels,
+              (std::vector<std::uint8_t>{0, 0, 14, 8}));
 }
 
 TEST(ToolsPutconv, FlatInBetweenColourIsDitheredToItsAverage) {
@@ -67,7 +84,7 @@ TEST(ToolsPutconv, FlatInBetweenColourIsDitheredToItsAverage) {
     }
     EXPECT_EQ(used, (std::set<int>{8, 14}));  // the greys either side of 0x80, nothing coloured
     EXPECT_NEAR(sum / static_cast<double>(block.pixels.size()), 128.0, 2.0);
-    // Serpentine scanning spreads the error evenly: no row drifts far from the average either.
+    // No row drifts far from the average either.
     for (int y = 0; y < 64; ++y) {
         double row = 0;
         for (int x = 0; x < 64; ++x) row += kPalette[block.at(x, y)].r;
@@ -103,12 +120,15 @@ TEST(ToolsPutconv, RoundTripThroughAPictureFile) {
         std::string error;
         ASSERT_TRUE(pictures::write_png(dir.file("in.png"), img, error)) << error;
         std::ostringstream err;
-        ASSERT_EQ(pictures::putconv_main({dir.file("in.png"), dir.file("out.put")}, err), 0) << err.str();
+        ASSERT_EQ(pictures::putconv_main({dir.file("in.png"), dir.file("out.put")}, err), 0)
+            << err.str();
 
-        const std::optional<std::vector<std::uint8_t>> bytes = pictures::read_bytes(dir.file("out.put"));
+        const std::optional<std::vector<std::uint8_t>> bytes =
+            pictures::read_bytes(dir.file("out.put"));
         ASSERT_TRUE(bytes);
         const std::size_t stride = static_cast<std::size_t>((c.width + 7) / 8);
-        EXPECT_EQ(bytes->size(), 4 + static_cast<std::size_t>(c.height) * 4 * stride) << c.width << "x" << c.height;
+        EXPECT_EQ(bytes->size(), 4 + static_cast<std::size_t>(c.height) * 4 * stride)
+            << c.width << "x" << c.height;
         EXPECT_EQ((*bytes)[0] | ((*bytes)[1] << 8), c.width - 1);
         EXPECT_EQ((*bytes)[2] | ((*bytes)[3] << 8), c.height - 1);
         const std::optional<ImageBlock> back = decode_image_block(*bytes);
@@ -125,9 +145,11 @@ TEST(ToolsPutconv, PlaneBitsOfANarrowRow) {
     std::string error;
     ASSERT_TRUE(pictures::write_png(dir.file("in.png"), img, error)) << error;
     std::ostringstream err;
-    ASSERT_EQ(pictures::putconv_main({dir.file("in.png"), dir.file("out.put")}, err), 0) << err.str();
-    EXPECT_EQ(*pictures::read_bytes(dir.file("out.put")),
-              (std::vector<std::uint8_t>{12, 0, 0, 0, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00, 0xFF, 0xF8}));
+    ASSERT_EQ(pictures::putconv_main({dir.file("in.png"), dir.file("out.put")}, err), 0)
+        << err.str();
+    EXPECT_EQ(
+        *pictures::read_bytes(dir.file("out.put")),
+        (std::vector<std::uint8_t>{12, 0, 0, 0, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00, 0xFF, 0xF8}));
 }
 
 TEST(ToolsPutconv, RefusesPicturesLargerThanTheLoaderHolds) {
@@ -136,18 +158,22 @@ TEST(ToolsPutconv, RefusesPicturesLargerThanTheLoaderHolds) {
         int width, height;
         bool accepted;
     };
-    for (const Case c : {Case{304, 431, true}, Case{304, 432, false}, Case{640, 204, true}, Case{640, 205, false}}) {
+    for (const Case c : {Case{304, 431, true}, Case{304, 432, false}, Case{640, 204, true},
+                         Case{640, 205, false}}) {
         ScratchDir dir;
         std::string error;
-        ASSERT_TRUE(pictures::write_png(dir.file("in.png"), filled(c.width, c.height, kPalette[4]), error)) << error;
+        ASSERT_TRUE(
+            pictures::write_png(dir.file("in.png"), filled(c.width, c.height, kPalette[4]), error))
+            << error;
         std::ostringstream err;
         const int rc = pictures::putconv_main({dir.file("in.png"), dir.file("out.put")}, err);
         EXPECT_EQ(rc, c.accepted ? 0 : 1) << c.width << "x" << c.height;
         EXPECT_EQ(std::filesystem::exists(dir.file("out.put")), c.accepted);
         if (!c.accepted) {
             const std::string bytes = std::to_string(image_block_size(c.width, c.height));
-            EXPECT_EQ(err.str(), "putconv: " + dir.file("in.png") + ": a " + std::to_string(c.width) + "x" +
-                                     std::to_string(c.height) + " picture needs " + bytes +
+            EXPECT_EQ(err.str(), "putconv: " + dir.file("in.png") + ": a " +
+                                     std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                     " picture needs " + bytes +
                                      " bytes, more than the 65519 a picture file may hold\n");
         } else {
             EXPECT_LE(std::filesystem::file_size(dir.file("out.put")), 65519u);

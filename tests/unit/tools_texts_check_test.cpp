@@ -40,8 +40,10 @@ TEST(ToolsTextsCheck, IdenticalTextsAreFound) {
     std::vector<Source> deck = fixture_deck();
     deck[0].sections[0].second = {"Walk on."};
     deck[40].sections[0].second = {"walk", "  ON."};  // case and spacing do not hide a copy
-    EXPECT_EQ(wording_faults(deck),
-              std::vector<std::string>{"card41.txt:3: [full deck] is the same text as [house 1, upright] at card01.txt:3"});
+    EXPECT_EQ(
+        wording_faults(deck),
+        std::vector<std::string>{
+            "card41.txt:3: [full deck] is the same text as [house 1, upright] at card01.txt:3"});
 }
 
 TEST(ToolsTextsCheck, ASentenceOfFiveWordsMayAppearInThreeTextsAtMost) {
@@ -59,7 +61,8 @@ TEST(ToolsTextsCheck, ASentenceOfFiveWordsMayAppearInThreeTextsAtMost) {
     for (const Case& c : cases) {
         std::vector<Source> deck = fixture_deck();
         repeat(deck, c.sentence, c.texts);
-        EXPECT_EQ(wording_faults(deck).size(), c.refused ? 1u : 0u) << c.sentence << " x" << c.texts;
+        EXPECT_EQ(wording_faults(deck).size(), c.refused ? 1u : 0u)
+            << c.sentence << " x" << c.texts;
     }
 }
 
@@ -71,15 +74,18 @@ TEST(ToolsTextsCheck, RepeatedSentenceIsNamedWithEveryPlace) {
     deck[0].sections[3].second.push_back("trust the slow work, of time!");
     deck[22].sections[0].second.push_back("Trust the slow work of time?");
     deck[30].sections[0].second.push_back("\"Trust the slow work of time.\"");
-    EXPECT_EQ(wording_faults(deck),
-              std::vector<std::string>{"card01.txt:3: [house 1, upright] sentence \"trust the slow work of time\" is in 4 "
-                                       "texts (at most 3); also at card01.txt:13, card23.txt:3, card31.txt:3"});
+    EXPECT_EQ(
+        wording_faults(deck),
+        std::vector<std::string>{
+            "card01.txt:3: [house 1, upright] sentence \"trust the slow work of time\" is in 4 "
+            "texts (at most 3); also at card01.txt:13, card23.txt:3, card31.txt:3"});
 }
 
 TEST(ToolsTextsCheck, ASentenceTwiceInOneTextCountsOnce) {
     std::vector<Source> deck = fixture_deck();
     for (int card : {24, 25, 26}) {
-        std::vector<std::string>& lines = deck[static_cast<std::size_t>(card - 1)].sections[0].second;
+        std::vector<std::string>& lines =
+            deck[static_cast<std::size_t>(card - 1)].sections[0].second;
         lines.push_back("Hold the line, come what may.");
         lines.push_back("Hold the line, come what may.");
     }
@@ -97,8 +103,9 @@ TEST(ToolsTextsCheck, CheckModeReportsAndFails) {
     tools_test::write_deck(src, deck);
     std::ostringstream out2, err2;
     EXPECT_EQ(texts::packtexts_main({"--check", src.str()}, out2, err2), 1);
-    EXPECT_NE(err2.str().find(src.file("card01.txt") + ":3: [house 1, upright] sentence \"every cloud carries its own "
-                                                        "rain\" is in 5 texts"),
+    EXPECT_NE(err2.str().find(src.file("card01.txt") +
+                              ":3: [house 1, upright] sentence \"every cloud carries its own "
+                              "rain\" is in 5 texts"),
               std::string::npos)
         << err2.str();
 }
@@ -110,7 +117,9 @@ TEST(ToolsTextsCheck, CheckModeAlsoRefusesTextsThatDoNotFit) {
     tools_test::write_deck(src, deck);
     std::ostringstream out, err;
     EXPECT_EQ(texts::packtexts_main({"--check", src.str()}, out, err), 1);
-    EXPECT_NE(err.str().find(src.file("card62.txt") + ":3: [full deck] has the word"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(src.file("card62.txt") + ":3: [full deck] has the word"),
+              std::string::npos)
+        << err.str();
 }
 
 }  // namespace
