@@ -340,8 +340,11 @@ def court_card(suit, rank):
 
 def card_back():
     w, h = BACK_W, BACK_H
-    cx, cy = w / 2, h / 2
-    top, bottom = 4, h - 4          # the bottom four rows stay plain black
+    # The bottom four rows are blackened on screen, so the pattern is symmetric within the
+    # 92 rows that show, and those four rows stay plain black.
+    shown = h - 4
+    cx, cy = w / 2, shown / 2
+    top, bottom = 1, shown - 1
     out = [f'<rect x="0" y="0" width="{w}" height="{h}" fill="{BLACK}"/>',
            f'<rect x="1" y="{top}" width="{w - 2}" height="{bottom - top}" fill="{GOLD}"/>',
            f'<rect x="3" y="{top + 2}" width="{w - 6}" height="{bottom - top - 4}" fill="{BROWN}"/>',
@@ -376,9 +379,10 @@ def card_back():
             f'<clipPath id="field"><rect x="4" y="{top + 3}" width="{w - 8}" '
             f'height="{bottom - top - 6}"/></clipPath></defs>')
     quarter = '<g clip-path="url(#quarter)">' + '\n'.join(out) + '</g>'
-    flips = ['translate(0 0)', f'translate({w} 0) scale(-1 1)', f'translate(0 {h}) scale(1 -1)',
-             f'translate({w} {h}) scale(-1 -1)']
-    return svg(w, h, defs + '\n'.join(f'<g transform="{t}">{quarter}</g>' for t in flips))
+    flips = ['translate(0 0)', f'translate({w} 0) scale(-1 1)', f'translate(0 {shown}) scale(1 -1)',
+             f'translate({w} {shown}) scale(-1 -1)']
+    background = f'<rect x="0" y="0" width="{w}" height="{h}" fill="{BLACK}"/>'
+    return svg(w, h, defs + background + '\n'.join(f'<g transform="{t}">{quarter}</g>' for t in flips))
 
 
 # ---------------------------------------------------------------------------------------------
