@@ -9,12 +9,15 @@
 #
 #   bench/window_bench.sh APP DATA_DIR [PRESENT_BENCH] [LATENCY_APP]
 #
-# Without PRESENT_BENCH or LATENCY_APP those parts are left out. BENCH_SHOTS=DIR keeps a
-# screenshot of every screen measured. Needs Xvfb, xdotool and ImageMagick (tests/e2e/lib.sh).
+# Without PRESENT_BENCH or LATENCY_APP those parts are left out; BENCH_PARTS picks some of
+# "startup idle present latency" (all by default). BENCH_SHOTS=DIR keeps a screenshot of every
+# screen measured; IDLE_SECONDS changes the idle window. Needs Xvfb, xdotool and ImageMagick (tests/e2e/lib.sh).
 set -euo pipefail
 APP=$1 DATA=$2 PRESENT=${3:-} LATENCY_APP=${4:-}
 . "$(dirname "$0")/../tests/e2e/lib.sh"
 
+PARTS=${BENCH_PARTS:-startup idle present latency}
+part() { [[ " $PARTS " == *" $1 "* ]]; }
 TICKS=$(getconf CLK_TCK)
 IDLE_SECONDS=${IDLE_SECONDS:-10}
 
@@ -53,8 +56,8 @@ through_startup() {
 
 start_x
 
-echo "== start-up to the first presented frame"
-for i in 1 2 3 4 5; do
+part startup && for i in 1 2 3 4 5; do
+    [ "$i" = 1 ] && echo "== start-up to the first presented frame"
     SOLIS_REPORT_FIRST_FRAME=1 SOLIS_DATA_DIR=$DATA start_app "$APP"
     for _ in $(seq 100); do
         grep -q "first frame presented" "$E2E_TMP/app.err" && break
@@ -66,8 +69,8 @@ for i in 1 2 3 4 5; do
     stop_app
 done
 
-echo "== idle CPU (${IDLE_SECONDS} s each)"
-for busy in 0 1; do
+part idle && for busy in 0 1; do
+    [ "$busy" = 0 ] && echo "== idle CPU (${IDLE_SECONDS} s each)"
     mode="SOLIS_BUSY_POLL=$busy"
     SOLIS_BUSY_POLL=$busy SOLIS_DATA_DIR=$DATA start_app "$APP"
     through_startup
@@ -88,12 +91,12 @@ for busy in 0 1; do
     stop_app
 done
 
-if [ -n "$PRESENT" ]; then
+if [ -n "$PRESENT" ] && part present; then
     echo "== present of one frame in the window"
     "$PRESENT" "$DATA" 300
 fi
 
-if [ -n "$LATENCY_APP" ]; then
+if [ -n "$LATENCY_APP" ] && part latency; then
     echo "== key to presented frame, keyboard Celtic Cross, positions A to J"
     SOLIS_REPORT_KEY_LATENCY=1 SOLIS_DATA_DIR=$DATA start_app "$LATENCY_APP"
     through_startup

@@ -7,6 +7,7 @@
 set -euo pipefail
 BUILD=$(realpath "$1")
 . "$(dirname "$0")/lib.sh"
+unset SOLIS_DATA_DIR
 
 # cmake --install writes the list of what it installed into the build directory: put back what
 # was there before.
@@ -28,8 +29,9 @@ PREFIX=/solis-tarot
 P=$ROOT$PREFIX
 DESTDIR=$ROOT cmake --install "$BUILD" --prefix "$PREFIX" >"$E2E_TMP/install.log" 2>&1 ||
     fail "cmake --install failed: $(tail -n 5 "$E2E_TMP/install.log")"
-outside=$(find "$ROOT" -mindepth 1 \( -path "$P" -prune \) -o -type f -print)
-[ -z "$outside" ] || fail "installed outside the prefix: ${outside//$ROOT/}"
+outside=$(find "$ROOT" -mindepth 1 \( -path "$P" -prune \) -o -type f -printf '/%P\n' | sort)
+[ -z "$outside" ] || fail "$(wc -l <<<"$outside") files installed outside the prefix, such as" \
+    "$(head -n 3 <<<"$outside" | xargs)"
 
 # ---------------------------------------------------------------- what is installed
 # path under the prefix | what it must be
@@ -75,7 +77,7 @@ echo "installed: the program, $count data files, MUSIC (0755), the desktop entry
 mkdir "$E2E_TMP/elsewhere"
 cd "$E2E_TMP/elsewhere"
 start_x
-env -u SOLIS_DATA_DIR start_app "$P/bin/solis-tarot"
+start_app "$P/bin/solis-tarot"
 sleep 1.5
 shot "$E2E_TMP/title.png"
 orange=$(count_colour "$E2E_TMP/title.png" "#FFAA55" 165 15 460 70)
@@ -91,7 +93,7 @@ echo "installed program, started from $PWD: title screen, status 0 after Q"
 # ---------------------------------------------------------------- without its data
 rm -rf "$P/share/solis-tarot"
 set +e
-env -u SOLIS_DATA_DIR timeout 20 "$P/bin/solis-tarot" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+timeout 20 "$P/bin/solis-tarot" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
 status=$?
 set -e
 [ "$status" != 124 ] || fail "with the data removed the program still started: data found elsewhere on this machine"
