@@ -293,3 +293,28 @@ TEST(FlowLookup, EntriesActAsTheLineEditorSays) {
 
 }  // namespace
 }  // namespace solis::test
+
+namespace solis::test {
+namespace {
+
+TEST(FlowQuit, QOnEveryKindOfScreenEndsWithStatusZero) {
+    struct Case { const char* name; bool mouse; const char* keys; };
+    const Case cases[] = {
+        {"keyboard menu 78", false, " xq"},     {"keyboard reading 22", false, " bQ"},
+        {"keyboard reading 78", false, " xkq"},  {"revealed then reading", false, " ba q"},
+        {"mouse menu", true, " q"},              {"after help", false, " z q"},
+    };
+    for (const Case& k : cases) {
+        Scenario sc;
+        sc.p.has_mouse = k.mouse;
+        sc.p.push_keys(k.keys);
+        sc.p.push_keys("AAAA");  // never reached
+        EXPECT_EQ(sc.run(), 0) << k.name;
+        EXPECT_FALSE(sc.p.script_ended()) << k.name;
+        EXPECT_EQ(sc.p.events_left(), 4u) << k.name;
+        EXPECT_EQ(sc.p.text_mode_restored, 1) << k.name;
+    }
+}
+
+}  // namespace
+}  // namespace solis::test
