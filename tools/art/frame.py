@@ -44,6 +44,14 @@ def svg(width, height, body):
             f'viewBox="0 0 {width} {height}" shape-rendering="crispEdges">\n{body}\n</svg>\n')
 
 
+def border():
+    """The deck's border: black edge, gold, brown and gold bands, as SVG elements."""
+    return f'''<rect x="0" y="0" width="{CARD_W}" height="{CARD_H}" fill="{BLACK}"/>
+<rect x="2" y="2" width="{CARD_W - 4}" height="{CARD_H - 4}" fill="{GOLD}"/>
+<rect x="5" y="5" width="{CARD_W - 10}" height="{CARD_H - 10}" fill="{BROWN}"/>
+<rect x="7" y="7" width="{CARD_W - 14}" height="{CARD_H - 14}" fill="{GOLD}"/>'''
+
+
 def card_frame(scene, plate="", sky=BLUE):
     """The deck's shared frame around a scene.
 
@@ -56,10 +64,7 @@ def card_frame(scene, plate="", sky=BLUE):
   <clipPath id="scene"><rect x="{SCENE_X}" y="{SCENE_Y}" width="{SCENE_W}" height="{SCENE_H}"/></clipPath>
   <clipPath id="plate"><rect x="{PLATE_X}" y="{PLATE_Y}" width="{PLATE_W}" height="{PLATE_H}"/></clipPath>
 </defs>
-<rect x="0" y="0" width="{CARD_W}" height="{CARD_H}" fill="{BLACK}"/>
-<rect x="2" y="2" width="{CARD_W - 4}" height="{CARD_H - 4}" fill="{GOLD}"/>
-<rect x="5" y="5" width="{CARD_W - 10}" height="{CARD_H - 10}" fill="{BROWN}"/>
-<rect x="7" y="7" width="{CARD_W - 14}" height="{CARD_H - 14}" fill="{GOLD}"/>
+{border()}
 <rect x="{SCENE_X}" y="{SCENE_Y}" width="{SCENE_W}" height="{SCENE_H}" fill="{sky}"/>
 <g clip-path="url(#scene)">
 {scene}

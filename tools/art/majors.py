@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
+from frame import (border, BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, CARD_W, CARD_H, SCENE_X, SCENE_Y,
                    SCENE_W, SCENE_H, PLATE_X, PLATE_Y, PLATE_W, PLATE_H, card_frame, svg)
 from figures import *  # noqa: E402,F401,F403
@@ -1148,10 +1148,7 @@ def plain_frame(scene, sky=BLUE):
 <defs>
   <clipPath id="portrait"><rect x="{SCENE_X}" y="{SCENE_Y}" width="{SCENE_W}" height="{CARD_H - 2 * SCENE_Y}"/></clipPath>
 </defs>
-<rect x="0" y="0" width="{CARD_W}" height="{CARD_H}" fill="{BLACK}"/>
-<rect x="2" y="2" width="{CARD_W - 4}" height="{CARD_H - 4}" fill="{GOLD}"/>
-<rect x="5" y="5" width="{CARD_W - 10}" height="{CARD_H - 10}" fill="{BROWN}"/>
-<rect x="7" y="7" width="{CARD_W - 14}" height="{CARD_H - 14}" fill="{GOLD}"/>
+{border()}
 <rect x="{SCENE_X}" y="{SCENE_Y}" width="{SCENE_W}" height="{CARD_H - 2 * SCENE_Y}" fill="{sky}"/>
 <g clip-path="url(#portrait)">
 {scene}
