@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
@@ -35,10 +36,32 @@ inline bool is_quit_key(const Event& e) {
     return e.kind == Event::Key && (a == 'Q' || a == 'q' || e.key == keys::kEnter);
 }
 
+// Where the pointer is and whether the button is down after the first `n` events.
+struct Pointer {
+    int x = 0, y = 0;
+    bool down = false;
+};
+inline Pointer pointer_after(const std::vector<Event>& events, std::size_t n) {
+    Pointer p;
+    for (std::size_t i = 0; i < n && i < events.size(); ++i) {
+        const Event& e = events[i];
+        if (e.kind == Event::Move) p.x = e.x, p.y = e.y;
+        else if (e.kind == Event::Down) p.down = true;
+        else if (e.kind == Event::Up) p.down = false;
+    }
+    return p;
+}
+
+// True when the button is down on the "Q. Quit" box, which the mouse menus and mouse reading
+// screens share.
+inline bool on_quit_box(const Pointer& p) { return p.down && 5 < p.x && p.x < 82 && 4 < p.y && p.y < 18; }
+
 // How often each kind of step is taken, in parts of 100: a key, a move, a click (move, down,
-// up), a lone button change, an idle poll.
+// up), a lone button change, an idle poll. A quit key drawn is kept only one time in
+// `quit_odds`, so that a session goes some way before it ends.
 struct Mix {
-    int key = 45, move = 20, click = 25, button = 5, idle = 5;
+    int key = 18, move = 45, click = 12, button = 5, idle = 20;
+    int quit_odds = 12;
 };
 
 struct Run {
@@ -48,10 +71,12 @@ struct Run {
     std::size_t consumed = 0;    // events the program took from the script
     std::vector<Event> events;   // the script, in order
     std::size_t reports = 0;     // printed reports the machine captured
+    std::size_t held_bytes = 0;  // what the machine and the script kept: script and printer bytes
 };
 
 class RandomUser {
 public:
+    // Without quit keys the program runs until the script ends (Q and the digit 9 are left out).
     explicit RandomUser(std::uint32_t seed, bool quit_keys = true, Mix mix = {}) : rng_(seed), mix_(mix) {
         for (std::uint16_t k : all_keys())
             if (quit_keys || (k != 'Q' && k != 'q' && k != '9')) keys_.push_back(k);
@@ -59,17 +84,21 @@ public:
 
     // Runs the program once on a fresh machine with a script of about `budget` random events
     // (a click is three) and says how it ended.
-    Run run_once(const DataDir& data, std::size_t budget) {
+    // A printer that is not ready keeps no reports: each print shows the printer message instead.
+    Run run_once(const DataDir& data, std::size_t budget, bool printer_ready = true) {
         Run r;
         HeadlessPlatform p;
         r.mouse = pick(2) == 0;
         p.has_mouse = r.mouse;
+        if (!printer_ready) p.capture.status_byte = printer_status::kNotReady;
         while (r.events.size() < budget) step(r.events);
         for (const Event& e : r.events) push(p, e);
         r.status = run_program(p, data);
         r.script_ended = p.script_ended();
         r.consumed = r.events.size() - p.events_left();
         r.reports = p.capture.reports.size();
+        r.held_bytes = r.events.capacity() * sizeof(Event) + p.capture.all.capacity() + p.capture.pending.capacity();
+        for (const std::string& report : p.capture.reports) r.held_bytes += report.capacity();
         return r;
     }
 
@@ -80,7 +109,10 @@ private:
         const int x = pick(kScreenW), y = pick(kScreenH);
         int roll = pick(100);
         if ((roll -= mix_.key) < 0) {
-            out.push_back({Event::Key, keys_[static_cast<std::size_t>(pick(static_cast<int>(keys_.size())))]});
+            std::uint16_t k;
+            do k = keys_[static_cast<std::size_t>(pick(static_cast<int>(keys_.size())))];
+            while ((k == 'Q' || k == 'q') && pick(mix_.quit_odds) != 0);
+            out.push_back({Event::Key, k});
         } else if ((roll -= mix_.move) < 0) {
             out.push_back({Event::Move, 0, x, y});
         } else if ((roll -= mix_.click) < 0) {

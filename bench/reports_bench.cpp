@@ -1,12 +1,14 @@
 // How long the printed reports take to write and how big they are: every report of both decks,
-// written on the headless machine over interpretation files of the real sizes (made here, in a
-// temporary directory), and the whole print command (status reads, report, job) for the largest.
-// Each report opens and reads the interpretation file once per position.
+// written on the headless machine, and the whole print command (status reads, report, job) for
+// the largest. Each report opens and reads the interpretation file once per position. The texts
+// are those of the data directory named by SOLIS_BENCH_DATA_DIR (the build's data/ is the real
+// one); without it, files of the real sizes made here, in a temporary directory.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,6 +45,8 @@ private:
 };
 
 const std::string& data_dir() {
+    static const std::string given = std::getenv("SOLIS_BENCH_DATA_DIR") ? std::getenv("SOLIS_BENCH_DATA_DIR") : "";
+    if (!given.empty()) return given;
     static const DataFiles files;
     return files.dir();
 }

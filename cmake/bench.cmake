@@ -4,12 +4,15 @@
 
 set(SOLIS_BENCH_DIR ${CMAKE_CURRENT_LIST_DIR}/../bench)
 
+find_package(Threads REQUIRED)
+
 # Headless benchmarks over the program's core.
 foreach(name cards_bench deal_bench reveal_bench memory_bench)
   add_executable(${name} ${SOLIS_BENCH_DIR}/${name}.cpp)
   target_include_directories(${name} PRIVATE ${SOLIS_BENCH_DIR}/..)
   target_link_libraries(${name} PRIVATE solis_core)
 endforeach()
+target_link_libraries(memory_bench PRIVATE Threads::Threads)  # samples its own memory while it runs
 
 # The real window backend; needs a display when run.
 add_executable(present_bench ${SOLIS_BENCH_DIR}/present_bench.cpp)

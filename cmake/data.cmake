@@ -94,7 +94,7 @@ foreach(svg IN LISTS SOLIS_PICTURE_SOURCES)
 endforeach()
 
 add_custom_target(solis_data ALL DEPENDS ${SOLIS_DATA_FILES})
-install(FILES ${SOLIS_DATA_FILES} DESTINATION ${SOLIS_DATA_INSTALL_DIR})
+install(FILES ${SOLIS_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/solis-tarot)
 
 # ---------------------------------------------------------------- checks
 # The test program is defined after this file is read, so hook in once the directory is done.

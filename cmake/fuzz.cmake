@@ -13,6 +13,9 @@ endif()
 
 set(SOLIS_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 target_compile_options(solis_core PRIVATE -fsanitize=fuzzer-no-link ${SOLIS_FUZZ_SANITIZERS})
+# Index checks of std::array, std::vector and std::string: an index that stays inside the shared
+# state is no fault to AddressSanitizer.
+target_compile_definitions(solis_core PRIVATE _GLIBCXX_ASSERTIONS)
 # The pixel loops of the surface and of the image blocks would spend most of every run of the
 # program in comparison tracing, which finds nothing there: edge coverage is enough for them.
 set_source_files_properties(
@@ -25,6 +28,7 @@ foreach(name image_block picture_file texts program)
   add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzz.cpp)
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer ${SOLIS_FUZZ_SANITIZERS})
+  target_compile_definitions(fuzz_${name} PRIVATE _GLIBCXX_ASSERTIONS)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(fuzz_${name} PRIVATE solis_core)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)

@@ -4,7 +4,8 @@
 //
 // Input, front to back:
 //   flags   bit 0 a mouse is there, bit 1 the printer refuses jobs, bit 2 the printer status is
-//           the next byte (else ready), bit 3 the music driver is on the PATH
+//           the next byte (else ready), bit 3 the music driver is on the PATH, bit 4 the
+//           calendar moves on with the delays
 //   status  the printer status byte (read even when bit 2 is clear)
 //   clock   the calendar seconds, little-endian 16 bits (seeds the deal)
 //   events, at most kMaxEvents, each an opcode and its operands:
@@ -109,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.has_mouse = flags & 1;
     p.capture.accept_jobs = !(flags & 2);
     p.capture.status_byte = (flags & 4) ? status : printer_status::kReady;
+    p.advance_calendar_with_delays = flags & 16;
     p.clock_seconds = in.u16();
     script(p, in);
 

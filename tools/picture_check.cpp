@@ -5,6 +5,7 @@
 #include "picture_convert.h"
 
 #include <bitset>
+#include <cstring>
 #include <map>
 
 namespace solis::pictures {
@@ -25,7 +26,14 @@ std::vector<PictureFile> picture_files() {
 
 std::vector<std::string> check_pictures(const std::string& dir) {
     std::vector<std::string> faults;
-    std::map<std::vector<std::uint8_t>, std::string> seen;  // decoded pixels -> first file
+    // Decoded pixels -> first file. Ordered by size, then bytes.
+    struct ByBytes {
+        bool operator()(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) const {
+            if (a.size() != b.size()) return a.size() < b.size();
+            return !a.empty() && std::memcmp(a.data(), b.data(), a.size()) < 0;
+        }
+    };
+    std::map<std::vector<std::uint8_t>, std::string, ByBytes> seen;
     for (const PictureFile& file : picture_files()) {
         const std::string path = dir + "/" + file.name;
         const std::optional<std::vector<std::uint8_t>> bytes = read_bytes(path);

@@ -27,7 +27,7 @@ struct TextRef {
     }
     Problem problem(std::string what) const {
         return Problem{card->file, card->sections[static_cast<std::size_t>(section)]->line,
-                       "[" + section_header(section) + "] " + std::move(what)};
+                       section_tag(section) + " " + std::move(what)};
     }
 };
 
@@ -118,7 +118,7 @@ std::vector<Problem> check_wording(const std::vector<CardSource>& cards) {
         if (!fresh) {
             const TextRef& first = texts[it->second];
             problems.push_back(texts[i].problem(
-                "is the same text as [" + section_header(first.section) + "] at " + first.where()));
+                "is the same text as " + section_tag(first.section) + " at " + first.where()));
         }
         std::set<std::string> here;
         for (const std::string& sentence : long_sentences(body)) {

@@ -57,7 +57,7 @@ bool place(const CardSource& card, int section, int width, int lines, std::strin
     }
     problems.push_back(
         Problem{card.file, text->line,
-                "[" + section_header(section) + "] " + why_not_fit(text->body, width, lines)});
+                section_tag(section) + " " + why_not_fit(text->body, width, lines)});
     return false;
 }
 

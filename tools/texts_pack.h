@@ -37,6 +37,8 @@ inline constexpr int kOverviewReversed = 25;
 inline constexpr int kFullDeck = 26;
 int house_section(int house, bool reversed);  // house 1..12
 std::string section_header(int section);  // "house 3, reversed", "overview, upright", "full deck"
+// The header in brackets, "[house 3, upright]", as messages name a section.
+std::string section_tag(int section);
 
 // Record (1..25) of a major card (1..22) in "solis.txt"; records 12, 18 and 24 hold no card.
 int major_record(int card);

@@ -80,7 +80,7 @@ public:
         for (int s = 0; s < kSectionCount; ++s) {
             if (belongs(s) && !src_.sections[s] && !seen_[s]) {
                 report(last_line_ > 0 ? last_line_ : 1,
-                       "missing section [" + section_header(s) + "]");
+                       "missing section " + section_tag(s));
             }
         }
         return std::move(src_);
@@ -130,7 +130,7 @@ private:
         if (current_ >= 0) {
             if (body_.empty()) {
                 report(first_line_[current_],
-                       "section [" + section_header(current_) + "] has no text");
+                       "section " + section_tag(current_) + " has no text");
             } else {
                 src_.sections[current_] = Text{body_, first_line_[current_]};
             }
@@ -164,6 +164,13 @@ std::string section_header(int section) {
     const char* side = section % 2 ? "reversed" : "upright";
     if (section >= kOverviewUpright) return std::string("overview, ") + side;
     return "house " + std::to_string(section / 2 + 1) + ", " + side;
+}
+
+std::string section_tag(int section) {
+    std::string tag(1, '[');
+    tag += section_header(section);
+    tag += ']';
+    return tag;
 }
 
 int major_record(int card) { return kMajorRecord.at(static_cast<std::size_t>(card - 1)); }

@@ -24,11 +24,15 @@ bool holds_data(const fs::path& dir) {
 std::optional<DataDir> find_data_dir(const char* argv0, std::string& looked) {
     std::vector<fs::path> candidates{fs::current_path()};
     if (const char* env = std::getenv("SOLIS_DATA_DIR"); env && *env) candidates.emplace_back(env);
+    // The program's own file: /proc/self/exe works however it was started (by name from the
+    // PATH, from a menu, by a relative path); argv[0] is the fallback.
     std::error_code ec;
-    if (argv0 && *argv0) {
-        const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-        if (!ec) candidates.push_back(exe.parent_path().parent_path() / "share" / "solis-tarot");
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0 && *argv0) {
+        ec.clear();
+        exe = fs::weakly_canonical(fs::path(argv0), ec);
     }
+    if (!ec && !exe.empty()) candidates.push_back(exe.parent_path().parent_path() / "share" / "solis-tarot");
     candidates.emplace_back(SOLIS_INSTALLED_DATA_DIR);
     looked.clear();
     for (const auto& c : candidates) {

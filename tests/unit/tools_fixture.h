@@ -58,15 +58,23 @@ struct Source {
 // Short texts that are all different: "c5 s3." is card 5, section 3. The full stop keeps a
 // sentence that a test appends from running on into the tag.
 inline std::string tag(int card, int section) {
-    return "c" + std::to_string(card) + " s" + std::to_string(section) + ".";
+    std::string t(1, 'c');
+    t += std::to_string(card);
+    t += " s";
+    t += std::to_string(section);
+    t += '.';
+    return t;
 }
 
 inline Source fixture_source(int card) {
     Source s;
-    s.first_line = "card " + std::to_string(card) + ": Card " + std::to_string(card);
+    s.first_line = "card ";
+    s.first_line += std::to_string(card);
+    s.first_line += ": Card ";
+    s.first_line += std::to_string(card);
     for (int section = 0; section < texts::kSectionCount; ++section) {
         if (!texts::is_major(card) && section != texts::kFullDeck) continue;
-        s.sections.push_back({"[" + texts::section_header(section) + "]", {tag(card, section)}});
+        s.sections.push_back({texts::section_tag(section), {tag(card, section)}});
     }
     return s;
 }

@@ -18,9 +18,13 @@ using pictures::RgbaImage;
 using tools_test::ScratchDir;
 
 RgbaImage filled(int w, int h, pictures::Rgb colour, std::uint8_t alpha = 255) {
-    RgbaImage img{w, h, {}};
-    for (int i = 0; i < w * h; ++i)
-        img.rgba.insert(img.rgba.end(), {colour.r, colour.g, colour.b, alpha});
+    RgbaImage img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+        img.rgba[i] = colour.r;
+        img.rgba[i + 1] = colour.g;
+        img.rgba[i + 2] = colour.b;
+        img.rgba[i + 3] = alpha;
+    }
     return img;
 }
 
