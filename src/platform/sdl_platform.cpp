@@ -54,6 +54,7 @@ public:
         if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
             frame_ms_ = 1000 / mode.refresh_rate;
         SDL_StartTextInput();
+        report_key_latency_ = std::getenv("SOLIS_REPORT_KEY_LATENCY") != nullptr;
     }
     ~SdlPlatform() override { shut_down(); }
 
@@ -156,8 +157,12 @@ private:
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     force_present_ = true;
                 break;
-            case SDL_KEYDOWN: key_down(e.key.keysym); break;
+            case SDL_KEYDOWN:
+                note_key();
+                key_down(e.key.keysym);
+                break;
             case SDL_TEXTINPUT:
+                note_key();
                 for (const char* p = e.text.text; *p; ++p) {
                     const unsigned char c = static_cast<unsigned char>(*p);
                     if (c >= 32 && c < 127 && !suppress_text_) keys_.push_back(c);
@@ -173,6 +178,14 @@ private:
                 }
                 break;
             default: break;
+        }
+    }
+
+    // SOLIS_REPORT_KEY_LATENCY: the time from a key arriving to the next present, on stderr.
+    void note_key() {
+        if (report_key_latency_ && !key_pending_) {
+            key_pending_ = true;
+            key_time_ = std::chrono::steady_clock::now();
         }
     }
 
@@ -245,6 +258,11 @@ private:
         shown_x_ = mx_;
         shown_y_ = my_;
         force_present_ = false;
+        if (key_pending_) {
+            key_pending_ = false;
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - key_time_);
+            std::fprintf(stderr, "solis-tarot: key to present %.2f ms\n", ms.count());
+        }
         ++frames_;
         if (frames_ == 1 && std::getenv("SOLIS_REPORT_FIRST_FRAME")) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
@@ -281,6 +299,8 @@ private:
     int frame_ms_ = 16;
     std::uint64_t last_present_ms_ = 0, presented_generation_ = ~0ull, frames_ = 0;
     bool shown_cursor_ = false;
+    bool report_key_latency_ = false, key_pending_ = false;
+    std::chrono::steady_clock::time_point key_time_;
     int shown_x_ = -1, shown_y_ = -1;
 };
 
