@@ -83,8 +83,8 @@ public:
     }
 
     // Runs the program once on a fresh machine with a script of about `budget` random events
-    // (a click is three) and says how it ended.
-    // A printer that is not ready keeps no reports: each print shows the printer message instead.
+    // (a click is three) and says how it ended. A printer that is not ready keeps no reports:
+    // each print shows the printer message instead.
     Run run_once(const DataDir& data, std::size_t budget, bool printer_ready = true) {
         Run r;
         HeadlessPlatform p;

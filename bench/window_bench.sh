@@ -31,7 +31,7 @@ now_ns() { date +%s%N; }
 measure_idle() {
     local label=$1
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before: $label"
-    [ -n "${BENCH_SHOTS:-}" ] && shot "$BENCH_SHOTS/$(echo "$label" | tr ' ,=' '___').png"
+    [ -n "${BENCH_SHOTS:-}" ] && shot "$BENCH_SHOTS/$(echo "$label" | tr -c 'a-zA-Z0-9\n' '_').png"
     local t0 n0 w0 t1 n1 w1
     t0=$(cpu_ticks "$APP_PID") n0=$(cpu_ns "$APP_PID") w0=$(now_ns)
     sleep "$IDLE_SECONDS"

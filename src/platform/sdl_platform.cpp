@@ -46,6 +46,9 @@ std::uint16_t extended_key(SDL_Keycode sym) {
     return 0;
 }
 
+// The longest sleep of an idle poll: about one refresh.
+constexpr int kIdleWaitMs = 16;
+
 class SdlPlatform final : public Platform {
 public:
     SdlPlatform(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, const WindowOptions& o)
@@ -59,10 +62,11 @@ public:
     ~SdlPlatform() override { shut_down(); }
 
     bool key_waiting() override {
-        pump(0);
+        const bool applied = pump(0);
         if (keys_.empty() && !closed_) {
             present_if_due();
-            pump(options_.busy_poll ? 0 : 4);
+            // At most one button change per call: the program looks at the button after it.
+            pump(idle_wait_ms(), /*apply_button=*/!applied);
         }
         return !keys_.empty();
     }
@@ -70,7 +74,7 @@ public:
     std::uint16_t read_key() override {
         while (keys_.empty() && !closed_) {
             present_if_due();
-            pump(options_.busy_poll ? 0 : 8);
+            pump(idle_wait_ms());
         }
         if (keys_.empty()) return 0;
         const std::uint16_t k = keys_.front();
@@ -134,8 +138,18 @@ private:
         window_ = nullptr;
     }
 
-    void pump(int wait_ms, bool apply_button = true) {
-        if (!window_) { closed_ = true; return; }
+    // How long a poll with no input may sleep in the event wait. Input ends the wait at once, so
+    // only a changed screen held back by the once-per-refresh limit needs a shorter one.
+    int idle_wait_ms() const {
+        if (options_.busy_poll) return 0;
+        if (!present_wanted()) return kIdleWaitMs;
+        const std::uint64_t since = SDL_GetTicks64() - last_present_ms_;
+        return since >= static_cast<std::uint64_t>(frame_ms_) ? 1 : static_cast<int>(frame_ms_ - since);
+    }
+
+    // Returns whether it applied a button change.
+    bool pump(int wait_ms, bool apply_button = true) {
+        if (!window_) { closed_ = true; return false; }
         SDL_Event e;
         bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
         while (got) {
@@ -146,7 +160,9 @@ private:
         if (apply_button && !transitions_.empty()) {
             button_ = transitions_.front();
             transitions_.pop_front();
+            return true;
         }
+        return false;
     }
 
     void handle(const SDL_Event& e) {
@@ -222,11 +238,14 @@ private:
         // Printable keys arrive as text input, which respects the keyboard layout.
     }
 
-    void present_if_due() {
-        if (!window_) return;
+    bool present_wanted() const {
         const bool cursor_moved = cursor_visible() != shown_cursor_ ||
                                   (cursor_visible() && (mx_ != shown_x_ || my_ != shown_y_));
-        if (gfx_.generation() == presented_generation_ && !cursor_moved && !force_present_) return;
+        return gfx_.generation() != presented_generation_ || cursor_moved || force_present_;
+    }
+
+    void present_if_due() {
+        if (!window_ || !present_wanted()) return;
         const std::uint64_t now = SDL_GetTicks64();
         if (now - last_present_ms_ < static_cast<std::uint64_t>(frame_ms_)) return;
         present();
