@@ -1,4 +1,9 @@
-find_package(GTest REQUIRED)
+find_package(GTest)
+if(NOT GTest_FOUND)
+  # scripts/run builds the program alone; scripts/test installs GoogleTest first.
+  message(STATUS "GoogleTest not found: the tests are not built")
+  return()
+endif()
 include(GoogleTest)
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/scenario/*.cpp)
 add_executable(solis_tests ${TEST_SOURCES})
