@@ -10,8 +10,9 @@ namespace solis {
 
 namespace printer_status {
 inline constexpr std::uint8_t kReady = 0x90;       // not busy, selected
-inline constexpr std::uint8_t kNotReady = 0x08;    // I/O error: no such printer, or it is stopped
-inline constexpr std::uint8_t kBusy = 0x10;        // selected but busy (for example, rejecting jobs)
+inline constexpr std::uint8_t kNotReady = 0x08;    // I/O error: no printing service, no such printer
+inline constexpr std::uint8_t kStopped = 0x18;     // selected, I/O error: the queue is stopped
+inline constexpr std::uint8_t kRejecting = 0x10;   // selected but busy: the queue rejects jobs
 }  // namespace printer_status
 
 class PrinterPort {

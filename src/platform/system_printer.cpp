@@ -32,9 +32,9 @@ namespace solis {
 namespace {
 
 constexpr std::uint8_t kReady = printer_status::kReady;
-constexpr std::uint8_t kStopped = 0x18;
-constexpr std::uint8_t kRejecting = 0x10;
-constexpr std::uint8_t kUnavailable = 0x08;
+constexpr std::uint8_t kStopped = printer_status::kStopped;
+constexpr std::uint8_t kRejecting = printer_status::kRejecting;
+constexpr std::uint8_t kUnavailable = printer_status::kNotReady;
 
 constexpr int kPrinterStateStopped = 5;  // IPP printer-state "stopped"
 
