@@ -94,13 +94,12 @@ Edit get_input(Context& c) {
     return e;
 }
 
-// The end of a card display: its text, a key, and the lady again.
-void Manual2(Context& c) {
+// The end of a card display: its text, a key, then back to the prompt.
+Screen Manual2(Context& c) {
     c.g.setcolor(12);
     Text78(c);
     getch(c);
-    EraseBoth(c);
-    Lady(c);
+    return Optdisp13(c);
 }
 
 }  // namespace
@@ -160,7 +159,7 @@ Screen ManualRead(Context& c) {
             EraseBoth(c);
             Display4(c);
             draw_screen_header(c, n);
-            Manual2(c);
+            return Manual2(c);
         } else if (n == 88) {
             EraseMain(c);
             MaskMain(c);

@@ -66,4 +66,10 @@ Screen Opt(Context& c) {
     return reading_screen(ref);
 }
 
+Screen Optdisp13(Context& c) {
+    EraseBoth(c);
+    Lady(c);
+    return Screen{Screen::Lookup};
+}
+
 }  // namespace solis

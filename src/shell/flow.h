@@ -27,6 +27,7 @@ void MainSet(Context& c);   // back from a reading screen to a main menu
 Screen ManualSet(Context& c);  // opens the manual card lookup
 void ReadScreen(Context& c);   // redraw of a spread screen
 Screen Opt(Context& c);        // back to the reading screen in use after a reveal
+Screen Optdisp13(Context& c);  // back to the lookup's prompt after a card was shown there
 
 // Start-up steps.
 bool music_driver_present(const std::string& current_dir, const std::string& path_variable);
