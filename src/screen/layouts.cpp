@@ -27,6 +27,23 @@ struct Layout {
     std::array<Place, 13> places;
 };
 
+// The Weekly Horoscope's places; the Consequences spread lays its cards on the same ones.
+constexpr std::array<Place, 13> kWeeklyPlaces = {{
+    {230, 100, 230, 194, 296, 195, 'A', 220, 100},
+    {362, 100, 362, 194, 428, 195, 'B', 352, 100},
+    {494, 100, 494, 194, 560, 195, 'C', 484, 100},
+    {362, 218, 359, 311, 430, 312, 'D', 352, 218},
+    {230, 335, 228, 429, 297, 429, 'E', 220, 335},
+    {362, 335, 359, 429, 430, 429, 'F', 352, 335},
+    {494, 335, 490, 429, 562, 429, 'G', 484, 335},
+}};
+
+// The same places with other letters, one per place in order.
+constexpr std::array<Place, 13> with_letters(std::array<Place, 13> places, const char* letters) {
+    for (std::size_t i = 0; letters[i]; ++i) places[i].letter = letters[i];
+    return places;
+}
+
 constexpr Layout kLayouts[] = {
     {1, 5, {{  // Star
         {360, 100, 360, 192, 427, 194, 'B', 350, 100},
@@ -57,24 +74,8 @@ constexpr Layout kLayouts[] = {
     {4, 1, {{  // Daily Horoscope: where the deck icon stands
         {380, 216, 380, 310, 447, 310, 'A', 370, 216},
     }}},
-    {5, 7, {{  // Weekly Horoscope
-        {230, 100, 230, 194, 296, 195, 'A', 220, 100},
-        {362, 100, 362, 194, 428, 195, 'B', 352, 100},
-        {494, 100, 494, 194, 560, 195, 'C', 484, 100},
-        {362, 218, 359, 311, 430, 312, 'D', 352, 218},
-        {230, 335, 228, 429, 297, 429, 'E', 220, 335},
-        {362, 335, 359, 429, 430, 429, 'F', 352, 335},
-        {494, 335, 490, 429, 562, 429, 'G', 484, 335},
-    }}},
-    {6, 7, {{  // Consequences: the weekly places, other letters
-        {230, 100, 230, 194, 296, 195, 'C', 220, 100},
-        {362, 100, 362, 194, 428, 195, 'B', 352, 100},
-        {494, 100, 494, 194, 560, 195, 'D', 484, 100},
-        {362, 218, 359, 311, 430, 312, 'A', 352, 218},
-        {230, 335, 228, 429, 297, 429, 'E', 220, 335},
-        {362, 335, 359, 429, 430, 429, 'F', 352, 335},
-        {494, 335, 490, 429, 562, 429, 'G', 484, 335},
-    }}},
+    {5, 7, kWeeklyPlaces},  // Weekly Horoscope
+    {6, 7, with_letters(kWeeklyPlaces, "CBDAEFG")},  // Consequences: the weekly places, other letters
     {7, 7, {{  // Question and Answer
         {361, 100, 361, 194, 427, 194, 'A', 351, 100},
         {272, 216, 270, 310, 341, 310, 'B', 262, 216},

@@ -119,21 +119,33 @@ TEST(FlowMenus, DeckSwitchRedrawsTheTitleAndMeaninglessKeysChangeNothing) {
     EXPECT_EQ(p.snapshots[0], p.snapshots[3]);
 }
 
-TEST(FlowMenus, ManualShowsUntilAKeyThenTheDeckIconComesBack) {
-    Scenario sc;
-    auto& p = sc.p;
-    p.push_keys(" ");
-    p.push_snapshot();
-    p.push_key('z');
-    p.push_snapshot();
-    p.push_key(' ');
-    p.push_snapshot();
-    p.push_key('Q');
-    ASSERT_EQ(sc.run(), 0);
-    ASSERT_EQ(p.snapshots.size(), 3u);
-    EXPECT_TRUE(shows_text(p.snapshots[1], 200, 75, "Solis Tarot User's Manual", 3, 4, 4));
-    EXPECT_TRUE(shows_text(p.snapshots[1], 200, 455, "Press any key to continue...", 2));
-    EXPECT_EQ(p.snapshots[0], p.snapshots[2]);
+// The user's manual from a main menu and a spread's help: shown until a key, then the screen
+// that was there comes back as it was. Position keys the spread lacks change nothing.
+TEST(FlowMenus, ManualAndHelpShowUntilAKeyThenTheScreenComesBack) {
+    struct Case { const char* before; const char* ignored; const char* title; };
+    const Case cases[] = {
+        {" ", "", "Solis Tarot User's Manual"},
+        {" d", "bm", "Daily Horoscope"},  // the Daily Horoscope has one position
+    };
+    for (const Case& k : cases) {
+        Scenario sc;
+        auto& p = sc.p;
+        p.push_keys(k.before);
+        p.push_snapshot();  // 0: before
+        p.push_keys(k.ignored);
+        p.push_snapshot();  // 1: unchanged
+        p.push_key('z');
+        p.push_snapshot();  // 2: the screen of texts
+        p.push_key(' ');
+        p.push_snapshot();  // 3: as before
+        p.push_key('Q');
+        ASSERT_EQ(sc.run(), 0) << k.title;
+        ASSERT_EQ(p.snapshots.size(), 4u);
+        EXPECT_EQ(p.snapshots[0], p.snapshots[1]) << k.title;
+        EXPECT_TRUE(shows_text(p.snapshots[2], 200, 75, k.title, 3, 4, 4));
+        EXPECT_TRUE(shows_text(p.snapshots[2], 200, 455, "Press any key to continue...", 2)) << k.title;
+        EXPECT_EQ(p.snapshots[0], p.snapshots[3]) << k.title;
+    }
 }
 
 // The worked example: keyboard, 22-card deck, Celtic Cross: B, A, any key, P, Esc, Q.
@@ -192,25 +204,6 @@ TEST(FlowReading, PrinterNotReadyShowsTheMessageAndComesBackToTheSameLayout) {
     EXPECT_EQ(p.snapshots[0], p.snapshots[2]);
     EXPECT_TRUE(p.capture.reports.empty());
     EXPECT_TRUE(shows_text(p.snapshots[3], 210, 330, "THE FOLLOWING DESCRIBES THE QUERENT OR SUBJECT:", 15));
-}
-
-TEST(FlowReading, HelpComesBackToTheLayoutAndPositionsTheSpreadLacksDoNothing) {
-    Scenario sc;
-    auto& p = sc.p;
-    p.push_keys(" d");  // Daily Horoscope: one position
-    p.push_snapshot();
-    p.push_keys("bm");
-    p.push_snapshot();
-    p.push_key('z');
-    p.push_snapshot();
-    p.push_key(' ');
-    p.push_snapshot();
-    p.push_key('Q');
-    ASSERT_EQ(sc.run(), 0);
-    ASSERT_EQ(p.snapshots.size(), 4u);
-    EXPECT_EQ(p.snapshots[0], p.snapshots[1]);
-    EXPECT_TRUE(shows_text(p.snapshots[2], 200, 75, "Daily Horoscope", 3, 4, 4));
-    EXPECT_EQ(p.snapshots[0], p.snapshots[3]);
 }
 
 TEST(FlowReading, TwoStartsInOneSecondDealAlikeAndALaterSecondDealsAnew) {
