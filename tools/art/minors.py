@@ -259,6 +259,9 @@ def garland(xs, y):
 
 
 def pip_card(suit, n):
+    if suit == 'swords':
+        from pips_swords import swords_card
+        return swords_card(n)
     look = SUIT_LOOK[suit]
     scene = look['land']()
     scene += round_pips(suit, n) if suit in ('cups', 'pentacles') else long_pips(suit, n)

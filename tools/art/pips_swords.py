@@ -1,0 +1,453 @@
+"""Scenes of the Two to Ten of Swords (cards 56..64); the Ace stays as minors.py draws it.
+
+Each card shows the scene its full-deck text tells, under the suit's blue sky with its grey
+mountains and stony ground, the swords drawn as the suit emblem and as many as the rank, and
+the rank repeated on the plate. Figures come from figures.py and take the skin colour from it
+by name, so a change of skin there reaches these cards too.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import figures as fg  # noqa: E402
+from figures import (rect, circle, ellipse, poly, path, line, limb, robe, feet, head,  # noqa: E402
+                     head_side, seated_robe, cloud, mountains, star, brick_wall, flower, _n)
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
+                   LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
+                   card_frame)
+from emblems import sword as emblem_sword  # noqa: E402
+from minors import pip_plate, land_swords  # noqa: E402
+
+L, T = SCENE_X, SCENE_Y
+R, B = SCENE_X + SCENE_W, SCENE_Y + SCENE_H
+MID = SCENE_X + SCENE_W / 2
+
+
+def skin():
+    """The deck's skin colour, read when a card is drawn."""
+    return fg.SKIN
+
+
+def hand(x, y, r=2.6):
+    return fg.hand(x, y, r, skin())
+
+
+def arm(points, sleeve, width=5.0, hand_r=2.6):
+    return limb(points, width, sleeve) + hand(points[-1][0], points[-1][1], hand_r)
+
+
+def face(cx, cy, r, hair=BROWN, style="short", beard=None, look=0, mouth=True):
+    return head(cx, cy, r, hair, style, beard, skin(), True, mouth, look)
+
+
+def profile(cx, cy, r, facing=1, hair=BROWN, beard=None):
+    return head_side(cx, cy, r, facing, hair, beard, skin())
+
+
+# ---------------------------------------------------------------- swords placed by a point
+
+def _unit(angle):
+    a = math.radians(angle)
+    return math.sin(a), -math.cos(a)
+
+
+def sword_by_grip(x, y, scale, angle):
+    """A suit sword held at its grip (x, y); angle 0 = point up, 90 = point right."""
+    ux, uy = _unit(angle)
+    return emblem_sword(x + 26.5 * scale * ux, y + 26.5 * scale * uy, scale, angle)
+
+
+def sword_by_point(x, y, scale, angle):
+    """A suit sword whose point is at (x, y); angle is the direction the point faces."""
+    ux, uy = _unit(angle)
+    return emblem_sword(x - 42 * scale * ux, y - 42 * scale * uy, scale, angle)
+
+
+def planted(x, ground_y, scale, lean=0.0, depth=6):
+    """A sword thrust point first into the ground at x, sunk `depth` pixels."""
+    return sword_by_point(x, ground_y + depth, scale, 180 + lean)
+
+
+# ---------------------------------------------------------------- scenery pieces
+
+def far_mountains(base, top=None, fill=DARK_GREY):
+    """The suit's grey range, low on the horizon at base."""
+    top = top if top is not None else base - 26
+    h = base - top
+    peaks = [(26, top + h * .25, 30), (70, top, 34), (118, top + h * .35, 30), (158, top + h * .1, 28)]
+    return mountains(peaks, base, fill, WHITE)
+
+
+def stony_ground(y, fill=GREY, marks=DARK_GREY):
+    """Rocky ground from y down to the plate, with a few cracks."""
+    out = [path(f"M{L},{y + 4} Q50,{y - 2} 91,{y + 2} Q130,{y + 6} {R},{y} L{R},{B + 2} L{L},{B + 2} Z",
+                fill)]
+    for x, yy, w in ((24, 14, 12), (78, 18, 18), (130, 12, 14), (150, 20, 10)):
+        if y + yy < B - 2:
+            out.append(line(x, y + yy, x + w, y + yy, marks, 1.4))
+    return "".join(out)
+
+
+def sea(y0, y1, fill=CYAN, ripple=LIGHT_CYAN, rough=False):
+    """Water from y0 to y1 across the scene, calm or choppy."""
+    out = [rect(L, y0, SCENE_W, y1 - y0, fill, None), line(L, y0, R, y0, BLACK, 1)]
+    rows = max(1, int((y1 - y0) / 12))
+    for r in range(rows):
+        yy = y0 + 6 + r * (y1 - y0 - 8) / rows
+        for k in range(5):
+            xx = L + 6 + k * 34 + (14 if r % 2 else 0)
+            if rough:
+                out.append(path(f"M{_n(xx)},{_n(yy)} q4,-5 8,0 q4,-5 8,0", None, ripple, 1.4))
+            else:
+                out.append(line(xx, yy, xx + 14, yy, ripple, 1.2))
+    return "".join(out)
+
+
+def rain(x0, y0, x1, y1, color=LIGHT_BLUE, step=11, length=9):
+    out = []
+    row = 0
+    y = y0
+    while y < y1:
+        x = x0 + (row % 2) * step / 2
+        while x < x1:
+            out.append(line(x, y, x - 3, y + length, color, 1.2))
+            x += step
+        y += length + 5
+        row += 1
+    return "".join(out)
+
+
+def crescent(cx, cy, r, fill=WHITE):
+    return path(f"M{_n(cx)},{_n(cy - r)} A{_n(r)},{_n(r)} 0 1 0 {_n(cx)},{_n(cy + r)} "
+                f"A{_n(r * .72)},{_n(r * .86)} 0 1 1 {_n(cx)},{_n(cy - r)} Z", fill)
+
+
+def blindfold(cx, cy, r):
+    """A white band tied over the eyes of a face of radius r."""
+    return (rect(cx - r * .98, cy - r * .38, r * 1.96, r * .5, WHITE, BLACK, 1)
+            + poly([(cx + r * .9, cy - r * .2), (cx + r * 1.7, cy + r * .4), (cx + r * 1.4, cy + r * .6),
+                    (cx + r * .9, cy + r * .1)], WHITE, BLACK, 0.8))
+
+
+def heart(cx, cy, w, fill=RED):
+    """A heart w wide whose two lobes sit on cy; the point is below."""
+    h = w * .95
+    return path(f"M{_n(cx)},{_n(cy - w * .18)} C{_n(cx - w * .12)},{_n(cy - w * .5)} {_n(cx - w * .5)},{_n(cy - w * .48)} "
+                f"{_n(cx - w * .5)},{_n(cy - w * .1)} C{_n(cx - w * .5)},{_n(cy + h * .25)} {_n(cx - w * .18)},{_n(cy + h * .42)} "
+                f"{_n(cx)},{_n(cy + h * .62)} C{_n(cx + w * .18)},{_n(cy + h * .42)} {_n(cx + w * .5)},{_n(cy + h * .25)} "
+                f"{_n(cx + w * .5)},{_n(cy - w * .1)} C{_n(cx + w * .5)},{_n(cy - w * .48)} {_n(cx + w * .12)},{_n(cy - w * .5)} "
+                f"{_n(cx)},{_n(cy - w * .18)} Z", fill, BLACK, 1.4)
+
+
+def torn_clouds():
+    """Ragged white and grey clouds streaming across the sky."""
+    out = []
+    for x, y, w, c in ((18, 30, 70, WHITE), (110, 22, 80, GREY), (60, 62, 90, GREY), (140, 70, 60, WHITE)):
+        pts = []
+        n = 8
+        for i in range(n + 1):
+            pts.append((x + w * i / n, y - (5 if i % 2 else 1)))
+        for i in range(n, -1, -1):
+            pts.append((x + w * i / n - 6, y + (9 if i % 2 else 5)))
+        out.append(poly(pts, c, BLACK, 1))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- the cards
+
+def two():
+    """Blindfolded on a stone bench by the sea, two swords crossed over the heart."""
+    s = [crescent(142, 44, 12, YELLOW)]
+    s.append(far_mountains(166, 148))
+    s.append(sea(166, 226))
+    for x, y, w, h in ((22, 196, 20, 14), (150, 186, 16, 12), (132, 204, 22, 12)):
+        s.append(path(f"M{x},{y + h} L{x + w * .2},{y + 3} L{x + w * .55},{y} L{x + w},{y + h} Z", DARK_GREY))
+    s.append(stony_ground(226))
+    # the bench
+    s.append(rect(56, 206, 70, 10, GREY))
+    s.append(rect(62, 216, 10, 26, GREY))
+    s.append(rect(110, 216, 10, 26, GREY))
+    cx = MID
+    s.append(seated_robe(cx, 122, 204, 240, 12, 20, 22, WHITE))
+    s.append(feet(cx, 241, 6, BROWN))
+    # swords held crossed, points rising past each shoulder
+    s.append(sword_by_grip(cx + 7, 132, 1.2, -38))
+    s.append(sword_by_grip(cx - 7, 132, 1.2, 38))
+    s.append(arm([(cx + 11, 124), (cx + 4, 142), (cx - 7, 133)], WHITE, 5.5))
+    s.append(arm([(cx - 11, 124), (cx - 4, 142), (cx + 7, 133)], WHITE, 5.5))
+    s.append(face(cx, 108, 8, BLACK, "bob"))
+    s.append(blindfold(cx, 108, 8))
+    return "".join(s), LIGHT_BLUE
+
+
+def three():
+    """Three swords through a red heart in the rain."""
+    s = [rect(L, T, SCENE_W, 220, GREY, None)]
+    s.append(cloud(50, 30, 96, 30, DARK_GREY))
+    s.append(cloud(130, 44, 90, 30, DARK_GREY))
+    s.append(cloud(80, 60, 80, 22, GREY))
+    s.append(rain(L + 4, 70, R, 236, LIGHT_BLUE))
+    s.append(far_mountains(226, 194))
+    s.append(stony_ground(236))
+    cx, cy = MID, 138
+    s.append(heart(cx, cy, 96))
+    # three blades driven through the middle of the heart, hilts above, points out below
+    px, py = cx, cy + 6
+    for angle, k, scale in ((180 - 40, 4, 1.6), (180 + 40, 4, 1.6), (180, 2, 1.6)):
+        ux, uy = _unit(angle)
+        s.append(emblem_sword(px - k * scale * ux, py - k * scale * uy, scale, angle))
+    return "".join(s), LIGHT_BLUE
+
+
+def four():
+    """A knight's effigy resting on a tomb in a quiet chapel."""
+    s = [brick_wall(L, T, SCENE_W, 230, GREY, DARK_GREY, 8, 16)]
+    # an arched window onto the sky and the mountains
+    wx, wy, ww, wh = 64, 24, 54, 70
+    s.append(path(f"M{wx},{wy + wh} L{wx},{wy + ww / 2} A{ww / 2},{ww / 2} 0 0 1 {wx + ww},{wy + ww / 2} "
+                  f"L{wx + ww},{wy + wh} Z", LIGHT_BLUE, BLACK, 2.4))
+    s.append(f'<clipPath id="window4"><path d="M{wx},{wy + wh} L{wx},{wy + ww / 2} A{ww / 2},{ww / 2} 0 0 1 '
+             f'{wx + ww},{wy + ww / 2} L{wx + ww},{wy + wh} Z"/></clipPath>')
+    s.append(f'<g clip-path="url(#window4)">'
+             + mountains([(wx + 14, wy + 46, 20), (wx + 38, wy + 38, 22)], wy + wh, DARK_GREY, WHITE) + '</g>')
+    s.append(line(wx + ww / 2, wy + 2, wx + ww / 2, wy + wh, BLACK, 1.6))
+    s.append(line(wx, wy + 44, wx + ww, wy + 44, BLACK, 1.6))
+    # three swords hung on the wall, points down
+    for x in (46, MID, 136):
+        s.append(sword_by_point(x, 176, 0.82, 180))
+    # floor and tomb
+    s.append(rect(L, 238, SCENE_W, B - 238 + 2, DARK_GREY))
+    for x in range(L + 18, R, 26):
+        s.append(line(x, 238, x - 8, B, BLACK, 1))
+    s.append(rect(22, 200, 138, 44, GREY))
+    s.append(rect(28, 206, 126, 32, GREY, DARK_GREY, 1.2))
+    # the fourth sword carved along the side of the tomb
+    s.append(sword_by_point(150, 222, 0.72, 90))
+    # the effigy: armour, joined hands, head on a pillow
+    s.append(rect(22, 194, 138, 7, WHITE))
+    s.append(rect(30, 186, 14, 9, WHITE, BLACK, 1))
+    s.append(path("M44,194 Q46,182 60,182 L132,184 Q142,186 144,194 Z", LIGHT_CYAN))
+    s.append(path("M60,184 L60,194 M96,184 L96,194 M120,185 L120,194", None, BLACK, 1))
+    s.append(poly([(144, 194), (148, 180), (152, 180), (154, 194)], DARK_GREY))
+    s.append(poly([(88, 182), (86, 172), (92, 168), (96, 172), (94, 182)], skin(), BLACK, 1))
+    s.append(ellipse(36, 183, 7, 7, skin()))
+    s.append(path("M30,182 Q30,174 38,174 Q44,176 44,184 Z", DARK_GREY))
+    return "".join(s), LIGHT_BLUE
+
+
+def smirk(cx, cy, r):
+    return path(f"M{_n(cx - r * .35)},{_n(cy + r * .45)} Q{_n(cx + r * .05)},{_n(cy + r * .62)} "
+                f"{_n(cx + r * .45)},{_n(cy + r * .3)}", None, BLACK, 1.1)
+
+
+def five():
+    """The smirking victor gathers the swords; the beaten two walk off to the shore."""
+    s = [torn_clouds()]
+    s.append(far_mountains(168, 146))
+    s.append(sea(168, 196))
+    s.append(path(f"M{L},200 Q60,192 120,196 Q150,198 {R},192 L{R},{B + 2} L{L},{B + 2} Z", GREY))
+    # the two who lost, small, walking away towards the water
+    for x, h, hair, bowed in ((118, 40, BROWN, True), (146, 44, BLACK, False)):
+        top = 198 - h
+        s.append(robe(x, top + 10, 198, 5, 8, BLUE))
+        s.append(feet(x, 199, 3, DARK_GREY))
+        s.append(circle(x, top + 4, 4.5, hair))     # seen from behind
+        if bowed:
+            s.append(arm([(x - 4, top + 12), (x - 4, top + 6)], BLUE, 3, 1.8))
+    s.append(stony_ground(236))
+    # two swords dropped on the ground
+    s.append(emblem_sword(128, 238, 0.62, 100))
+    s.append(emblem_sword(124, 252, 0.62, 70))
+    # the victor
+    cx = 62
+    s.append(sword_by_grip(cx - 12, 114, 0.85, -20))
+    s.append(sword_by_grip(cx - 6, 118, 0.85, -8))
+    s.append(robe(cx, 112, 212, 14, 20, RED, GOLD))
+    s.append(limb([(cx - 6, 208), (cx - 10, 246)], 7, GREEN))
+    s.append(limb([(cx + 6, 208), (cx + 12, 246)], 7, GREEN))
+    s.append(feet(cx + 1, 248, 11, BROWN))
+    s.append(arm([(cx - 12, 116), (cx - 20, 140), (cx - 10, 118)], RED, 5.5))
+    s.append(hand(cx - 10, 118))
+    s.append(arm([(cx + 13, 116), (cx + 26, 150), (cx + 34, 176)], RED, 5.5))
+    s.append(sword_by_grip(cx + 34, 176, 0.85, 160))
+    s.append(hand(cx + 34, 176))
+    s.append(face(cx, 98, 9, BROWN, "short", look=1, mouth=False))
+    s.append(smirk(cx, 98, 9))
+    return "".join(s), LIGHT_BLUE
+
+
+def six():
+    """A ferryman poles a woman and child across to calmer water, six swords in the boat."""
+    s = [far_mountains(150, 124)]
+    # the far shore ahead, calm
+    s.append(path(f"M120,154 Q140,140 {R},142 L{R},160 L120,160 Z", GREY))
+    s.append(sea(150, B + 2))
+    s.append(rect(L, 150, 80, B - 148, CYAN, None))
+    for y in (168, 190, 214, 240):
+        for x in (16, 46):
+            s.append(path(f"M{x},{y} q4,-5 8,0 q4,-5 8,0", None, LIGHT_CYAN, 1.4))
+    # six swords standing in the bow
+    for i in range(6):
+        x = 92 + i * 12.5
+        s.append(sword_by_point(x, 212 + (4 if i % 2 else 0), 0.6, 180))
+    # the passengers, huddled
+    s.append(path("M58,214 Q56,182 70,176 Q84,182 84,214 Z", BLUE))
+    s.append(path("M60,186 Q62,172 71,172 Q80,172 82,186 Q72,180 60,186 Z", BLUE))
+    s.append(face(71, 182, 5.5, None, "none", look=1))
+    s.append(path("M64,180 Q64,172 71,172 Q78,172 78,180", None, BLACK, 1))
+    s.append(path("M82,214 Q82,196 90,194 Q98,198 97,214 Z", RED))
+    s.append(face(90, 190, 5, YELLOW, "short", look=1))
+    # the boat
+    s.append(path("M20,206 L168,206 Q158,234 128,236 L46,236 Q26,232 20,206 Z", BROWN))
+    s.append(line(24, 214, 164, 214, BLACK, 1))
+    # the ferryman at the stern with his pole
+    fx = 38
+    s.append(limb([(fx + 22, 118), (fx - 6, 258)], 2.6, BROWN))
+    s.append(robe(fx, 150, 206, 9, 12, DARK_GREY))
+    s.append(arm([(fx + 6, 154), (fx + 14, 164), (fx + 16, 148)], DARK_GREY, 4.5))
+    s.append(arm([(fx + 4, 156), (fx + 10, 176), (fx + 10, 184)], DARK_GREY, 4.5))
+    s.append(face(fx, 140, 7, BLACK, "short", look=1))
+    return "".join(s), LIGHT_BLUE
+
+
+def tent(x, base, w, h, fill, stripe):
+    out = [poly([(x - w / 2, base), (x, base - h), (x + w / 2, base)], fill)]
+    for t in (.33, .66):
+        out.append(line(x, base - h, x - w / 2 + w * t, base, stripe, 2.4, "butt"))
+    out.append(poly([(x - w / 2, base), (x, base - h), (x + w / 2, base)], None))
+    out.append(poly([(x - 4, base), (x, base - h * .4), (x + 4, base)], BLACK, None))
+    out.append(line(x, base - h, x, base - h - 8, BLACK, 1.2))
+    out.append(poly([(x, base - h - 8), (x + 8, base - h - 6), (x, base - h - 4)], stripe, BLACK, .8))
+    return "".join(out)
+
+
+def seven():
+    """Tiptoeing out of the camp with five swords, glancing back at the two left behind."""
+    s = [far_mountains(182, 150)]
+    s.append(stony_ground(184))
+    s.append(tent(34, 200, 40, 44, RED, YELLOW))
+    s.append(tent(72, 194, 34, 36, YELLOW, RED))
+    s.append(tent(20, 214, 26, 24, YELLOW, RED))
+    # the two left planted behind him
+    s.append(planted(40, 246, 0.72, -6))
+    s.append(planted(60, 250, 0.72, 6))
+    # the thief, stepping away on tiptoe, head turned back
+    cx = 120
+    s.append(limb([(cx - 4, 178), (cx - 12, 212), (cx - 26, 230)], 7, RED))
+    s.append(limb([(cx + 4, 178), (cx + 12, 206), (cx + 18, 234)], 7, RED))
+    s.append(ellipse(cx - 30, 232, 5, 2.4, BROWN, BLACK, 1, 30))
+    s.append(ellipse(cx + 22, 236, 5, 2.4, BROWN, BLACK, 1, -10))
+    s.append(robe(cx, 128, 184, 12, 17, GOLD, BROWN))
+    # five swords gathered in his arms, fanned, points trailing behind him
+    s.append(arm([(cx - 10, 132), (cx - 6, 154), (cx + 8, 152)], GOLD, 5.5))
+    for i in range(5):
+        s.append(sword_by_grip(cx + 8, 152, 0.7, -104 + i * 16))
+    s.append(arm([(cx + 10, 132), (cx + 20, 144), (cx + 10, 150)], GOLD, 5.5))
+    s.append(profile(cx - 1, 116, 8, -1, BROWN))
+    s.append(path(f"M{cx - 9},{112} Q{cx - 8},{102} {cx},{102} Q{cx + 9},{102} {cx + 9},{112} "
+                  f"Q{cx + 14},{106} {cx + 12},{100} Q{cx},{96} {cx - 9},{112} Z", RED))
+    return "".join(s), LIGHT_BLUE
+
+
+def bands(cx, top, bottom, hw):
+    out = []
+    y = top
+    while y < bottom:
+        out.append(poly([(cx - hw, y), (cx + hw, y + 4), (cx + hw, y + 8), (cx - hw, y + 4)], WHITE, BLACK, .9))
+        y += 13
+    return "".join(out)
+
+
+def eight():
+    """Bound and blindfolded among eight swords in the marsh, the castle on its cliff."""
+    s = [far_mountains(176, 150)]
+    s.append(path(f"M118,{B} L120,120 L132,108 L{R},104 L{R},{B} Z", DARK_GREY))
+    s.append(fg.tower(130, 76, 14, 110, GREY))
+    s.append(fg.tower(150, 62, 16, 110, GREY))
+    s.append(rect(140, 88, 12, 22, GREY))
+    s.append(path(f"M{L},180 Q60,174 118,178 L118,{B + 2} L{L},{B + 2} Z", GREY))
+    s.append(stony_ground(220))
+    for x, y, w in ((30, 236, 26), (96, 246, 34), (146, 232, 20), (60, 256, 22)):
+        s.append(ellipse(x, y, w / 2, 3.5, CYAN, BLACK, 1))
+    for x, y in ((22, 226), (140, 222), (104, 234)):
+        s.append(path(f"M{x},{y} l-2,-8 M{x + 3},{y} l0,-9 M{x + 6},{y} l2,-8", None, GREEN, 1.4))
+    # the swords, four each side, thrust into the ground
+    for x, g, lean in ((24, 214, -4), (40, 224, 3), (56, 234, -2), (30, 250, 2)):
+        s.append(planted(x, g, 0.72, lean))
+    for x, g, lean in ((126, 230, 3), (142, 216, -3), (158, 226, 2), (150, 250, -2)):
+        s.append(planted(x, g, 0.72, lean))
+    cx = MID
+    s.append(robe(cx, 124, 240, 13, 17, RED))
+    s.append(bands(cx, 128, 228, 14))
+    s.append(feet(cx, 241, 6, BROWN))
+    s.append(face(cx, 110, 8, BROWN, "long"))
+    s.append(blindfold(cx, 110, 8))
+    return "".join(s), LIGHT_BLUE
+
+
+def nine():
+    """Awake in the night, face in the hands, nine swords in rows on the dark wall."""
+    s = []
+    for i in range(9):
+        y = 22 + i * 13.5
+        s.append(emblem_sword(MID + (-6 if i % 2 else 6), y, 0.62, 90 if i % 2 else -90))
+    s.append(rect(L, 150, SCENE_W, B - 148, DARK_GREY))
+    # the bed
+    s.append(rect(16, 176, 150, 12, BROWN))
+    s.append(rect(14, 150, 10, 96, BROWN))
+    s.append(rect(158, 168, 10, 78, BROWN))
+    s.append(path("M24,190 L158,190 L160,236 L22,236 Z", BROWN))
+    s.append(path("M60,172 Q56,168 62,166 L160,170 L160,214 Q110,220 60,212 Z", WHITE))
+    for x, y in ((80, 190), (104, 200), (128, 186), (146, 202), (92, 208), (116, 194)):
+        s.append(flower(x, y, 5, RED, YELLOW))
+    for x, y in ((70, 200), (138, 212), (118, 208)):
+        s.append(star(x, y, 3.5, 1.5, 4, BLUE, None))
+    # the sleeper sitting up, head in the hands
+    cx = 50
+    s.append(path(f"M{cx - 14},176 Q{cx - 16},128 {cx},124 Q{cx + 16},128 {cx + 16},176 Z", WHITE))
+    s.append(face(cx, 112, 8, BLACK, "long"))
+    # elbows out, both hands over the face
+    s.append(limb([(cx + 10, 132), (cx + 16, 126), (cx + 5, 114)], 5, WHITE))
+    s.append(limb([(cx - 10, 132), (cx - 16, 126), (cx - 5, 114)], 5, WHITE))
+    s.append(ellipse(cx - 3.5, 112, 4.2, 6, skin(), BLACK, 1))
+    s.append(ellipse(cx + 3.5, 112, 4.2, 6, skin(), BLACK, 1))
+    s.append(line(cx - 3.5, 107, cx - 3.5, 115, BLACK, .8))
+    s.append(line(cx + 3.5, 107, cx + 3.5, 115, BLACK, .8))
+    s.append(rect(L, 246, SCENE_W, B - 244, GREY))
+    return "".join(s), BLUE
+
+
+def ten():
+    """Face down on the shore with ten swords in the back, a yellow dawn under a black sky."""
+    s = [rect(L, T, SCENE_W, 150, BLACK, None)]
+    s.append(rect(L, 150, SCENE_W, 40, YELLOW, None))
+    s.append(mountains([(30, 164, 34), (84, 156, 36), (140, 168, 34)], 190, DARK_GREY, None))
+    s.append(rect(L, 190, SCENE_W, 26, BLUE, None))
+    for y in (198, 208):
+        for x in (24, 70, 116, 150):
+            s.append(line(x, y, x + 12, y, LIGHT_BLUE, 1.2))
+    s.append(stony_ground(214))
+    # the fallen man, face down, head to the left, under a red cloth
+    s.append(limb([(128, 244), (166, 240)], 8, DARK_GREY))
+    s.append(limb([(126, 248), (164, 252)], 8, DARK_GREY))
+    s.append(ellipse(168, 240, 3, 4, BROWN, BLACK, 1))
+    s.append(ellipse(166, 252, 3, 4, BROWN, BLACK, 1))
+    s.append(path("M28,250 Q24,230 44,228 L128,232 Q140,236 138,252 Z", RED))
+    s.append(arm([(34, 234), (20, 236), (14, 250)], RED, 6))
+    s.append(ellipse(24, 236, 9, 8, BLACK))
+    for i in range(10):
+        x = 40 + i * 10.4
+        s.append(sword_by_point(x, 238 + (2 if i % 2 else 0), 0.5, 180 + (i - 4.5) * 1.2))
+    return "".join(s), BLACK
+
+
+SCENES = {2: two, 3: three, 4: four, 5: five, 6: six, 7: seven, 8: eight, 9: nine, 10: ten}
+
+
+def swords_card(n):
+    """The SVG text of the n of Swords (2..10)."""
+    scene, sky = SCENES[n]()
+    return card_frame(scene, pip_plate('swords', n), sky)
