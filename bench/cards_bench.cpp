@@ -15,7 +15,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "cards/texts.h"
+#include "drawing/texts.h"
+#include "model/texts.h"
 #include "platform/headless.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "model/deal.h"
 #include "platform/headless.h"
-#include "reading/deal.h"
 
 namespace {
 

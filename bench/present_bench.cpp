@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "drawing/frame.h"
+#include "model/deal.h"
 #include "platform/sdl_platform.h"
-#include "reading/deal.h"
-#include "reading/screens.h"
-#include "screen/frame.h"
+#include "program/flow.h"
+#include "screens/reading_screens.h"
 
 namespace {
 

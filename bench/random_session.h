@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/flow.h"
+#include "program/flow.h"
 
 namespace solis::soak {
 

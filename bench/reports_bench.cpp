@@ -13,10 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include "model/context.h"
+#include "model/reports.h"
+#include "model/spreads.h"
 #include "platform/headless.h"
-#include "printing/print.h"
-#include "reading/spreads.h"
-#include "shell/context.h"
+#include "screens/print.h"
 
 namespace solis {
 namespace {

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "drawing/frame.h"
+#include "model/deal.h"
+#include "model/spreads.h"
 #include "platform/headless.h"
-#include "reading/deal.h"
-#include "reading/screens.h"
-#include "reading/spreads.h"
-#include "screen/frame.h"
+#include "program/flow.h"
+#include "screens/reading_screens.h"
 
 namespace {
 

@@ -25,3 +25,9 @@ add_test(NAME E2E.Reading
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/reading_test.sh $<TARGET_FILE:solis-tarot>
           $<TARGET_FILE:expected_frames> ${CMAKE_BINARY_DIR}/data)
 set_tests_properties(E2E.Reading PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+
+# The source folders are layers; every include points down (tests/source/layers_check.sh).
+add_test(NAME Source.LayersPointDown
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check.sh ${CMAKE_SOURCE_DIR})
+add_test(NAME Source.LayersCheckFindsFaults
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check_test.sh)

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
+#include "drawing/pictures.h"
 #include "fuzz_support.h"
 #include "platform/headless.h"
-#include "screen/pictures.h"
 
 using namespace solis;
 

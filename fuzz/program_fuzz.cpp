@@ -23,7 +23,7 @@
 
 #include "fuzz_support.h"
 #include "platform/headless.h"
-#include "shell/flow.h"
+#include "program/flow.h"
 
 #ifndef SOLIS_FUZZ_DATA_DIR
 #error "SOLIS_FUZZ_DATA_DIR must name the built data directory"

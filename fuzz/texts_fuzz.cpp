@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-#include "cards/texts.h"
+#include "drawing/texts.h"
 #include "fuzz_support.h"
+#include "model/texts.h"
 #include "platform/headless.h"
 
 using namespace solis;

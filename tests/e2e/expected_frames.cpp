@@ -12,7 +12,7 @@
 
 #include "picture_convert.h"
 #include "platform/headless.h"
-#include "shell/flow.h"
+#include "program/flow.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) {

@@ -17,11 +17,12 @@
 #include <memory>
 #include <string>
 
+#include "model/context.h"
+#include "model/reports.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/system_printer.h"
-#include "printing/print.h"
-#include "shell/context.h"
+#include "screens/print.h"
 
 namespace solis {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "harness.h"
-#include "cards/catalogue.h"
+#include "model/catalogue.h"
 
 namespace solis::test {
 namespace {

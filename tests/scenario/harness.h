@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/headless.h"
-#include "shell/flow.h"
+#include "program/flow.h"
 
 namespace solis::test {
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cards/catalogue.h"
 #include "harness.h"
-#include "input/regions.h"
-#include "reading/deal.h"
-#include "reading/spreads.h"
+#include "model/catalogue.h"
+#include "model/deal.h"
+#include "model/spreads.h"
+#include "screens/regions.h"
 
 namespace solis::test {
 namespace {

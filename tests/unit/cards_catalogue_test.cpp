@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/catalogue.h"
-#include "cards/headers.h"
+#include "model/catalogue.h"
+#include "model/headers.h"
 #include "platform/headless.h"
 
 namespace solis {

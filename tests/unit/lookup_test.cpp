@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lookup/lookup.h"
+#include "screens/lookup.h"
 
 namespace solis {
 namespace {

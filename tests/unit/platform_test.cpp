@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "input/services.h"
 #include "platform/graphics.h"
 #include "platform/headless.h"
 #include "platform/image_block.h"
-#include "shell/flow.h"
+#include "program/flow.h"
+#include "services/services.h"
 
 namespace solis {
 namespace {

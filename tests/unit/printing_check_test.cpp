@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "model/reports.h"
+#include "model/spreads.h"
 #include "platform/graphics.h"
-#include "printing/print.h"
 #include "printing_fixture.h"
-#include "reading/spreads.h"
+#include "screens/print.h"
 
 namespace solis::printing_test {
 namespace {

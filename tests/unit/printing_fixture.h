@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "model/context.h"
 #include "platform/headless.h"
-#include "shell/context.h"
 
 namespace solis::printing_test {
 

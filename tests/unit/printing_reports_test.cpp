@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "cards/catalogue.h"
-#include "printing/print.h"
+#include "model/catalogue.h"
+#include "model/reports.h"
+#include "model/spreads.h"
 #include "printing_fixture.h"
-#include "reading/spreads.h"
+#include "screens/print.h"
 
 namespace solis::printing_test {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <set>
 
-#include "reading/deal.h"
+#include "model/deal.h"
+#include "model/spreads.h"
 #include "platform/headless.h"
-#include "reading/spreads.h"
 
 namespace solis {
 namespace {

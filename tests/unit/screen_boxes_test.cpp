@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/boxes.h"
+#include "drawing/boxes.h"
 #include "screen_support.h"
 
 namespace solis {

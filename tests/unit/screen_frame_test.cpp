@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "screen/boxes.h"
-#include "screen/frame.h"
-#include "screen/pictures.h"
+#include "drawing/boxes.h"
+#include "drawing/frame.h"
+#include "drawing/pictures.h"
 #include "screen_support.h"
 
 namespace solis {

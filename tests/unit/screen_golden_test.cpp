@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/frame.h"
-#include "screen/info.h"
-#include "screen/layouts.h"
+#include "drawing/frame.h"
+#include "drawing/info.h"
+#include "drawing/layouts.h"
 #include "screen_support.h"
 
 namespace solis {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "screen/frame.h"
-#include "screen/info.h"
+#include "drawing/frame.h"
+#include "drawing/info.h"
 #include "screen_support.h"
 
 namespace solis {

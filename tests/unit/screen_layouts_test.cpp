@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/frame.h"
+#include "drawing/layouts.h"
+#include "drawing/pictures.h"
 #include "platform/fonts.h"
-#include "screen/frame.h"
-#include "screen/layouts.h"
-#include "screen/pictures.h"
 #include "screen_support.h"
 
 namespace solis {

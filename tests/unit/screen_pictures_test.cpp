@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/pictures.h"
+#include "drawing/pictures.h"
 #include "screen_support.h"
 
 namespace solis {

@@ -7,8 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "drawing/boxes.h"
 #include "platform/fonts.h"
-#include "screen/boxes.h"
 
 namespace solis::screen_test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/context.h"
 #include "platform/headless.h"
 #include "platform/image_block.h"
-#include "shell/context.h"
 
 namespace solis::screen_test {
 

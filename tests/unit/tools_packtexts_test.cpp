@@ -1,7 +1,7 @@
 // The text packer: word wrap, the exact layout of "solis.txt" and "starot.txt", and every fault
 // it refuses, with the file and line it names.
 
-#include "cards/catalogue.h"
+#include "model/catalogue.h"
 #include "texts_pack.h"
 #include "tools_fixture.h"
 

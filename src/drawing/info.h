@@ -1,0 +1,46 @@
+#pragma once
+// Information screens: the title screen, the notices, the user's manual and the spread help.
+
+#include <array>
+#include <span>
+
+#include "model/context.h"
+
+namespace solis {
+
+void Intro(Context& c);  // the title screen (plays the title cue when music is on)
+void Notices(Context& c);
+void Wisdom(Context& c);                  // the user's manual
+void SpreadHelp(Context& c, int spread);  // Starhelp .. PPF9help, by spread index 1..11
+
+// The texts behind the screens.
+struct PlacedLine {
+    int y;
+    const char* text;
+};
+struct HelpScreen {
+    const char* title;                    // null for a number that is no spread
+    std::span<const char* const> lines;   // body lines from y = 125 in steps of 15; "" is blank
+};
+HelpScreen help_screen(int spread);
+
+struct TitleTexts {
+    const char* title;                    // gothic, at (165, 20)
+    const char* subtitle;                 // gothic, at (165, 50)
+    std::array<const char*, 4> notices;   // 8 x 8 text from (73, 430), 10 pixels apart
+};
+const TitleTexts& title_texts();
+
+struct NoticesTexts {
+    const char* heading;                  // gothic, at (200, 75)
+    std::span<const PlacedLine> lines;    // 8 x 8 text at x = 200
+};
+NoticesTexts notices_texts();
+std::span<const PlacedLine> wisdom_lines();
+
+// Where the screens in the text area put their parts.
+inline constexpr int kInfoX = 200, kInfoTitleY = 75, kInfoBodyY = 125, kInfoBodyStep = 15;
+inline constexpr int kInfoCloseY = 455;
+inline constexpr const char* kPressAnyKey = "Press any key to continue...";
+
+}  // namespace solis

@@ -1,0 +1,124 @@
+// Readers of the two interpretation files. "solis.txt" holds, for each major card's record, an
+// upright and a reversed text per house and for the overview; "starot.txt" one text per card.
+// Each call opens the file, reads one text and closes the file again; drawing/texts.cpp shows
+// what these read.
+
+#include "model/texts.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace solis {
+
+namespace {
+
+// "solis.txt": records of 13 sections, a section an upright and a reversed text, a text six lines
+// of 53 characters and CR LF. The read drops the CRs, so a text arrives as six 54-byte slices.
+constexpr std::int64_t kRecordBytes = 8580;
+constexpr std::int64_t kSectionBytes = 660;
+constexpr std::int64_t kTextBytes = 330;
+static_assert(kOverviewStart == 12 * kSectionBytes);
+
+// "starot.txt": one 377-byte line per card, its first 375 characters shown as five lines of 75.
+constexpr std::int64_t kFullRecordBytes = 377;
+
+constexpr char kEndOfFile = 0x1A;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Reads `count` bytes at `offset` as a DOS text-mode read delivers them: carriage returns are
+// dropped, a 0x1A ends the data, and only when the last byte read is a carriage return is one
+// more byte read. Returns how many bytes reached `out` (at most `count`); a file that cannot be
+// opened, an offset outside it or a short file deliver fewer, down to none.
+std::size_t read_text_mode(const std::string& path, std::int64_t offset, char* out, std::size_t count) {
+    if (offset < 0) return 0;
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return 0;
+    if (std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0) return 0;
+
+    std::string raw(count + 1, '\0');
+    std::size_t got = std::fread(raw.data(), 1, count, file.get());
+    if (got > 0 && raw[got - 1] == '\r') {
+        const int extra = std::fgetc(file.get());
+        if (extra != EOF) raw[got++] = static_cast<char>(extra);
+    }
+
+    std::size_t delivered = 0;
+    for (std::size_t i = 0; i < got && delivered < count; ++i) {
+        if (raw[i] == kEndOfFile) break;
+        if (raw[i] == '\r') continue;
+        out[delivered++] = raw[i];
+    }
+    return delivered;
+}
+
+}  // namespace
+
+MajorText read_major_text(Context& c, std::int64_t section_start) {
+    const std::int64_t offset = (static_cast<std::int64_t>(c.s.Offset) - 1) * kRecordBytes + section_start +
+                                (c.s.Positive == 1 ? 0 : kTextBytes);
+    char buffer[kTextBytes];
+    const std::size_t got = read_text_mode(c.data.path("solis.txt"), offset, buffer, sizeof buffer);
+
+    MajorText text;
+    for (std::size_t i = 0; i < sizeof text.bytes; ++i) {
+        const bool line_end = i % kSliceBytes == kSliceBytes - 1;
+        text.bytes[i] = i < got ? buffer[i] : line_end ? '\n' : ' ';
+    }
+    return text;
+}
+
+namespace {
+
+void print_major(Context& c, std::int64_t section_start, std::string_view trailer) {
+    const MajorText text = read_major_text(c, section_start);
+    std::string out;
+    for (int i = 0; i < kMajorLines; ++i) {
+        out.append(text.slice(i));
+        out.push_back('\r');
+    }
+    out.append(trailer);
+    c.p.printer().write(out);
+}
+
+}  // namespace
+
+void select_house(Context& c) {
+    if (c.s.T >= 1 && c.s.T <= 12) c.s.TextStart = static_cast<std::int32_t>((c.s.T - 1) * kSectionBytes);
+}
+
+FullText read_full_text(Context& c) {
+    const std::int64_t offset = (static_cast<std::int64_t>(c.s.CardNo) - 1) * kFullRecordBytes;
+    char buffer[kFullRecordBytes];
+    const std::size_t got = read_text_mode(c.data.path("starot.txt"), offset, buffer, kFullTextBytes);
+    FullText text;
+    for (std::size_t i = 0; i < kFullTextBytes; ++i) text.bytes[i] = i < got ? buffer[i] : ' ';
+    return text;
+}
+
+void PHouse(Context& c) {
+    select_house(c);
+    Printtext(c);
+}
+
+void Printtext(Context& c) { print_major(c, c.s.TextStart, "\n\n\r"); }
+
+void Printtextfile(Context& c) { print_major(c, kOverviewStart, ""); }
+
+void Printtext78(Context& c) {
+    const FullText text = read_full_text(c);
+    std::string out;
+    for (int i = 0; i < kFullLines; ++i) {
+        out.append(text.line(i));
+        out.append("\n\r");
+    }
+    c.p.printer().write(out);
+}
+
+}  // namespace solis

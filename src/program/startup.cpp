@@ -1,0 +1,89 @@
+// Start-up: music detection, the graphics surface, the title and opening screens, and the run
+// loop over the screens.
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "drawing/frame.h"
+#include "drawing/info.h"
+#include "program/flow.h"
+#include "services/services.h"
+
+namespace solis {
+
+namespace fs = std::filesystem;
+
+bool music_driver_present(const std::string& current_dir, const std::string& path_variable) {
+    // An entry named exactly SBSIM, file or directory, in the current directory or on the PATH.
+    const auto has_entry = [](const fs::path& dir) {
+        std::error_code ec;
+        return fs::exists(dir / "SBSIM", ec);
+    };
+    if (has_entry(current_dir)) return true;
+    std::stringstream dirs(path_variable);
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (has_entry(dir.empty() ? fs::path(current_dir) : fs::path(dir))) return true;
+    return false;
+}
+
+void Path(Context& c) {
+    std::error_code ec;
+    const std::string cwd = fs::current_path(ec).string();
+    const char* path = std::getenv("PATH");
+    if (!music_driver_present(cwd, path ? path : "")) c.s.Music = 10;
+}
+
+void Initscreen(Context& c) {
+    Graphics& g = c.g;
+    g.reset_palette();
+    g.cleardevice();
+    g.setpalette(2, 4);
+    g.setpalette(3, 60);
+    g.setrgbpalette(60, 63, 42, 21);
+    g.setpalette(4, 2);
+    g.setpalette(7, 62);
+    g.setpalette(14, 7);
+    g.setpalette(12, 3);
+    g.setpalette(13, 59);
+    g.setpalette(5, 58);
+    g.setpalette(11, 20);
+}
+
+void Main(Context& c) {
+    c.g.cleardevice();
+    Startup_Mask(c);
+    MaskMain(c);
+    Lady(c);
+    Notices(c);
+    delay(c, 1000);
+    getch(c);
+    EraseText(c);
+    Deck1(c);
+    Deck(c);
+}
+
+int run_program(Platform& platform, const DataDir& data) {
+    Context c(platform, data);
+    try {
+        Path(c);
+        Initscreen(c);
+        Intro(c);
+        delay(c, 3000);
+        const bool mouse = mouse_test(c);
+        Main(c);
+        Screen screen;
+        if (mouse) {
+            c.s.mouseyn = 1;
+            screen = Screen{Screen::MouseMenu, DeckId::Major22};
+        } else {
+            c.s.mouseyn = 2;
+            screen = Screen{Screen::KeyMenu, DeckId::Major22};
+        }
+        for (;;) screen = run_screen(c, screen);
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    }
+}
+
+}  // namespace solis

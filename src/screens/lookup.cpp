@@ -1,0 +1,177 @@
+#include "screens/lookup.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "drawing/boxes.h"
+#include "drawing/frame.h"
+#include "drawing/headers.h"
+#include "drawing/layouts.h"
+#include "drawing/texts.h"
+#include "model/headers.h"
+#include "model/texts.h"
+#include "services/services.h"
+
+namespace solis {
+
+namespace {
+
+// Prompt texts and echoed digits: light grey and white on black.
+constexpr int kPromptAttr = 0x0E;
+constexpr int kDigitAttr = 0x0F;
+
+constexpr int kFieldLength = 2;
+constexpr int kFieldCol = 77, kFieldRow = 9;
+
+struct Edit {
+    bool accepted = false;        // value_ok 1
+    std::optional<Screen> leave;  // Esc: the screen to enter
+};
+
+void write_cell(Context& c, unsigned char ch, int attr) {
+    Graphics& g = c.g;
+    const int col = c.s.text_col, row = c.s.text_row;
+    if (attr == 0) attr = (g.cell_bg(col, row) << 4) | g.cell_fg(col, row);
+    g.write_cell(col, row, ch, attr & 15, (attr >> 4) & 15);
+}
+
+void put_text(Context& c, int col, int row, const std::string& text, int attr) {
+    gotoxy(c, col, row);
+    for (unsigned char ch : text) {
+        write_cell(c, ch, attr);
+        ++c.s.text_col;
+    }
+}
+
+// The line editor, for a field of `length` digits at the cursor.
+Edit input(Context& c, int length) {
+    std::string entry;
+    bool first = true;
+    for (;;) {
+        const int key = getch(c);
+        if (key == 8) {
+            if (!entry.empty()) {
+                --c.s.text_col;
+                writech(c, ' ', 0);
+                entry.pop_back();
+            }
+        } else if (key == 13) {
+            if (!entry.empty()) c.s.input_string = entry;
+            else put_text(c, c.s.text_col, c.s.text_row, std::string(static_cast<std::size_t>(length), ' '), 0);
+            c.s.ok = 1;
+            return Edit{true, std::nullopt};
+        } else if (key == 27) {
+            c.s.ok = 2;
+            c.s.card_number = 0;
+            EraseTrilogyMain(c);
+            MaskMain(c);
+            EraseText(c);
+            Deck(c);
+            return Edit{false, MouseCheck(c)};
+        } else if (key == 'q') {
+            c.s.ok = 2;
+            quit(c);
+        } else if (key == 'z') {
+            Wisdom2(c);
+        } else if (key >= '0' && key <= '9' && static_cast<int>(entry.size()) < length) {
+            if (first) {
+                const int col = c.s.text_col;
+                put_text(c, col, c.s.text_row, std::string(static_cast<std::size_t>(length), ' '), 0);
+                c.s.text_col = static_cast<std::int16_t>(col);
+                first = false;
+            }
+            write_cell(c, static_cast<unsigned char>(key), kDigitAttr);
+            ++c.s.text_col;
+            entry.push_back(static_cast<char>(key));
+        }
+    }
+}
+
+Edit get_input(Context& c) {
+    put_text(c, kFieldCol, kFieldRow, "  ", kPromptAttr);
+    gotoxy(c, kFieldCol, kFieldRow);
+    Edit e = input(c, kFieldLength);
+    if (e.accepted && !c.s.input_string.empty()) c.s.card_number = static_cast<std::int16_t>(std::stoi(c.s.input_string));
+    return e;
+}
+
+// The end of a card display: its text, a key, then back to the prompt.
+Screen Manual2(Context& c) {
+    c.g.setcolor(12);
+    Text78(c);
+    getch(c);
+    return Optdisp13(c);
+}
+
+}  // namespace
+
+void gotoxy(Context& c, int col, int row) {
+    c.s.text_col = static_cast<std::int16_t>(col);
+    c.s.text_row = static_cast<std::int16_t>(row);
+}
+
+void writech(Context& c, unsigned char ch, int attr) { write_cell(c, ch, attr); }
+
+void cputs(Context& c, const std::string& text) { put_text(c, c.s.text_col, c.s.text_row, text, kPromptAttr); }
+
+std::string wisdom2_line(int i) {
+    // Built once: a header row and one row per rank, cells of 8, 8, 6, 8 and 7 characters.
+    static const std::vector<std::string> kTable = [] {
+        static constexpr const char* kRanks[14] = {"King", "Queen", "Knight", "Page", "Ace",   "Two",   "Three",
+                                                   "Four", "Five",  "Six",    "Seven", "Eight", "Nine",  "Ten"};
+        std::vector<BoxCells> rows{{"        ", " Batons ", " Cups ", " Swords ", " Coins "}};
+        for (int rank = 0; rank < 14; ++rank) {
+            std::string name = std::string(" ") + kRanks[rank];
+            name.resize(8, ' ');
+            const auto num = [rank](int first) { return std::to_string(first + rank); };
+            rows.push_back({name, "   " + num(23) + "   ", "  " + num(37) + "  ", "   " + num(51) + "   ",
+                            "   " + num(65) + "  "});
+        }
+        return build_box(rows);
+    }();
+    return i >= 0 && i < static_cast<int>(kTable.size()) ? kTable[static_cast<std::size_t>(i)] : std::string();
+}
+
+void Wisdom2(Context& c) {
+    Graphics& g = c.g;
+    g.settextstyle(0, 0, 1);
+    g.setcolor(2);
+    g.outtextxy(224, 158, "Enter the face value of the Major Arcane (1 - 22).");
+    g.setcolor(12);
+    for (int i = 0; i <= 30; ++i) g.outtextxy(224, 174 + 8 * i, wisdom2_line(i));
+    g.setcolor(2);
+    g.outtextxy(224, 430, "Example: The Ten of Coins = 78");
+}
+
+Screen ManualRead(Context& c) {
+    c.s.Positive = 3;
+    for (;;) {
+        if (leftb_pressed(c)) c.s.count = 1;
+        // The number is padded so that a shorter number never leaves a digit of the last one.
+        std::string previous = std::to_string(static_cast<std::int16_t>(c.s.CardNo & 0xFFFF));
+        previous.resize(3, ' ');
+        put_text(c, 29, 9, "Previous Card Number: " + previous, kPromptAttr);
+        put_text(c, 54, 9, "Enter New Card Number: ", kPromptAttr);
+        const Edit e = get_input(c);
+        if (e.leave) return *e.leave;
+        const int n = c.s.card_number;
+        if (n >= 1 && n <= 78) {
+            c.s.CardNo = n;
+            EraseBoth(c);
+            Display4(c);
+            draw_screen_header(c, n);
+            return Manual2(c);
+        } else if (n == 88) {
+            EraseMain(c);
+            MaskMain(c);
+            EraseText(c);
+            Deck(c);
+            return MouseCheck(c);
+        } else if (n == 99) {
+            quit(c);
+        }
+    }
+}
+
+}  // namespace solis

@@ -1,0 +1,22 @@
+#pragma once
+// The manual card lookup: any of the 78 cards by its number, with both orientations' attributes
+// and its full-deck text. Keyboard only.
+
+#include <string>
+
+#include "screens/screen.h"
+
+namespace solis {
+
+Screen ManualRead(Context& c);  // the lookup loop; every way out is another screen or the end
+
+// Text cells (80 x 30 of 8 x 16, counted from 1) for the prompt and the entry field.
+void gotoxy(Context& c, int col, int row);
+void writech(Context& c, unsigned char ch, int attr);  // attr 0: keep the cell's attribute
+void cputs(Context& c, const std::string& text);      // writes at the cursor, moving it on
+
+// The card-number table drawn by z: 31 lines of 43 characters.
+std::string wisdom2_line(int i);
+void Wisdom2(Context& c);
+
+}  // namespace solis

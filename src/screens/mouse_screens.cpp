@@ -1,0 +1,135 @@
+#include "screens/mouse_screens.h"
+
+#include <optional>
+
+#include "drawing/frame.h"
+#include "drawing/info.h"
+#include "drawing/layouts.h"
+#include "screens/menus.h"
+#include "screens/print.h"
+#include "screens/reading_screens.h"
+#include "screens/regions.h"
+#include "services/services.h"
+
+namespace solis {
+
+Screen mouse_main_menu(Context& c, DeckId deck) {
+    draw_deck_title(c, deck);
+    delay(c, 400);
+    c.s.count = 0;
+    for (;;) {
+        if (kbhit(c)) {
+            // Only Q acts here; every other key is dropped.
+            if (Get_One_Char(c) == 'Q') quit(c);
+        }
+        c.s.choice = 0;
+        cursor_on(c);
+        if (!leftb_pressed(c)) continue;
+        if (leftb_pressed(c)) {
+            mouse_position(c, c.s.x, c.s.y);
+            c.s.choice = static_cast<std::int16_t>(hit_choice(main_menu_boxes(), c.s.x, c.s.y));
+        }
+        switch (c.s.choice) {
+            case 0: break;
+            case 1: quit(c);
+            case 3:
+                cursor_off(c);
+                EraseTrilogyMain(c);
+                MaskMain(c);
+                return Screen{Screen::MouseMenu, other_deck(deck)};
+            case 18:
+                cursor_off(c);
+                return Screen{Screen::KeyMenu, deck};
+            case 17:
+                cursor_off(c);
+                show_manual(c);
+                cursor_on(c);
+                break;
+            case 16:
+                cursor_off(c);
+                music_cue(c, 7);
+                return ManualSet(c);
+            default:
+                if (const int s = spread_for_menu_choice(c.s.choice)) {
+                    start_spread(c, s, deck, Input::Mouse);
+                    return Screen{Screen::MouseReading, deck, s};
+                }
+                break;
+        }
+    }
+}
+
+namespace {
+
+// Esc and Q on a mouse reading screen; other keys do nothing.
+std::optional<Screen> mouse_reading_key(Context& c, DeckId deck) {
+    const int key = Get_One_Char(c);
+    if (key == 'Q') quit(c);
+    if (key != 27) return std::nullopt;
+    cursor_off(c);
+    EraseMain(c);
+    MaskMain(c);
+    if (deck == DeckId::Full78 || c.s.count == 1) {
+        EraseBoth(c);
+        Lady(c);
+    } else {
+        EraseText(c);
+    }
+    Deck(c);
+    return MouseCheckFor(c, deck);
+}
+
+}  // namespace
+
+Screen mouse_reading_screen(Context& c, int s, DeckId deck) {
+    const Spread& sp = spread(s);
+    cursor_on(c);
+    c.s.count = 0;
+    for (;;) {
+        c.s.choice = 0;
+        if (kbhit(c)) {
+            if (auto next = mouse_reading_key(c, deck)) return *next;
+        }
+        if (!leftb_pressed(c)) continue;
+        if (leftb_pressed(c) && c.s.count == 1) return Opt(c);
+        if (leftb_pressed(c) && c.s.count == 0) {
+            mouse_position(c, c.s.x, c.s.y);
+            int choice = hit_choice(reading_card_regions(s), c.s.x, c.s.y);
+            if (choice == 0) choice = hit_choice(reading_boxes(s), c.s.x, c.s.y);
+            c.s.choice = static_cast<std::int16_t>(choice);
+        }
+        const int choice = c.s.choice;
+        if (choice >= 1 && choice <= sp.count) {
+            c.s.count = 1;
+            cursor_off(c);
+            reveal_position(c, s, deck, choice);
+            continue;
+        }
+        switch (choice) {
+            case 14:
+                cursor_off(c);
+                MainSet(c);
+                return Screen{Screen::MouseMenu, deck};
+            case 15: quit(c);
+            case 16: {
+                cursor_off(c);
+                c.s.SendBack = send_back_code(s, deck, Input::Mouse);
+                if (const auto back = CheckPrint(c)) return reading_screen(*back);
+                cursor_on(c);
+                break;
+            }
+            case 17:
+                cursor_off(c);
+                EraseText(c);
+                SpreadHelp(c, s);
+                getch(c);
+                EraseText(c);
+                Pattern(c);
+                cursor_on(c);
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace solis

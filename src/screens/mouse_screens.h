@@ -1,0 +1,11 @@
+#pragma once
+// The mouse main menus and the mouse reading screens.
+
+#include "screens/screen.h"
+
+namespace solis {
+
+Screen mouse_main_menu(Context& c, DeckId deck);                // MMainOpts / MMain78Opts
+Screen mouse_reading_screen(Context& c, int s, DeckId deck);    // MStarOpts .. MClass78Opts
+
+}  // namespace solis

@@ -1,0 +1,63 @@
+// The print command of every reading screen: the printer check, the report that SendBack names
+// (model/reports.cpp), and the error message. A report is handed over as one job once it is complete;
+// if it cannot be handed over the user sees the same message as for a printer that is not ready,
+// so nobody is left believing that it printed.
+
+#include "screens/print.h"
+
+#include <cstdint>
+
+#include "model/reports.h"
+#include "services/services.h"
+
+namespace solis {
+
+namespace {
+
+// The three status reads of the check: the first fails on "not busy" alone, the second on
+// "out of paper, selected, I/O error", the third on anything but "not busy, selected".
+struct StatusRead {
+    std::uint8_t value;
+    bool fails_when_equal;
+};
+constexpr StatusRead kStatusReads[] = {{0x80, true}, {0x38, true}, {0x90, false}};
+
+bool printer_ready(PrinterPort& printer) {
+    for (const StatusRead& read : kStatusReads)
+        if ((printer.status() == read.value) == read.fails_when_equal) return false;
+    return true;
+}
+
+constexpr int kMessageColour = 15;
+constexpr int kEraseColour = 0;
+constexpr int kSolidFill = 1;
+constexpr int kLeftText = 0, kTopText = 2;
+constexpr int kMessageX = 5, kMessageY = 400, kPromptY = 420;
+constexpr int kEraseRight = 227, kEraseBottom = 428;
+
+}  // namespace
+
+std::optional<ScreenRef> CheckPrint(Context& c) {
+    if (printer_ready(c.p.printer()) && Print(c)) return std::nullopt;
+    return Error(c);
+}
+
+std::optional<ScreenRef> Error(Context& c) {
+    show_printer_error(c);
+    ScreenRef screen{};
+    if (!screen_for_send_back(c.s.SendBack, screen)) return std::nullopt;
+    return screen;
+}
+
+void show_printer_error(Context& c) {
+    c.g.setcolor(kMessageColour);
+    c.g.settextstyle(static_cast<int>(TextFont::Bitmap), 0, 1);
+    c.g.settextjustify(kLeftText, kTopText);
+    c.g.outtextxy(kMessageX, kMessageY, "Error occurred with printer");
+    c.g.outtextxy(kMessageX, kPromptY, "Press any key to continue...");
+    getch(c);
+    c.g.setfillstyle(kSolidFill, kEraseColour);
+    c.g.bar(kMessageX, kMessageY, kEraseRight, kEraseBottom);
+}
+
+}  // namespace solis
