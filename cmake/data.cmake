@@ -52,6 +52,10 @@ target_include_directories(solis_texts_pack PUBLIC tools)
 add_executable(packtexts tools/packtexts.cpp)
 target_link_libraries(packtexts PRIVATE solis_texts_pack)
 
+# The house-style check and the repetition figures: texts_check [--report] data/texts [A-B]
+add_executable(texts_check tools/textscheck.cpp)
+target_link_libraries(texts_check PRIVATE solis_texts_pack)
+
 # The image-block codec is the program's own, compiled in here so the tools need nothing else of it.
 add_library(solis_picture_tools STATIC
   tools/picture_convert.cpp tools/png_io.cpp tools/picture_check.cpp src/platform/image_block.cpp)

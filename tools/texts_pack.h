@@ -87,6 +87,34 @@ std::optional<Packed> pack(const std::vector<CardSource>& cards, std::vector<Pro
 // words or more that turn up in more than three texts.
 std::vector<Problem> check_wording(const std::vector<CardSource>& cards);
 
+// The house-style check over parsed sources, beyond check_wording:
+// - no family of house-domain phrases (house 9 "legal", "law", "court", ...) in more than a
+//   quarter of that house's texts;
+// - no text whose last line on screen (as pack wraps it) holds a single word;
+// - one spelling per word: "judgement", never "judgment" (a small table of such pairs);
+// - no run of four words (lower case, within a sentence) in more than six texts.
+std::vector<Problem> check_style(const std::vector<CardSource>& cards);
+
+// A house's families of domain phrases, as check_style counts them.
+struct DomainFamily {
+    int house;  // 1..12
+    const char* name;
+    std::vector<const char*> phrases;  // lower case; several words match as a run
+};
+const std::vector<DomainFamily>& domain_families();
+
+// Texts of `text` (lower-cased words, a possessive "'s" dropped) that carry a phrase.
+bool carries_phrase(std::string_view text, std::string_view phrase);
+
+// The repetition figures of the texts of cards first..last: repeated 4- and 5-word runs,
+// sentence openings, domain families per house, word tics, shapes.
+void print_figures(const std::vector<CardSource>& cards, int first, int last, std::ostream& out);
+
+// The texts_check command:  texts_check SOURCE_DIR  |  texts_check --report SOURCE_DIR [A-B]
+// Runs every check (fitting, wording, style); --report also prints the figures, of cards A..B
+// when given. Exit status 1 when anything is found, 2 on a usage error.
+int texts_check_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // The packtexts command:  packtexts SOURCE_DIR OUT_DIR  |  packtexts --check SOURCE_DIR
 int packtexts_main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
