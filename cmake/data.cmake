@@ -68,6 +68,10 @@ target_link_libraries(putconv PRIVATE solis_picture_tools)
 add_executable(contactsheet tools/contactsheet.cpp)
 target_link_libraries(contactsheet PRIVATE solis_picture_tools)
 
+# Pictures beside their full-deck texts; draws with the program's own 8 x 16 font.
+add_executable(textsheet tools/textsheet.cpp ${CMAKE_BINARY_DIR}/gen/fonts_data.cpp)
+target_link_libraries(textsheet PRIVATE solis_picture_tools solis_texts_pack)
+
 # ---------------------------------------------------------------- the data files
 file(GLOB SOLIS_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/texts/card*.txt)
 set(SOLIS_DATA_FILES ${SOLIS_DATA_DIR}/solis.txt ${SOLIS_DATA_DIR}/starot.txt)
