@@ -14,7 +14,7 @@ Natural sizes (scale 1.0), all upright and centred on (0, 0):
 
 import math
 
-from frame import BLACK, RED, GOLD, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, GREY, WHITE
+from frame import BLACK, RED, GOLD, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, GREY, WHITE, SKIN
 
 OUTLINE = 1.2   # outline width in screen pixels
 
@@ -115,7 +115,7 @@ def emblem(suit, x, y, scale=1.0, angle=0.0):
     return EMBLEMS[suit](x, y, scale, angle)
 
 
-def hand(x, y, scale=1.0, angle=0.0, flip=False, skin=GOLD):
+def hand(x, y, scale=1.0, angle=0.0, flip=False, skin=SKIN):
     """A fist seen from the side, gripping a staff that passes vertically through (x, y).
 
     The wrist leaves towards the right (or the left when flip is set) at angle 0.
@@ -131,7 +131,7 @@ def hand(x, y, scale=1.0, angle=0.0, flip=False, skin=GOLD):
     return group(x, y, scale, angle, ''.join(body), flip)
 
 
-def palm_hand(x, y, scale=1.0, angle=0.0, skin=GOLD):
+def palm_hand(x, y, scale=1.0, angle=0.0, skin=SKIN):
     """An open hand, palm up, fingers to the left; an object resting on it sits at (x, y - 2)."""
     sw = _sw(scale)
     body = [
@@ -168,7 +168,7 @@ def limb(points, width, fill, scale=1.0):
             f'<polyline points="{pts}" {common} stroke="{fill}" stroke-width="{width:.2f}"/>')
 
 
-def face_front(cx, cy, r, skin=GOLD, hair=BROWN, beard=False, long_hair=False, scale=1.0):
+def face_front(cx, cy, r, skin=SKIN, hair=BROWN, beard=False, long_hair=False, scale=1.0):
     """A head seen from the front: face circle of radius r centred on (cx, cy)."""
     sw = _sw(scale)
     out = []
@@ -191,7 +191,7 @@ def face_front(cx, cy, r, skin=GOLD, hair=BROWN, beard=False, long_hair=False, s
     return ''.join(out)
 
 
-def face_side(cx, cy, r, skin=GOLD, hair=BROWN, scale=1.0):
+def face_side(cx, cy, r, skin=SKIN, hair=BROWN, scale=1.0):
     """A head in profile looking right, face circle of radius r centred on (cx, cy)."""
     sw = _sw(scale)
     return (f'<path d="M{cx - r * 0.7} {cy + r * 0.7} Q{cx - r * 1.1} {cy - r * 0.2} {cx - r * 0.3} '
@@ -282,7 +282,7 @@ def horse(coat=WHITE, mane=GREY, cloth=RED, trim=YELLOW, scale=1.0):
 _GRIP = {'batons': 10.0, 'swords': 26.5, 'cups': 6.0, 'pentacles': 0.0}
 
 
-def _held(suit, hx, hy, es, angle=0.0, flip=False, skin=GOLD):
+def _held(suit, hx, hy, es, angle=0.0, flip=False, skin=SKIN):
     """The emblem gripped by a fist at (hx, hy) plus the fist itself, in absolute coordinates."""
     if suit == 'pentacles':
         # a disc is carried on the open palm
@@ -294,7 +294,7 @@ def _held(suit, hx, hy, es, angle=0.0, flip=False, skin=GOLD):
     return emblem(suit, cx, cy, es, angle) + hand(hx, hy, min(1.0, es * 0.9), angle, flip, skin)
 
 
-def court_figure(rank, suit, x, ground, scale=1.0, robe=RED, trim=YELLOW, skin=GOLD,
+def court_figure(rank, suit, x, ground, scale=1.0, robe=RED, trim=YELLOW, skin=SKIN,
                  hair=BROWN, seat=GREY, seat_inner=DARK_GREY, coat=WHITE, mane=GREY):
     """A court card figure standing (or sitting) on the line y = ground, centred on x.
 

@@ -7,10 +7,9 @@ one pixel wide so that figures keep their silhouette after the reduction to sixt
 import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
-                   LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE)
+                   LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN)
 
 SW = 1.2          # outline width
-SKIN = GOLD
 
 
 def _n(v):

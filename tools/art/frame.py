@@ -29,6 +29,11 @@ BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW = (
 DARK_GREY, LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE = (
     PALETTE[8], PALETTE[9], PALETTE[12], PALETTE[13], PALETTE[14], PALETTE[15])
 
+# Skin of every figure. Not one of the sixteen: the reduction dithers it into a pale peach of
+# orange and white, so that a face or a hand never merges with the gold of the frame, a cup, a
+# coin or a lion, which are all flat orange. Figures take it by this name.
+SKIN = "#ffd5aa"
+
 CARD_W, CARD_H = 182, 300     # card pictures and the lady
 BACK_W, BACK_H = 68, 96       # the card back (rows 92..95 get blackened on screen)
 
