@@ -37,6 +37,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(SOLIS_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+# The pictures check takes in the subjects table (every card's drawn things, named by its text)
+# once the table has an entry for every card.
+option(SOLIS_CHECK_SUBJECTS "Check the subjects table of the pictures against the texts" OFF)
 set(SOLIS_DATA_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 find_program(RSVG_CONVERT rsvg-convert)
@@ -58,9 +61,10 @@ target_link_libraries(texts_check PRIVATE solis_texts_pack)
 
 # The image-block codec is the program's own, compiled in here so the tools need nothing else of it.
 add_library(solis_picture_tools STATIC
-  tools/picture_convert.cpp tools/png_io.cpp tools/picture_check.cpp src/platform/image_block.cpp)
+  tools/picture_convert.cpp tools/png_io.cpp tools/picture_check.cpp tools/subjects_check.cpp
+  src/platform/image_block.cpp)
 target_include_directories(solis_picture_tools PUBLIC tools src)
-target_link_libraries(solis_picture_tools PUBLIC PNG::PNG)
+target_link_libraries(solis_picture_tools PUBLIC PNG::PNG solis_texts_pack)
 
 add_executable(putconv tools/putconv.cpp)
 target_link_libraries(putconv PRIVATE solis_picture_tools)
@@ -117,7 +121,13 @@ function(solis_data_checks)
 
   # Wording of the real sources: all texts there and fitting, none alike, no worn sentences.
   add_test(NAME Tools.TextsCheck COMMAND packtexts --check ${CMAKE_SOURCE_DIR}/data/texts)
-  # The built pictures: fails until all 80 are drawn.
-  add_test(NAME Tools.PicturesCheck COMMAND check_pictures ${SOLIS_DATA_DIR})
+  # The built pictures: fails until all 80 are drawn. With SOLIS_CHECK_SUBJECTS on it also
+  # holds the subjects table under tools/art/subjects/ against the full-deck texts.
+  if(SOLIS_CHECK_SUBJECTS)
+    add_test(NAME Tools.PicturesCheck COMMAND check_pictures ${SOLIS_DATA_DIR}
+      ${CMAKE_SOURCE_DIR}/tools/art/subjects ${CMAKE_SOURCE_DIR}/data/texts)
+  else()
+    add_test(NAME Tools.PicturesCheck COMMAND check_pictures ${SOLIS_DATA_DIR})
+  endif()
 endfunction()
 cmake_language(DEFER CALL solis_data_checks)
