@@ -8,6 +8,7 @@ their rank, court cards show a figure holding the emblem, and the plate at the b
 the rank as shapes: one small suit mark per pip, or a rank sign between two suit marks.
 """
 
+import importlib
 import os
 import sys
 
@@ -258,10 +259,37 @@ def garland(xs, y):
     return ''.join(out)
 
 
+def scene_module(suit):
+    """The module that draws the suit's Ace-to-Ten scenes, tools/art/pips_<suit>.py, or None.
+
+    Such a module has scene(n) for n = 1 (the ace) .. 10, returning the SVG elements of the
+    scene (sky excluded) or None for a rank it leaves to the plain emblem layout here.
+    """
+    name = f'pips_{suit}'
+    try:
+        return importlib.import_module(name)
+    except ModuleNotFoundError as e:
+        if e.name != name:
+            raise
+        return None
+
+
+def scene_card(suit, n):
+    """The card drawn by the suit's scene module, or None when it has no scene for rank n."""
+    draw = getattr(scene_module(suit), 'scene', None)
+    scene = draw(n) if draw else None
+    if scene is None:
+        return None
+    return card_frame(scene, pip_plate(suit, n), SUIT_LOOK[suit]['sky'])
+
+
 def pip_card(suit, n):
     if suit == 'swords':
         from pips_swords import swords_card
         return swords_card(n)
+    card = scene_card(suit, n)
+    if card:
+        return card
     look = SUIT_LOOK[suit]
     scene = look['land']()
     scene += round_pips(suit, n) if suit in ('cups', 'pentacles') else long_pips(suit, n)
@@ -273,6 +301,9 @@ def pip_card(suit, n):
 # ---------------------------------------------------------------------------------------------
 
 def ace_card(suit):
+    card = scene_card(suit, 1)
+    if card:
+        return card
     look = SUIT_LOOK[suit]
     out = [look['land']()]
     hx, hy = CX - 4, 150

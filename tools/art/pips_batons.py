@@ -1,0 +1,312 @@
+"""The scenes of the Ace to Ten of Batons (cards 27..36), drawn by minors.py through scene(n).
+
+Every scene keeps the suit's look, a yellow sky over golden hills and brown earth, and shows
+exactly as many living staves as the card's rank, each one a part of what the people do.
+"""
+
+import math
+
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
+                   CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
+from figures import rect, circle, ellipse, poly, path, line, limb, brick_wall, flower, horse, _n
+from emblems import baton, hand, cloud, leaf
+from pip_figures import (SKIN, person, staff, laurel, laurel_crown, bandage, castle, house,
+                         bush_of_flowers, grass_tufts, STAND, STRIDE)
+
+X0, X1 = SCENE_X, SCENE_X + SCENE_W
+Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
+CX = SCENE_X + SCENE_W / 2
+
+
+def sw(width=1.2):
+    return f'stroke="{BLACK}" stroke-width="{width}" stroke-linejoin="round"'
+
+
+def land(hill_y=214, earth_y=240):
+    """The suit's ground: golden hills, then brown earth in front, at the heights given."""
+    return (f'<path d="M{X0} {hill_y + 12} Q30 {hill_y - 8} 56 {hill_y + 6} Q84 {hill_y - 16} 114 {hill_y + 2} '
+            f'Q140 {hill_y - 10} {X1} {hill_y} L{X1} {Y1} L{X0} {Y1} Z" fill="{GOLD}" {sw()}/>'
+            f'<path d="M{X0} {earth_y + 2} Q60 {earth_y - 6} 100 {earth_y} Q140 {earth_y + 6} {X1} {earth_y - 2} '
+            f'L{X1} {Y1} L{X0} {Y1} Z" fill="{BROWN}" {sw()}/>')
+
+
+def furrows(y0, y1, color=BROWN):
+    """Field lines across the golden hills, from y0 down to y1."""
+    out = []
+    y = y0
+    k = 0
+    while y < y1:
+        x = 18 + (k % 3) * 14
+        while x < X1 - 10:
+            out.append(line(x, y, x + 10 + (k % 2) * 6, y, color, 1.2))
+            x += 34
+        y += 7
+        k += 1
+    return ''.join(out)
+
+
+# ----------------------------------------------------------------------------- the scenes
+
+def ace():
+    """A hand from a cloud holds out a sprouting staff above a castle on a hill."""
+    out = [land(),
+           path(f"M{X0},{Y1} L{X0},200 Q30,176 56,184 Q70,192 76,{Y1} Z", GOLD),
+           castle(36, 190, 30, GREY, RED)]
+    hx, hy = CX + 4, 142
+    scale = 2.6
+    out.append(baton(hx, hy - 10 * scale + 20, scale))
+    for x, y, a in ((36, 52, 120), (140, 88, 60), (150, 160, 100)):
+        out.append(leaf(x, y, 12, a, sw()))
+    out.append(hand(hx, hy, 2.4, skin=SKIN))
+    out.append(cloud(hx + 62, hy + 6, 1.5))
+    return ''.join(out)
+
+
+def two():
+    """From a battlement a man holds a small globe and looks over the fields, a staff in his
+    other hand and a second fixed to the wall."""
+    out = [path(f"M{X0},150 Q40,140 80,148 Q120,154 {X1},144 L{X1},{Y1} L{X0},{Y1} Z", GOLD),
+           path(f"M{X0},176 Q50,168 100,176 Q140,182 {X1},172 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
+           furrows(156, 170, BROWN), furrows(182, 214, GOLD),
+           circle(150, 42, 14, WHITE, BLACK, 1)]
+    # the staff fixed to the wall at the far end
+    out.append(staff(154, 240, 150, 40, 6))
+    # the man behind the parapet, facing out over the land
+    held = staff(58, 250, 54, 58, 6)
+    body, p = person(86, 262, 150, 1, tunic=RED, hose=BROWN, hair=BROWN, beard=BROWN,
+                     near_arm=((24, -72), (30, -76)), far_arm=((-18, -66), (-21, -86)),
+                     behind=held, cloak=GOLD)
+    out.append(body)
+    gx, gy = p.at(30, -76)
+    gy -= 9
+    out.append(circle(gx, gy, 7.5, BLUE))
+    out.append(path(f"M{gx - 5},{gy - 3} Q{gx - 1},{gy - 7} {gx + 2},{gy - 2} Q{gx - 1},{gy + 2} {gx - 5},{gy - 3} Z "
+                    f"M{gx - 1},{gy + 4} Q{gx + 4},{gy + 2} {gx + 5},{gy + 5} Q{gx + 1},{gy + 7} {gx - 1},{gy + 4} Z",
+                    GREEN, BLACK, 0.8))
+    # the parapet, its merlons standing above the wall walk
+    out.append(brick_wall(X0 - 2, 214, SCENE_W + 4, Y1 - 212, GREY, DARK_GREY))
+    for x in range(X0 + 2, X1, 36):
+        out.append(brick_wall(x, 198, 18, 17, GREY, DARK_GREY))
+    return ''.join(out)
+
+
+def ship(x, y, s=1.0, sail=WHITE):
+    """A small sailing ship on the water line y."""
+    return (path(f"M{_n(x - 12 * s)},{_n(y - 5 * s)} L{_n(x + 12 * s)},{_n(y - 5 * s)} L{_n(x + 8 * s)},{_n(y)} "
+                 f"L{_n(x - 8 * s)},{_n(y)} Z", BROWN)
+            + line(x, y - 5 * s, x, y - 22 * s, BLACK, 1.2)
+            + poly([(x + 1, y - 21 * s), (x + 11 * s, y - 7 * s), (x + 1, y - 7 * s)], sail)
+            + poly([(x - 1, y - 18 * s), (x - 1, y - 7 * s), (x - 8 * s, y - 7 * s)], sail))
+
+
+def three():
+    """With three staves planted beside him a man watches ships cross a golden bay."""
+    out = [path(f"M{X0},136 Q60,128 120,134 Q150,132 {X1},128 L{X1},{Y1} L{X0},{Y1} Z", BROWN)]
+    # the bay, golden with the light, between the far shore and the cliff
+    out.append(rect(X0, 142, SCENE_W, 80, GOLD, None))
+    out.append(line(X0, 142, X1, 142, BLACK, 1.2))
+    for y, xs in ((152, (24, 70, 120, 150)), (166, (40, 96, 136)), (182, (20, 64, 112, 156)),
+                  (198, (36, 90, 134))):
+        for x in xs:
+            out.append(path(f"M{x},{y} q4,-3 8,0 q4,-3 8,0", None, WHITE, 1.4))
+    out.append(ship(146, 168, 1.5))
+    out.append(ship(126, 146, 0.8))
+    out.append(ship(152, 204, 1.1))
+    # the cliff he stands on
+    out.append(path(f"M{X0},{Y1} L{X0},214 Q40,206 80,212 Q120,216 {X1},206 L{X1},{Y1} Z", BROWN))
+    out.append(grass_tufts([(30, 214), (70, 214), (140, 210)], GOLD))
+    # seen from behind, a hand on the nearest staff
+    back = staff(88, 246, 88, 86, 6) + staff(104, 250, 106, 96, 6)
+    body, p = person(54, 248, 128, 1, tunic=RED, hose=GREEN, hair=BROWN, face='back',
+                     near_arm=((20, -64), (26, -72)), far_arm=((-10, -62), (-12, -48)),
+                     near_leg=((5, -22), (8, -2)), far_leg=((-5, -22), (-8, -2)),
+                     behind=back)
+    out.append(body)
+    out.append(staff(22, 252, 20, 92, 6))
+    return ''.join(out)
+
+
+def bouquet(x, y, petal=RED):
+    """A small bunch of flowers held up at (x, y)."""
+    return (line(x, y, x, y - 6, GREEN, 1.4)
+            + flower(x - 3, y - 8, 5, petal, YELLOW) + flower(x + 3, y - 9, 5, WHITE, YELLOW)
+            + flower(x, y - 13, 5, petal, YELLOW))
+
+
+def garland(xs, y, sag=30):
+    """A swag of leaves and flowers hung between the tops of planted staves."""
+    out = []
+    for a, b in zip(xs, xs[1:]):
+        d = f'M{a} {y} Q{(a + b) / 2} {y + sag} {b} {y}'
+        out.append(f'<path d="{d}" fill="none" stroke="{BLACK}" stroke-width="6.4" stroke-linecap="round"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="{GREEN}" stroke-width="4" stroke-linecap="round"/>')
+        for t, c in ((0.25, RED), (0.5, WHITE), (0.75, RED)):
+            u = (1 - t) ** 2 * a + 2 * t * (1 - t) * (a + b) / 2 + t * t * b
+            v = (1 - t) ** 2 * y + 2 * t * (1 - t) * (y + sag) + t * t * y
+            out.append(circle(u, v, 3, c, BLACK, 1))
+    return ''.join(out)
+
+
+def four():
+    """Four staves hung with garlands make a canopy; beneath it two people raise bouquets, and
+    a castle stands beyond."""
+    out = [land(200, 236), castle(CX, 204, 34, GREY, RED)]
+    # the couple, arms raised with their flowers
+    man, pm = person(70, 244, 104, 1, tunic=BLUE, hose=BROWN, hair=BROWN, face='front',
+                     near_arm=((14, -92), (16, -110)), far_arm=((-14, -92), (-16, -110)),
+                     near_leg=((5, -22), (7, -2)), far_leg=((-5, -22), (-7, -2)))
+    woman, pw = person(112, 244, 98, 1, tunic=RED, hair=YELLOW, face='front', dress=True,
+                       near_arm=((14, -92), (16, -110)), far_arm=((-14, -92), (-16, -110)),
+                       shoes=(BROWN, BROWN))
+    out += [man, woman]
+    for pp in (pm, pw):
+        for u in (16, -16):
+            out.append(bouquet(*pp.at(u, -112)))
+    xs = [24, 62, 120, 158]
+    for i, x in enumerate(xs):
+        out.append(staff(x, 258, x + (-2, 1, -1, 2)[i], 52, 6.5))
+    out.append(garland(xs, 60, 30))
+    return ''.join(out)
+
+
+def holding(p, a, b, width=5.5):
+    """A staff held by the person mapped by p, from a to b in its units (b the top)."""
+    return staff(*p.at(*a), *p.at(*b), width)
+
+
+def five():
+    """Five youths swing their staves at one another in a scuffle like a game."""
+    out = [land(196, 232)]
+    youths = [  # x, feet, height, facing, tunic, hose, hair, near arm, far arm, legs, staff from, to
+        (44, 214, 84, 1, GREEN, BROWN, BLACK, ((16, -96), (22, -106)), ((4, -96), (10, -104)), STRIDE,
+         (-10, -88), (56, -126)),
+        (92, 210, 80, -1, WHITE, RED, BROWN, ((18, -84), (28, -96)), ((6, -80), (16, -90)), STAND,
+         (-22, -66), (74, -128)),
+        (140, 214, 84, -1, BLUE, BROWN, YELLOW, ((18, -92), (20, -106)), ((6, -90), (10, -100)), STRIDE,
+         (0, -80), (30, -150)),
+        (58, 258, 98, 1, RED, GREEN, BROWN, ((22, -80), (30, -88)), ((8, -76), (18, -82)), STRIDE,
+         (-30, -70), (80, -104)),
+        (126, 258, 98, -1, LIGHT_BLUE, BROWN, BROWN, ((20, -96), (26, -110)), ((8, -92), (16, -104)),
+         STRIDE, (-8, -90), (60, -150)),
+    ]
+    for x, y, h, f, tunic, hose, hair, near, far, legs, a, b in youths:
+        body, p = person(x, y, h, f, tunic=tunic, hose=hose, hair=hair, near_arm=near, far_arm=far,
+                         near_leg=legs['near'], far_leg=legs['far'])
+        out.append(body)
+        out.append(holding(p, a, b))
+        hx, hy = p.at(*near[1])
+        out.append(circle(hx, hy, max(2.0, 2.7 * p.s), SKIN, BLACK, 1))
+    return ''.join(out)
+
+
+def six():
+    """A rider crowned with laurel carries a staff topped by a wreath, and the crowd on foot
+    beside him hold their staves high."""
+    out = [land(206, 240)]
+    # the crowd, walking beside the horse and behind it, staves held high
+    for x, h, hair, tunic in ((124, 112, BROWN, BLUE), (148, 116, BLACK, GREEN), (18, 112, BROWN, BLUE),
+                              (40, 118, BLACK, GREEN), (62, 116, YELLOW, LIGHT_BLUE)):
+        body, p = person(x, 246, h, 1, tunic=tunic, hair=hair,
+                         near_arm=((12, -92), (14, -112)), far_arm=((-10, -66), (-8, -52)),
+                         near_leg=STRIDE['near'], far_leg=STRIDE['far'])
+        out.append(body)
+        out.append(staff(*p.at(14, -60), *p.at(15, -184), 5.5))
+        out.append(circle(*p.at(14, -112), 2.8, SKIN, BLACK, 1))
+    steed, saddle = horse(100, 258, 1.35, 1, WHITE, GREY, GREY)
+    out.append(steed)
+    sx, sy = saddle
+    rider, p = person(sx + 2, sy + 46 * 1.05, 105, 1, tunic=RED, hose=GREEN, hair=BROWN, cap=laurel_crown,
+                      near_arm=((14, -66), (24, -70)), far_arm=((10, -68), (20, -66)),
+                      near_leg=((14, -40), (12, -12)), far_leg=((14, -40), (12, -12)), cloak=GOLD)
+    out.append(rider)
+    tx, ty = p.at(22, -70)
+    out.append(staff(tx - 1, ty + 30, tx + 4, 40, 6))
+    out.append(laurel(tx + 4.3, 31, 9))
+    out.append(circle(tx, ty, 3, SKIN, BLACK, 1))
+    return ''.join(out)
+
+
+def seven():
+    """On a rise of ground a man fends off six staves thrust up from below; his shoes do not
+    match."""
+    out = [land(204, 238)]
+    out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},164 Q130,160 104,176 Q84,200 70,{Y1 + 2} Z", BROWN))
+    out.append(grass_tufts([(120, 166), (148, 162), (98, 190)], GOLD))
+    body, p = person(130, 170, 112, -1, tunic=GREEN, hose=RED, hair=BROWN, shoes=(BLACK, WHITE),
+                     near_arm=((18, -66), (24, -84)), far_arm=((6, -70), (-6, -64)),
+                     near_leg=((12, -24), (16, -2)), far_leg=((-6, -22), (-14, -2)))
+    out.append(body)
+    out.append(holding(p, (-20, -54), (44, -104), 6))
+    out.append(circle(*p.at(24, -84), 3, SKIN, BLACK, 1))
+    # the six thrusting up at him from below the rise
+    for x0, x1, y1 in ((12, 82, 92), (28, 96, 128), (44, 98, 170), (4, 62, 120), (60, 90, 200),
+                       (20, 70, 160)):
+        out.append(staff(x0, Y1 + 6, x1, y1, 6))
+    return ''.join(out)
+
+
+def eight():
+    """Eight staves fly in parallel across the sky over open country, slanting down to land."""
+    out = [land(212, 240),
+           path(f"M60,{Y1 + 2} Q76,240 96,232 Q120,222 {X1},220 L{X1},226 Q124,230 104,240 Q86,250 90,{Y1 + 2} Z",
+                LIGHT_BLUE),
+           house(36, 214, 14, 9, WHITE, RED), house(146, 212, 12, 8, WHITE, RED)]
+    dx, dy = 96, 58            # every staff points the same way, down to the right
+    ln = math.hypot(dx, dy)
+    ux, uy = dx / ln, dy / ln
+    for i in range(8):
+        row, col = i % 4, i // 4
+        x = 18 + col * 46 + row * 8
+        y = 30 + row * 34 + col * 8
+        out.append(staff(x, y, x + ux * 86, y + uy * 86, 6))
+    return ''.join(out)
+
+
+def nine():
+    """A bandaged man leans on his staff before a palisade of eight others and glances back
+    over his shoulder."""
+    out = [land(212, 242)]
+    for i in range(8):
+        x = 16 + i * 21
+        out.append(staff(x, 244, x + (i % 2) * 1.5 - 0.7, 96 + (i % 3) * 6, 6.5))
+    body, p = person(104, 258, 148, -1, tunic=BLUE, hose=GREY, hair=BROWN, cap=bandage, head_facing=1,
+                     near_arm=((14, -60), (22, -66)), far_arm=((-8, -62), (-2, -52)),
+                     near_leg=((4, -22), (6, -2)), far_leg=((-6, -22), (-8, -2)), beard=BROWN)
+    out.append(body)
+    out.append(holding(p, (26, 0), (20, -128), 7))
+    out.append(circle(*p.at(22, -66), 3.4, SKIN, BLACK, 1))
+    return ''.join(out)
+
+
+def ten():
+    """Bent under ten staves a man trudges towards a town, the bundle hiding the road ahead."""
+    out = [land(204, 238)]
+    for x, w, h in ((128, 14, 10), (144, 12, 14), (160, 14, 9)):
+        out.append(house(x, 208, w, h, WHITE, RED))
+    out.append(tower_block(136, 208))
+    body, p = person(62, 256, 130, 1, tunic=RED, hose=BROWN, hair=BROWN, lean=32, face='side',
+                     near_arm=((36, -62), (48, -74)), far_arm=((32, -80), (44, -92)),
+                     near_leg=((14, -22), (20, -2)), far_leg=((-6, -22), (-14, -3)))
+    out.append(body)
+    # the bundle, clutched to his chest and fanning out above his bowed head
+    for i in range(10):
+        base = p.at(44 + i * 1.8, -34 - i * 1.0)
+        top = p.at(40 + i * 7.2, -186 + abs(i - 4.5) * 4)
+        out.append(staff(*base, *top, 5.2))
+    out.append(circle(*p.at(48, -74), 3, SKIN, BLACK, 1))
+    out.append(circle(*p.at(44, -92), 3, SKIN, BLACK, 1))
+    return ''.join(out)
+
+
+def tower_block(x, base):
+    """A church tower among the houses of the town."""
+    return (rect(x - 4, base - 26, 8, 26, GREY) + poly([(x - 5, base - 26), (x, base - 36), (x + 5, base - 26)], RED))
+
+
+SCENES = {1: ace, 2: two, 3: three, 4: four, 5: five, 6: six, 7: seven, 8: eight, 9: nine, 10: ten}
+
+
+def scene(n):
+    """The scene elements of the n-pip card of Batons (1 = the ace), or None."""
+    draw = SCENES.get(n)
+    return draw() if draw else None
