@@ -5,6 +5,7 @@
 #   share/icons/hicolor/scalable/apps/solis-tarot.svg
 #   share/icons/hicolor/NxN/apps/solis-tarot.png      N = 48, 64, 128, 256 (rendered here)
 #   share/solis-tarot/examples/MUSIC
+#   share/man/man6/solis-tarot.6.gz, share/metainfo/org.solistarot.SolisTarot.metainfo.xml
 
 set(SOLIS_ICON_SVG ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.svg)
 set(SOLIS_ICON_SIZES 48 64 128 256)
@@ -34,3 +35,35 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/MUSIC
   DESTINATION ${CMAKE_INSTALL_DATADIR}/solis-tarot/examples)
+
+# The manual page (compressed, as Debian keeps them) and the AppStream metadata that software
+# centres read. The metadata's links point at the project's web site.
+set(SOLIS_HOMEPAGE "https://solistarot.org" CACHE STRING "The project's web site, for the AppStream metadata")
+set(SOLIS_SCREENSHOT_URL "${SOLIS_HOMEPAGE}/screenshots" CACHE STRING
+  "Where the web site keeps docs/screenshots, for the AppStream metadata")
+set(SOLIS_METAINFO ${CMAKE_BINARY_DIR}/org.solistarot.SolisTarot.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/org.solistarot.SolisTarot.metainfo.xml.in ${SOLIS_METAINFO} @ONLY)
+install(FILES ${SOLIS_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+find_program(GZIP gzip REQUIRED)
+set(SOLIS_MANPAGE_GZ ${CMAKE_BINARY_DIR}/man/solis-tarot.6.gz)
+add_custom_command(
+  OUTPUT ${SOLIS_MANPAGE_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND ${GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.6 > ${SOLIS_MANPAGE_GZ}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.6
+  COMMENT "Compressing the manual page")
+add_custom_target(solis_manpage ALL DEPENDS ${SOLIS_MANPAGE_GZ})
+install(FILES ${SOLIS_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# What Debian asks of every package's documentation folder: the copyright notice and a changelog.
+set(SOLIS_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(
+  OUTPUT ${SOLIS_CHANGELOG_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${SOLIS_CHANGELOG_GZ}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(solis_changelog ALL DEPENDS ${SOLIS_CHANGELOG_GZ})
+install(FILES ${SOLIS_CHANGELOG_GZ} ${CMAKE_SOURCE_DIR}/packaging/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solis-tarot)

@@ -26,6 +26,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libcups2-dev zlib1g
                 librsvg2-bin console-setup-linux hershey-fonts-data)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool x11-utils imagemagick faketime
-               cups cups-client cups-bsd clang libclang-rt-14-dev procps)
+               cups cups-client cups-bsd clang libclang-rt-14-dev procps desktop-file-utils appstream
+               man-db groff-base lintian)
 
 jobs_count() { nproc 2>/dev/null || echo 2; }

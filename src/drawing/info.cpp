@@ -30,8 +30,8 @@ constexpr PlacedLine kNoticeLines[] = {
     {210, "The screen text font is the public domain console"},
     {225, "font of the Linux console-setup package."},
     // The music files.
-    {250, "The music files are played by the Sound Blaster MUSIC"},
-    {265, "program when its SBSIM driver is installed."},
+    {250, "Music plays when an outside MUSIC program is installed"},
+    {265, "and an SBSIM entry is found; see the README."},
     // The sound programs, and the stroke fonts.
     {295, "This program uses SBFMDRV, SBMIDI, SBSIM"},
     {310, "and MUSIC files installed with Sound Blaster."},

@@ -19,7 +19,11 @@ void Path(Context& c);
 void Initscreen(Context& c);
 void Main(Context& c);  // the opening screen
 
+struct RunOptions {
+    bool keyboard = false;  // start in the keyboard menus even when a mouse answers
+};
+
 // Runs the whole program on a machine; returns the exit status.
-int run_program(Platform& platform, const DataDir& data);
+int run_program(Platform& platform, const DataDir& data, const RunOptions& options = {});
 
 }  // namespace solis

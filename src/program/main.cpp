@@ -6,9 +6,16 @@
 
 #include "platform/data_dir.h"
 #include "platform/sdl_platform.h"
+#include "program/command_line.h"
 #include "program/flow.h"
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+    const solis::CommandLine command = solis::parse_command_line(argc, argv);
+    if (command.action != solis::CommandLine::Run) {
+        const std::string text = command.action == solis::CommandLine::Help ? solis::usage_text()
+                                                                             : solis::version_text();
+        return std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
+    }
     std::string looked;
     const auto data = solis::find_data_dir(argv[0], looked);
     if (!data) {
@@ -27,5 +34,7 @@ int main(int /*argc*/, char** argv) {
         std::fprintf(stderr, "solis-tarot: %s\n", error.c_str());
         return 1;
     }
-    return solis::run_program(*platform, *data);
+    solis::RunOptions run;
+    run.keyboard = command.keyboard;
+    return solis::run_program(*platform, *data, run);
 }

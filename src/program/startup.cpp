@@ -63,14 +63,15 @@ void Main(Context& c) {
     Deck(c);
 }
 
-int run_program(Platform& platform, const DataDir& data) {
+int run_program(Platform& platform, const DataDir& data, const RunOptions& options) {
     Context c(platform, data);
     try {
         Path(c);
         Initscreen(c);
         Intro(c);
         delay(c, 3000);
-        const bool mouse = mouse_test(c);
+        // --keyboard: as when no mouse answers (the reset still runs, as it always does).
+        const bool mouse = mouse_test(c) && !options.keyboard;
         Main(c);
         Screen screen;
         if (mouse) {

@@ -41,6 +41,13 @@ while IFS='|' read -r path kind; do
         program) [ -f "$file" ] && [ -x "$file" ] || fail "$path: no executable program" ;;
         0755) [ "$(stat -c %a "$file" 2>/dev/null)" = 755 ] || fail "$path: not installed with mode 0755" ;;
         svg) grep -q "<svg" "$file" 2>/dev/null || fail "$path: not an SVG picture" ;;
+        gzip) gzip -t "$file" 2>/dev/null || fail "$path: not a gzip file" ;;
+        text) [ -s "$file" ] || fail "$path: missing or empty" ;;
+        manpage)
+            man -l "$file" 2>/dev/null | grep -q "solis-tarot - tarot card readings" ||
+                fail "$path: man cannot show it"
+            ;;
+        metainfo) grep -q '<component type="desktop-application">' "$file" 2>/dev/null || fail "$path: no metadata" ;;
         desktop)
             [ -f "$file" ] || fail "$path: missing"
             grep -qx "Exec=solis-tarot" "$file" && grep -qx "Icon=solis-tarot" "$file" &&
@@ -60,6 +67,10 @@ share/icons/hicolor/48x48/apps/solis-tarot.png|48x48
 share/icons/hicolor/64x64/apps/solis-tarot.png|64x64
 share/icons/hicolor/128x128/apps/solis-tarot.png|128x128
 share/icons/hicolor/256x256/apps/solis-tarot.png|256x256
+share/man/man6/solis-tarot.6.gz|manpage
+share/metainfo/org.solistarot.SolisTarot.metainfo.xml|metainfo
+share/doc/solis-tarot/copyright|text
+share/doc/solis-tarot/changelog.gz|gzip
 EOF
 # Every data file of the build, unchanged.
 count=0
@@ -71,7 +82,8 @@ done
 for name in solis.txt starot.txt card.put; do
     [ -f "$P/share/solis-tarot/$name" ] || fail "data file $name not installed"
 done
-echo "installed: the program, $count data files, MUSIC (0755), the desktop entry, 5 icons; nothing outside $PREFIX"
+echo "installed: the program, $count data files, MUSIC (0755), the desktop entry, 5 icons, the manual page," \
+    "the metadata, copyright and changelog; nothing outside $PREFIX"
 
 # ---------------------------------------------------------------- the installed program runs
 mkdir "$E2E_TMP/elsewhere"

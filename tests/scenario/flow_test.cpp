@@ -46,6 +46,26 @@ TEST(FlowStartup, QuitFromTheFirstMenuEndsWithStatusZeroAndTheTextModeRestored) 
     EXPECT_GE(sc.p.virtual_ms, 4000u) << "3 s of title and 1 s of opening screen";
 }
 
+TEST(FlowStartup, KeyboardOptionStartsInTheKeyboardMenusThoughAMouseAnswers) {
+    // With a mouse the first menu is the mouse menu, where a spread's letter does nothing; with
+    // --keyboard it is the keyboard menu, as on a machine without a mouse, and B starts the Celtic
+    // Cross. W then finds no mouse mode to go back to.
+    for (const bool keyboard : {false, true}) {
+        Scenario sc;
+        sc.p.has_mouse = true;
+        sc.options.keyboard = keyboard;
+        sc.p.push_key(' ');
+        sc.p.push_key('w');
+        sc.p.push_key('b');
+        sc.p.push_snapshot();
+        sc.p.push_key('Q');
+        EXPECT_EQ(sc.run(), 0);
+        ASSERT_EQ(sc.p.snapshots.size(), 1u);
+        const bool celtic = shows_text(sc.p.snapshots[0], 280, 24, "Celtic Cross", 0);
+        EXPECT_EQ(celtic, keyboard) << (keyboard ? "--keyboard" : "no option");
+    }
+}
+
 TEST(FlowStartup, AKeyPressedDuringTheTitleIsTakenByTheOpeningScreen) {
     Scenario sc;
     sc.p.push_key('A');  // already waiting when the opening screen asks for a key

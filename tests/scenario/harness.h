@@ -27,9 +27,10 @@ std::string full_line(int card, int i);
 
 struct Scenario {
     HeadlessPlatform p;
+    RunOptions options;
     int status = -1;
     int run(const std::string& dir = fixture_dir()) {
-        status = run_program(p, DataDir(dir));
+        status = run_program(p, DataDir(dir), options);
         return status;
     }
 };

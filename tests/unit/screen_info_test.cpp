@@ -188,7 +188,9 @@ TEST(ScreenInfo, NoticesCarryTheRequiredAcknowledgements) {
     for (const char* must : {"This program uses SBFMDRV, SBMIDI, SBSIM and MUSIC files installed with Sound Blaster.",
                              "The Hershey Fonts were originally created by Dr. A. V. Hershey while working at the "
                              "U. S. National Bureau of Standards.",
-                             "James Hurt, Cognition, Inc.", "public domain", "console-setup"})
+                             "James Hurt, Cognition, Inc.", "public domain", "console-setup",
+                             // Where the music comes from, in words a desktop user knows.
+                             "Music plays when an outside MUSIC program is installed and an SBSIM entry is found"})
         EXPECT_NE(all.find(must), std::string::npos) << must;
     const NoticesTexts notices = notices_texts();
     for (const PlacedLine& line : notices.lines) {
