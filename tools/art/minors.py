@@ -358,6 +358,11 @@ def ace_card(suit):
 # ---------------------------------------------------------------------------------------------
 
 def court_card(suit, rank):
+    import courts                     # the court scenes live in their own module
+    return courts.court_card(suit, rank)
+
+
+def plain_court_card(suit, rank):
     look = SUIT_LOOK[suit]
     scale = {'king': 1.0, 'queen': 1.0, 'knight': 1.1, 'page': 1.2}[rank]
     x = CX - 10 if rank == 'knight' else CX
