@@ -287,6 +287,9 @@ def pip_card(suit, n):
     if suit == 'swords':
         from pips_swords import swords_card
         return swords_card(n)
+    if suit == 'pentacles':
+        from pips_pentacles import pentacles_card
+        return pentacles_card(n)
     card = scene_card(suit, n)
     if card:
         return card
@@ -301,6 +304,9 @@ def pip_card(suit, n):
 # ---------------------------------------------------------------------------------------------
 
 def ace_card(suit):
+    if suit == 'pentacles':
+        from pips_pentacles import pentacles_card
+        return pentacles_card(1)
     card = scene_card(suit, 1)
     if card:
         return card
