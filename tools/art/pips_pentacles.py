@@ -197,11 +197,22 @@ def three():
     """A stonemason on his bench talks with a monk and an architect under a carved arch."""
     s = [field(236, LIGHT_GREEN)]
     s.append(hedge(228, 56, 128, 8))
-    s.append(stone_arch(50, 132, 60, 238, GREY))
-    # three coins carved in the arch above, one high and two below
-    for x, y in ((MID, 34), (MID - 48, 56), (MID + 48, 56)):
-        s.append(circle(x, y, 14, DARK_GREY))
-        s.append(coin(x, y, 22))
+    # the cathedral wall and its pointed arch, opening onto the garden
+    x0, x1, spring, apex = 44, 138, 112, 30
+    s.append(hedge(228, r=8))
+    s.append(poly([(x0 - 16, 44), (MID, 12), (x1 + 16, 44)], GREY, BLACK, 1.2))
+    s.append(fg.brick_wall(x0 - 16, 40, x1 - x0 + 32, 188, GREY, DARK_GREY, 8, 16))
+    s.append(path(f"M{x0},{238} L{x0},{spring} Q{x0},{apex + 20} {(x0 + x1) / 2},{apex} "
+                  f"Q{x1},{apex + 20} {x1},{spring} L{x1},{238} Z", SKY, BLACK, 2.4))
+    s.append(hedge(228, x0 + 4, x1 - 4, 8))
+    s.append(rect(x0, 226, x1 - x0, 12, LIGHT_GREEN, None))
+    # the carved stone filling the top of the arch, three coins cut into it
+    s.append(path(f"M{x0},{spring} Q{x0},{apex + 20} {(x0 + x1) / 2},{apex} "
+                  f"Q{x1},{apex + 20} {x1},{spring} Z", WHITE, BLACK, 1.6))
+    for x, y in ((MID, 62), (MID - 22, 94), (MID + 22, 94)):
+        s.append(circle(x, y, 13, GREY))
+        s.append(coin(x, y, 20))
+    s.append(rect(x0 - 6, 100, x1 - x0 + 12, 12, GREY, BLACK, 1.2))
     s.append(rect(L, 238, SCENE_W, 4, DARK_GREY))
     s.append(path(f"M{L},{242} L{R},{242} L{R},{B + 2} L{L},{B + 2} Z", GREY))
     for x in range(L + 14, R, 24):

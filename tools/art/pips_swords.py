@@ -167,9 +167,9 @@ def two():
         s.append(path(f"M{x},{y + h} L{x + w * .2},{y + 3} L{x + w * .55},{y} L{x + w},{y + h} Z", DARK_GREY))
     s.append(stony_ground(226))
     # the bench
-    s.append(rect(56, 206, 70, 10, GREY))
-    s.append(rect(62, 216, 10, 26, GREY))
-    s.append(rect(110, 216, 10, 26, GREY))
+    s.append(rect(46, 206, 90, 10, GREY))
+    s.append(rect(50, 216, 12, 26, GREY))
+    s.append(rect(120, 216, 12, 26, GREY))
     cx = MID
     s.append(seated_robe(cx, 122, 204, 240, 12, 20, 22, WHITE))
     s.append(feet(cx, 241, 6, BROWN))
@@ -422,25 +422,25 @@ def nine():
 
 def ten():
     """Face down on the shore with ten swords in the back, a yellow dawn under a black sky."""
-    s = [rect(L, T, SCENE_W, 150, BLACK, None)]
-    s.append(rect(L, 150, SCENE_W, 40, YELLOW, None))
-    s.append(mountains([(30, 164, 34), (84, 156, 36), (140, 168, 34)], 190, DARK_GREY, None))
-    s.append(rect(L, 190, SCENE_W, 26, BLUE, None))
-    for y in (198, 208):
+    s = [rect(L, T, SCENE_W, 120, BLACK, None)]
+    s.append(rect(L, 120, SCENE_W, 44, YELLOW, None))
+    s.append(mountains([(30, 138, 34), (84, 128, 36), (140, 142, 34)], 164, DARK_GREY, None))
+    s.append(rect(L, 164, SCENE_W, 34, BLUE, None))
+    for y in (174, 186):
         for x in (24, 70, 116, 150):
             s.append(line(x, y, x + 12, y, LIGHT_BLUE, 1.2))
-    s.append(stony_ground(214))
-    # the fallen man, face down, head to the left, under a red cloth
-    s.append(limb([(128, 244), (166, 240)], 8, DARK_GREY))
-    s.append(limb([(126, 248), (164, 252)], 8, DARK_GREY))
-    s.append(ellipse(168, 240, 3, 4, BROWN, BLACK, 1))
-    s.append(ellipse(166, 252, 3, 4, BROWN, BLACK, 1))
-    s.append(path("M28,250 Q24,230 44,228 L128,232 Q140,236 138,252 Z", RED))
-    s.append(arm([(34, 234), (20, 236), (14, 250)], RED, 6))
-    s.append(ellipse(24, 236, 9, 8, BLACK))
+    s.append(stony_ground(196))
+    # the fallen man, face down, head to the left, a red cloth over his back
+    s.append(limb([(126, 240), (166, 234)], 9, DARK_GREY))
+    s.append(limb([(124, 246), (164, 250)], 9, DARK_GREY))
+    s.append(ellipse(168, 233, 3.5, 5, BROWN, BLACK, 1))
+    s.append(ellipse(166, 250, 3.5, 5, BROWN, BLACK, 1))
+    s.append(path("M30,250 Q22,226 46,222 L128,226 Q142,230 140,250 Z", RED))
+    s.append(arm([(36, 230), (20, 234), (14, 250)], RED, 7, 3))
+    s.append(ellipse(26, 234, 10, 9, BLACK))
     for i in range(10):
-        x = 40 + i * 10.4
-        s.append(sword_by_point(x, 238 + (2 if i % 2 else 0), 0.5, 180 + (i - 4.5) * 1.2))
+        x = 42 + i * 10.4
+        s.append(sword_by_point(x, 234 + (3 if i % 2 else 0), 0.62, 180 + (i - 4.5) * 1.4))
     return "".join(s), BLACK
 
 
