@@ -1,0 +1,414 @@
+"""The scenes of the Ace to Ten of Cups (cards 41..50), drawn by minors.py through scene(n).
+
+Every scene keeps the suit's look, a pale sky over a calm sea and a white shore, and shows
+exactly as many golden cups as the card's rank, each one held, offered, spilled or shown as
+the card's text tells.
+"""
+
+import math
+
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
+                   CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
+from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, tree, wing,
+                     brick_wall, _n)
+from emblems import cup, palm_hand, cloud as puff
+from pip_figures import SKIN, person, laurel, castle, house, bush_of_flowers, grass_tufts, staff, STAND
+
+X0, X1 = SCENE_X, SCENE_X + SCENE_W
+Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
+CX = SCENE_X + SCENE_W / 2
+
+
+def sw(width=1.2):
+    return f'stroke="{BLACK}" stroke-width="{width}" stroke-linejoin="round"'
+
+
+def land(sea_y=212, shore_y=244):
+    """The suit's ground: the calm sea from sea_y, a white shore in front from shore_y."""
+    waves = ''.join(f'<path d="M{x} {y} q4 -4 8 0 q4 -4 8 0" fill="none" stroke="{BLUE}" stroke-width="1.4"/>'
+                    for k, y in enumerate(range(sea_y + 10, shore_y - 4, 10))
+                    for x in range(18 + 18 * (k % 2), X1 - 12, 40))
+    return (rect(X0, sea_y, SCENE_W, Y1 - sea_y, CYAN, None)
+            + line(X0, sea_y, X1, sea_y, BLACK, 1.2) + waves
+            + path(f"M{X0},{shore_y} Q50,{shore_y - 6} 91,{shore_y - 2} Q130,{shore_y + 2} {X1},{shore_y - 4} "
+                   f"L{X1},{Y1} L{X0},{Y1} Z", WHITE))
+
+
+def cup_on(x, base, scale=1.0, angle=0.0, jewel=RED):
+    """A cup standing with its foot on the line base."""
+    return cup(x, base - 17 * scale, scale, angle, jewel)
+
+
+def cup_held(x, y, scale=1.0):
+    """A cup whose stem is held at (x, y)."""
+    return cup(x, y - 4 * scale, scale)
+
+
+def spilled(x, base, scale, facing=1, liquid=BLUE):
+    """A cup lying on its side on base, its drink running out of the mouth onto the ground."""
+    mouth_x = x + facing * 17 * scale
+    cy = base - 13 * scale
+    pool_x = mouth_x + facing * 13 * scale
+    return (cup(x, cy, scale, 90 * facing)
+            + path(f"M{_n(mouth_x)},{_n(cy - 8 * scale)} Q{_n(mouth_x + facing * 8 * scale)},{_n(cy)} "
+                   f"{_n(pool_x + facing * 4 * scale)},{_n(base - 3)} L{_n(mouth_x)},{_n(base - 2)} "
+                   f"L{_n(mouth_x)},{_n(cy + 8 * scale)} Z", liquid, BLACK, 1)
+            + ellipse(pool_x, base - 1.5, 14 * scale, 3.6 * scale, liquid, BLACK, 1))
+
+
+def grass(y0, y1=Y1, fill=GREEN):
+    return path(f"M{X0},{Y1} L{X0},{y0 + 6} Q40,{y0 - 4} 90,{y0 + 2} Q140,{y0 + 8} {X1},{y0} L{X1},{Y1} Z", fill)
+
+
+# ----------------------------------------------------------------------------- the scenes
+
+def dove(x, y, s=1.0):
+    """A white dove diving head first, a round wafer in its beak."""
+    body = (ellipse(x, y, 5 * s, 9 * s, WHITE)
+            + wing(x - 3 * s, y - 2 * s, 18 * s, 10 * s, WHITE, -1, GREY)
+            + wing(x + 3 * s, y - 2 * s, 18 * s, 10 * s, WHITE, 1, GREY)
+            + poly([(x - 4 * s, y - 8 * s), (x, y - 16 * s), (x + 4 * s, y - 8 * s)], WHITE)
+            + circle(x, y + 10 * s, 3.6 * s, WHITE)
+            + poly([(x - 1.2 * s, y + 13 * s), (x, y + 16 * s), (x + 1.2 * s, y + 13 * s)], GOLD, BLACK, 0.6)
+            + circle(x, y + 20 * s, 4 * s, WHITE, BLACK, 1)
+            + line(x - 2 * s, y + 20 * s, x + 2 * s, y + 20 * s, GOLD, 0.9)
+            + line(x, y + 18 * s, x, y + 22 * s, GOLD, 0.9))
+    return body
+
+
+def lily(x, y, s=1.0):
+    return (ellipse(x, y, 7 * s, 2.6 * s, GREEN)
+            + circle(x + 1, y - 1.5 * s, 2.2 * s, WHITE, BLACK, 0.8)
+            + circle(x + 1, y - 1.5 * s, 0.8 * s, YELLOW, None))
+
+
+def ace():
+    """A hand from a cloud holds out a cup overflowing in five streams into a pond of lilies,
+    and a dove comes down with a wafer."""
+    out = [land(182, 214)]
+    # the pond on the shore
+    out.append(ellipse(CX, 244, 70, 16, LIGHT_BLUE))
+    for x, y in ((40, 242), (66, 250), (112, 252), (136, 240), (90, 236)):
+        out.append(lily(x, y))
+    hx, hy = CX - 4, 132
+    scale = 2.2
+    cy = hy - 17 * scale - 2
+    for u in (-30, -18, -6, 18, 30):
+        out.append(path(f"M{hx + u * 0.5} {cy - 34} Q{hx + u * 1.5} {cy - 24} {hx + u * 1.7} 240", None, BLUE, 2.4))
+    out.append(cup(hx, cy, scale))
+    out.append(path(f"M{hx - 25},{cy - 36} Q{hx},{cy - 42} {hx + 25},{cy - 36} L{hx + 25},{cy - 33} "
+                    f"Q{hx},{cy - 38} {hx - 25},{cy - 33} Z", LIGHT_BLUE))
+    out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=SKIN))
+    out.append(puff(hx + 64, hy + 8, 1.4))
+    out.append(dove(CX - 4, 30, 1.15))
+    return ''.join(out)
+
+
+def lion_head(cx, cy, r):
+    """A lion's face in its mane, wings spread to either side."""
+    mane = []
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        k = r * (1.0 if i % 2 == 0 else 0.8)
+        mane.append((cx + k * math.cos(a), cy + k * math.sin(a)))
+    return (wing(cx - r * 0.6, cy, r * 2.6, r * 1.3, WHITE, -1, GREY)
+            + wing(cx + r * 0.6, cy, r * 2.6, r * 1.3, WHITE, 1, GREY)
+            + poly(mane, BROWN)
+            + circle(cx, cy, r * 0.6, GOLD)
+            + rect(cx - r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
+            + rect(cx + r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
+            + poly([(cx - r * 0.15, cy + r * 0.15), (cx + r * 0.15, cy + r * 0.15), (cx, cy + r * 0.3)], BLACK, None))
+
+
+def caduceus(x, top, bottom):
+    """A staff with two serpents twined round it."""
+    out = [limb([(x, bottom), (x, top)], 3, GOLD)]
+    for side, fill in ((1, GREEN), (-1, LIGHT_GREEN)):
+        pts = []
+        for k in range(21):
+            t = k / 20
+            y = bottom - (bottom - top) * t * 0.9
+            pts.append((x + side * 7 * math.sin(t * 3 * math.pi), y))
+        d = 'M' + ' L'.join(f'{_n(u)},{_n(v)}' for u, v in pts)
+        out.append(band_path(d, 2.2, fill))
+        hx, hy = pts[-1]
+        out.append(ellipse(hx, hy - 2, 2.6, 2, fill, BLACK, 0.8))
+    return ''.join(out)
+
+
+def two():
+    """A young man and a young woman exchange cups beneath a winged lion's head above a staff
+    twined by serpents."""
+    out = [land(206, 240)]
+    out.append(house(CX, 206, 18, 12, WHITE, RED))
+    out.append(caduceus(CX, 66, 150))
+    out.append(lion_head(CX, 50, 14))
+    man, pm = person(46, 252, 150, 1, tunic=BLUE, hose=WHITE, hair=BROWN, face='side',
+                     near_arm=((16, -64), (20, -74)), far_arm=((-6, -60), (-4, -48)),
+                     near_leg=((5, -22), (7, -2)), far_leg=((-5, -22), (-6, -2)), cloak=RED)
+    woman, pw = person(136, 252, 142, -1, tunic=WHITE, hair=YELLOW, face='side', dress=True,
+                       near_arm=((16, -64), (20, -66)), far_arm=((-6, -60), (-4, -48)),
+                       shoes=(BROWN, BROWN))
+    out += [man, woman]
+    out.append(cup_held(*pm.at(20, -74), 1.0))
+    out.append(circle(*pm.at(20, -74), 3, SKIN, BLACK, 1))
+    out.append(cup_held(*pw.at(20, -66), 1.0))
+    out.append(circle(*pw.at(20, -66), 3, SKIN, BLACK, 1))
+    return ''.join(out)
+
+
+def three():
+    """Three maidens dance in a garden of fruit and flowers, raising their cups together."""
+    out = [land(200, 228), grass(236, fill=LIGHT_GREEN)]
+    for x, y, c in ((18, 230, RED), (160, 226, WHITE)):
+        out.append(bush_of_flowers(x, y, 12, c))
+    maidens = [(50, 250, 1, RED, YELLOW, ((14, -98), (14, -118))),
+               (132, 250, -1, WHITE, BROWN, ((14, -98), (14, -118))),
+               (91, 256, 1, BLUE, BLACK, ((4, -104), (0, -128)))]
+    hands = []
+    for x, y, f, dress, hair, near in maidens:
+        body, p = person(x, y, 122, f, tunic=dress, hair=hair, dress=True, face='front',
+                         near_arm=near, far_arm=((-16, -70), (-22, -56)), shoes=(BROWN, BROWN))
+        out.append(body)
+        hands.append(p.at(*near[1]))
+    for hx, hy in hands:
+        out.append(cup_held(hx, hy - 6, 0.9))
+        out.append(circle(hx, hy, 2.8, SKIN, BLACK, 1))
+    # fruit and flowers at their feet
+    for x, y, c in ((22, 252, GOLD), (30, 256, RED), (150, 254, GOLD), (160, 250, RED), (140, 258, YELLOW)):
+        out.append(circle(x, y, 4.5, c) + leaf_on(x, y - 4))
+    for x, y in ((70, 258), (112, 260), (10, 262)):
+        out.append(flower(x, y, 6, RED, YELLOW))
+    return ''.join(out)
+
+
+def leaf_on(x, y):
+    from figures import leaf
+    return leaf(x, y, 5, -60, GREEN)
+
+
+def four():
+    """Under a tree a young man sits with folded arms and stares at three cups on the grass,
+    blind to a fourth held out to him by a hand from a cloud."""
+    out = [land(188, 214), grass(218)]
+    out.append(tree(40, 230, 120, GREEN, BROWN, 34))
+    # seated on the grass, back to the trunk, arms folded
+    body, p = person(58, 232 + 46 * 1.3, 130, 1, tunic=RED, hose=BLUE, hair=BROWN, face='side',
+                     near_arm=((14, -60), (-2, -66)), far_arm=((-8, -62), (8, -64)),
+                     near_leg=((22, -66), (40, -48)), far_leg=((20, -62), (36, -46)), hem=-46)
+    out.append(body)
+    for x in (110, 132, 154):
+        out.append(cup_on(x, 246 + (x == 132) * 4, 0.9))
+    # the offered cup, held out from a cloud
+    hx, hy = 128, 96
+    out.append(cup(hx, hy - 17 * 1.0 - 2, 1.0))
+    out.append(palm_hand(hx + 4, hy + 2, 1.2, skin=SKIN))
+    out.append(puff(hx + 30, hy + 4, 1.0))
+    return ''.join(out)
+
+
+def five():
+    """A figure in a black cloak mourns over three spilled cups while two full ones stand
+    behind, and a bridge leads over the river towards a house."""
+    out = [land(150, 214)]
+    out.append(path(f"M{X0},150 L{X0},140 Q60,132 110,138 L{X1},134 L{X1},150 Z", LIGHT_GREEN))
+    out.append(house(146, 138, 22, 14, WHITE, RED))
+    # the bridge over the river
+    out.append(path(f"M104,{170} L104,156 Q124,146 150,148 L{X1},150 L{X1},166 L160,166 "
+                    f"Q150,156 136,158 Q124,160 118,170 Z", GREY))
+    out.append(line(104, 156, 150, 148, DARK_GREY, 1.2))
+    # the mourner, head bowed over the spilled cups, the full ones left behind
+    out.append(cup_on(20, 244, 0.95))
+    out.append(cup_on(42, 236, 0.95))
+    body, p = person(74, 252, 146, 1, tunic=BLACK, hair=BLACK, face='side', dress=True, lean=24,
+                     near_arm=((24, -62), (34, -74)), far_arm=((20, -66), (30, -78)),
+                     cloak=BLACK, hood=True, shoes=(BLACK, BLACK))
+    out.append(body)
+    out.append(spilled(102, 246, 0.7, 1, RED))
+    out.append(spilled(148, 246, 0.7, 1, BLUE))
+    out.append(spilled(120, 263, 0.7, 1, RED))
+    return ''.join(out)
+
+
+def blossoms(x, y, s=1.0):
+    """White flowers heaped in the mouth of a cup whose rim is at (x, y)."""
+    return ''.join(flower(x + u * s, y + v * s, 6 * s, WHITE, YELLOW) for u, v in ((-7, -2), (7, -2), (0, -6)))
+
+
+def six():
+    """In an old courtyard a child offers another a cup of white flowers; five more cups full
+    of blossom stand by."""
+    out = [land(196, 226)]
+    # the courtyard: an old wall, a house with a tower, paving
+    out.append(brick_wall(X0, 150, 70, 80, GREY, DARK_GREY))
+    out.append(house(140, 228, 44, 56, WHITE, RED))
+    out.append(rect(X0, 228, SCENE_W, Y1 - 228, LIGHT_CYAN, None))
+    out.append(line(X0, 228, X1, 228, BLACK, 1.2))
+    for y in (240, 254):
+        out.append(line(X0, y, X1, y, GREY, 1.2))
+    for x in range(24, X1, 26):
+        out.append(line(x, 228, x - 4, Y1, GREY, 1.2))
+    giver, pg = person(70, 248, 96, 1, tunic=RED, hose=BROWN, hair=BROWN, face='side',
+                       near_arm=((20, -66), (30, -68)), far_arm=((14, -64), (26, -64)))
+    taker, pt = person(122, 252, 84, -1, tunic=YELLOW, hair=YELLOW, face='side', dress=True,
+                       near_arm=((16, -60), (24, -62)), far_arm=((-6, -60), (-6, -48)), shoes=(BROWN, BROWN))
+    out += [giver, taker]
+    gx, gy = pg.at(30, -68)
+    out.append(cup_held(gx + 2, gy, 0.85))
+    out.append(blossoms(gx + 2, gy - 4 - 14, 0.9))
+    out.append(circle(gx, gy, 2.8, SKIN, BLACK, 1))
+    for x, base, s in ((24, 232, 0.85), (44, 238, 0.85), (22, 262, 0.9), (48, 262, 0.9), (158, 262, 0.9)):
+        out.append(cup_on(x, base, s))
+        out.append(blossoms(x, base - 34 * s, 0.8 * s))
+    return ''.join(out)
+
+
+def small_dragon(x, y):
+    return (path(f"M{x - 7},{y + 3} Q{x - 4},{y - 6} {x + 2},{y - 4} L{x + 6},{y - 8} L{x + 7},{y - 3} "
+                 f"Q{x + 4},{y + 2} {x},{y + 1} Q{x - 3},{y + 5} {x - 7},{y + 3} Z", RED)
+            + poly([(x - 2, y - 3), (x - 4, y - 10), (x + 2, y - 5)], RED, BLACK, 0.8))
+
+
+def vision(kind, x, y):
+    """What rises from one of the seven cups, centred on (x, y)."""
+    if kind == 'castle':
+        return castle(x, y + 7, 14, GREY, RED)
+    if kind == 'jewels':
+        return ''.join(poly([(x + u - 3, y + v), (x + u, y + v - 4), (x + u + 3, y + v), (x + u, y + v + 4)], c,
+                            BLACK, 0.8) for u, v, c in ((-5, 3, RED), (5, 3, BLUE), (0, -3, GREEN)))
+    if kind == 'wreath':
+        return laurel(x, y, 6)
+    if kind == 'dragon':
+        return small_dragon(x, y)
+    if kind == 'serpent':
+        return band_path(f"M{x - 6},{y + 6} Q{x - 8},{y} {x},{y} Q{x + 8},{y} {x + 4},{y - 6}", 2.4, GREEN) + \
+            circle(x + 4, y - 7, 2, GREEN, BLACK, 0.8)
+    if kind == 'veiled':
+        return (path(f"M{x - 6},{y + 8} Q{x - 6},{y - 9} {x},{y - 9} Q{x + 6},{y - 9} {x + 6},{y + 8} Z", WHITE)
+                + path(f"M{x - 2},{y - 4} L{x - 2},{y + 6} M{x + 2},{y - 4} L{x + 2},{y + 6}", None, GREY, 0.9))
+    # a head
+    from figures import head
+    return head(x, y, 6, YELLOW, 'curly')
+
+
+def seven():
+    """Seven cups float among clouds before a figure in shadow, holding a castle, jewels, a
+    wreath, a dragon, a serpent, a veiled form and a head."""
+    out = [land(222, 248)]
+    places = [(36, 76, 'head'), (91, 76, 'veiled'), (146, 76, 'serpent'),
+              (24, 150, 'castle'), (68, 150, 'jewels'), (114, 150, 'wreath'), (158, 150, 'dragon')]
+    for x, y, kind in places:
+        out.append(puff(x, y + 20, 0.9))
+    for x, y, kind in places:
+        out.append(cup(x, y, 0.95))
+        out.append(vision(kind, x, y - 26))
+    # the dreamer, dark against the sea, seen from behind
+    body, p = person(CX, 284, 110, 1, tunic=BLACK, hair=BLACK, face='back', cloak=DARK_GREY,
+                     near_arm=((16, -86), (22, -96)), far_arm=((-12, -70), (-12, -56)), skin=DARK_GREY)
+    out.append(body)
+    return ''.join(out)
+
+
+def moon_eclipsed(cx, cy, r):
+    """The moon with the dark disc of the eclipse passing over it, a face in the crescent."""
+    return (circle(cx, cy, r, WHITE)
+            + circle(cx + r * 0.45, cy - r * 0.1, r * 0.85, DARK_GREY)
+            + rect(cx - r * 0.55 - 0.9, cy - r * 0.2 - 0.9, 1.8, 1.8, BLACK, None)
+            + line(cx - r * 0.75, cy + r * 0.35, cx - r * 0.45, cy + r * 0.4, BLACK, 1))
+
+
+def eight():
+    """Under an eclipsed moon a cloaked traveller leaves eight stacked cups behind and climbs
+    with his staff towards barren hills."""
+    out = [land(200, 232)]
+    out.append(path(f"M60,200 L96,120 L116,150 L138,98 L{X1 + 2},150 L{X1 + 2},200 Z", GREY))
+    out.append(path("M96,120 L104,140 M138,98 L130,130 M138,98 L150,128", None, DARK_GREY, 1.2))
+    out.append(path(f"M{X0},200 L{X0},176 Q40,160 70,178 L86,200 Z", DARK_GREY))
+    out.append(moon_eclipsed(60, 50, 18))
+    # the traveller, seen from behind, climbing away up the shore
+    body, p = person(128, 214, 86, 1, tunic=RED, hose=BROWN, hair=BROWN, face='back', cloak=RED, hood=True,
+                     near_arm=((10, -62), (16, -70)), far_arm=((-10, -60), (-12, -48)),
+                     near_leg=((10, -24), (14, -8)), far_leg=((-4, -22), (-6, -2)))
+    out.append(body)
+    out.append(limb([p.at(18, 0), p.at(16, -90)], 2.4, BROWN))
+    out.append(circle(*p.at(16, -70), 2.4, SKIN, BLACK, 1))
+    # the stack: five on the shore, three set on them
+    for i in range(5):
+        out.append(cup_on(22 + i * 17, 262, 0.62))
+    for i in range(3):
+        out.append(cup_on(39 + i * 17, 262 - 34 * 0.62, 0.62))
+    return ''.join(out)
+
+
+def nine():
+    """A well fed man sits with his arms crossed before a curved table where nine cups stand
+    in a row like trophies."""
+    out = [land(210, 238)]
+    # the curved table behind him, draped in blue, the nine cups along its top
+    top = lambda x: 132 - 26 * math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
+    d = 'M' + ' L'.join(f'{_n(x)},{_n(top(x))}' for x in range(X0 - 2, X1 + 4, 6))
+    out.append(path(d + f" L{X1 + 2},{200} L{X0 - 2},{200} Z", BLUE))
+    for i in range(9):
+        x = 20 + i * 17.8
+        out.append(cup_on(x, top(x) + 2, 0.62))
+    # the bench and the man, broad and pleased with himself
+    out.append(rect(CX - 44, 200, 88, 10, BROWN))
+    out.append(rect(CX - 40, 210, 8, 30, BROWN))
+    out.append(rect(CX + 32, 210, 8, 30, BROWN))
+    body, p = person(CX, 248, 132, 1, tunic=RED, hose=WHITE, hair=BLACK, face='front', girth=1.5,
+                     near_arm=((16, -56), (-8, -62)), far_arm=((-16, -56), (8, -60)),
+                     near_leg=((12, -24), (14, -2)), far_leg=((-12, -24), (-14, -2)), hem=-30,
+                     cap=red_cap)
+    out.append(body)
+    return ''.join(out)
+
+
+def red_cap(hx, hy, r):
+    return path(f"M{_n(hx - r)},{_n(hy - r * 0.4)} Q{_n(hx - r)},{_n(hy - r * 1.6)} {_n(hx)},{_n(hy - r * 1.6)} "
+                f"Q{_n(hx + r)},{_n(hy - r * 1.6)} {_n(hx + r)},{_n(hy - r * 0.4)} Z", RED)
+
+
+def rainbow(cx, cy, r, bands=(RED, GOLD, YELLOW, GREEN, BLUE), width=5):
+    out = []
+    for i, c in enumerate(bands):
+        rr = r - i * width
+        out.append(path(f"M{_n(cx - rr)},{_n(cy)} A{_n(rr)},{_n(rr)} 0 0 1 {_n(cx + rr)},{_n(cy)}", None, c, width))
+    out.append(path(f"M{_n(cx - r - width / 2)},{_n(cy)} A{_n(r + width / 2)},{_n(r + width / 2)} 0 0 1 "
+                    f"{_n(cx + r + width / 2)},{_n(cy)}", None, BLACK, 1))
+    return ''.join(out)
+
+
+def ten():
+    """Ten cups in a rainbow arch over a couple with their arms raised for joy, and two children
+    dancing beside them near a cottage."""
+    out = [land(196, 226)]
+    out.append(house(156, 234, 22, 16, WHITE, RED))
+    rcx, rcy, rr = CX, 150, 74
+    out.append(rainbow(rcx, rcy, rr))
+    for i in range(10):
+        a = math.pi * (i + 0.5) / 10
+        out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
+    # the couple, an arm round each other, the other raised
+    man, pm = person(48, 256, 124, 1, tunic=BLUE, hose=BROWN, hair=BROWN, face='front',
+                     near_arm=((16, -70), (24, -62)), far_arm=((-16, -94), (-20, -112)))
+    woman, pw = person(76, 256, 116, 1, tunic=RED, hair=YELLOW, face='front', dress=True,
+                       near_arm=((16, -94), (20, -112)), far_arm=((-14, -70), (-22, -64)),
+                       shoes=(BROWN, BROWN))
+    out += [man, woman]
+    # the children, hands joined, dancing
+    boy, pb = person(104, 258, 64, 1, tunic=GREEN, hose=BROWN, hair=BROWN, face='front',
+                     near_arm=((14, -72), (20, -80)), far_arm=((-14, -72), (-20, -84)),
+                     near_leg=((10, -24), (16, -6)), far_leg=((-6, -22), (-8, -2)))
+    girl, pg = person(130, 258, 60, 1, tunic=YELLOW, hair=BLACK, face='front', dress=True,
+                      near_arm=((14, -72), (20, -84)), far_arm=((-14, -72), (-20, -80)), shoes=(BROWN, BROWN))
+    out += [boy, girl]
+    return ''.join(out)
+
+
+SCENES = {1: ace, 2: two, 3: three, 4: four, 5: five, 6: six, 7: seven, 8: eight, 9: nine, 10: ten}
+
+
+def scene(n):
+    """The scene elements of the n-pip card of Cups (1 = the ace), or None."""
+    draw = SCENES.get(n)
+    return draw() if draw else None
