@@ -29,4 +29,8 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool x11-utils i
                cups cups-client cups-bsd clang libclang-rt-14-dev procps desktop-file-utils appstream
                man-db groff-base lintian)
 
+# What the browser build needs on top (scripts/web), and its test (tests/web/run).
+WEB_PACKAGES=(emscripten binaryen nodejs python3)
+WEB_TEST_PACKAGES=(chromium fonts-dejavu-core)
+
 jobs_count() { nproc 2>/dev/null || echo 2; }

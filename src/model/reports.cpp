@@ -148,6 +148,7 @@ bool Print(Context& c) { return print_report(c, c.s.SendBack); }
 bool print_report(Context& c, int send_back) {
     ScreenRef screen{};
     if (!screen_for_send_back(send_back, screen)) return false;
+    c.p.printer().name_report(spread(screen.spread).name);
     if (screen.deck == DeckId::Major22) write_report_22(c, screen.spread);
     else write_report_78(c, screen.spread);
     return c.p.printer().end_report();

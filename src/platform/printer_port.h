@@ -20,6 +20,9 @@ public:
     virtual ~PrinterPort() = default;
     virtual std::uint8_t status() = 0;
     virtual void write(std::string_view bytes) = 0;
+    // The name of the report about to be written (the spread's), for a machine that shows one,
+    // such as the browser's download name. The bytes do not change.
+    virtual void name_report(std::string_view /*name*/) {}
     // Hands the report written since the last call over as one job. False when it could not be
     // handed over; the caller tells the user.
     virtual bool end_report() = 0;
@@ -38,6 +41,7 @@ public:
         return status_byte;
     }
     void write(std::string_view bytes) override { pending.append(bytes); }
+    void name_report(std::string_view name) override { names.emplace_back(name); }
     bool end_report() override {
         reports.push_back(pending);
         all.append(pending);
@@ -52,6 +56,7 @@ public:
     std::string pending;
     std::string all;
     std::vector<std::string> reports;
+    std::vector<std::string> names;  // one per name_report call
 };
 
 }  // namespace solis

@@ -5,6 +5,7 @@
 //
 // Tokens: "key:C" a key (one character), "esc", "enter", "click:X,Y", "snap", "idle".
 // The machine has a mouse, as a desktop does. Writes OUT_PREFIX-0.png, OUT_PREFIX-1.png, ...
+// and each printed report, byte for byte, as OUT_PREFIX-report-0.txt, ...
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,17 @@ int main(int argc, char** argv) {
         const std::string path = std::string(argv[3]) + "-" + std::to_string(n) + ".png";
         if (!solis::pictures::write_png_indexed(path, img, error)) {
             std::fprintf(stderr, "expected_frames: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    for (std::size_t n = 0; n < p.capture.reports.size(); ++n) {
+        const std::string path = std::string(argv[3]) + "-report-" + std::to_string(n) + ".txt";
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        const std::string& report = p.capture.reports[n];
+        const bool written = f && std::fwrite(report.data(), 1, report.size(), f) == report.size();
+        if (f) std::fclose(f);
+        if (!written) {
+            std::fprintf(stderr, "expected_frames: cannot write %s\n", path.c_str());
             return 1;
         }
     }

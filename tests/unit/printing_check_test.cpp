@@ -209,3 +209,48 @@ TEST_F(PrintingCheck, MouseCodeComesBackToTheMouseScreen) {
 
 }  // namespace
 }  // namespace solis::printing_test
+
+namespace solis::printing_test {
+namespace {
+
+// Each report is named after its spread before its bytes go out (the browser names its download
+// so); the bytes are the same as without the name. Codes as the reading screens set them.
+TEST_F(PrintingCheck, ReportIsNamedAfterItsSpread) {
+    struct Case {
+        int send_back;
+        const char* name;
+    };
+    const Case cases[] = {
+        {19, "Celtic Cross"},                  // keyboard, 22-card deck
+        {14, "Star"},                          // keyboard, 22-card deck
+        {1, "Classic Horoscope"},              // mouse, 22-card deck
+        {24, "Daily Horoscope"},               // mouse, full deck
+        {44, "9-card Past, Present, Future"},  // keyboard, full deck
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.send_back);
+        HeadlessPlatform m;
+        Context ctx(m, DataDir(fixture_dir()));
+        ctx.s = c.s;
+        ASSERT_TRUE(print_report(ctx, k.send_back));
+        ASSERT_EQ(m.capture.names.size(), 1u);
+        EXPECT_EQ(m.capture.names[0], k.name);
+        ASSERT_EQ(m.capture.reports.size(), 1u);
+
+        HeadlessPlatform unnamed;
+        Context plain(unnamed, DataDir(fixture_dir()));
+        plain.s = c.s;
+        ScreenRef ref{};
+        ASSERT_TRUE(screen_for_send_back(k.send_back, ref));
+        if (ref.deck == DeckId::Major22) write_report_22(plain, ref.spread);
+        else write_report_78(plain, ref.spread);
+        EXPECT_EQ(m.capture.reports[0], unnamed.capture.pending);
+    }
+    HeadlessPlatform none;
+    Context ctx(none, DataDir(fixture_dir()));
+    EXPECT_FALSE(print_report(ctx, 0));
+    EXPECT_TRUE(none.capture.names.empty()) << "no report, no name";
+}
+
+}  // namespace
+}  // namespace solis::printing_test

@@ -1,0 +1,44 @@
+#pragma once
+// Classic PC key codes that any backend can hand to the program: the ASCII byte in the low 8 bits
+// (0 for an extended key) and the scan code in the high 8 bits. One place for the numbers, so
+// that every machine delivers a key exactly as the others do.
+
+#include <cstdint>
+
+namespace solis::classic_keys {
+
+inline constexpr std::uint16_t kEnter = 0x1C0D;
+inline constexpr std::uint16_t kEsc = 0x011B;
+inline constexpr std::uint16_t kBackspace = 0x0E08;
+inline constexpr std::uint16_t kTab = 0x0F09;
+inline constexpr std::uint16_t kUp = 0x4800;
+inline constexpr std::uint16_t kDown = 0x5000;
+inline constexpr std::uint16_t kLeft = 0x4B00;
+inline constexpr std::uint16_t kRight = 0x4D00;
+inline constexpr std::uint16_t kHome = 0x4700;
+inline constexpr std::uint16_t kEnd = 0x4F00;
+inline constexpr std::uint16_t kPageUp = 0x4900;
+inline constexpr std::uint16_t kPageDown = 0x5100;
+inline constexpr std::uint16_t kInsert = 0x5200;
+inline constexpr std::uint16_t kDelete = 0x5300;
+
+// F1 .. F12 (n = 1 .. 12); 0 for any other n.
+constexpr std::uint16_t function_key(int n) {
+    if (n >= 1 && n <= 10) return static_cast<std::uint16_t>((0x3B + n - 1) << 8);
+    if (n == 11) return 0x8500;
+    if (n == 12) return 0x8600;
+    return 0;
+}
+
+// Ctrl+letter: the control code alone (Ctrl+A = 1 .. Ctrl+Z = 26); 0 for anything but a letter.
+constexpr std::uint16_t ctrl_letter(char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<std::uint16_t>(c - 'a' + 1);
+    if (c >= 'A' && c <= 'Z') return static_cast<std::uint16_t>(c - 'A' + 1);
+    return 0;
+}
+
+// Alt+letter or Alt+digit: an extended key with the key's scan code and no ASCII byte (Alt+Q =
+// 0x1000, Alt+1 = 0x7800); 0 for anything else. It matches no command of the program.
+std::uint16_t alt_key(char c);
+
+}  // namespace solis::classic_keys
