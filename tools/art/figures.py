@@ -575,9 +575,10 @@ def horse(x, y, s=1.0, facing=1, coat=WHITE, mane=GREY, far=GREY, rearing=False)
     return "".join(out), T(-6, -52)
 
 
-def lion(x, y, s=1.0, facing=-1, coat=GOLD, mane=BROWN, mouth_open=True, head_up=0):
+def lion(x, y, s=1.0, facing=-1, coat=GOLD, mane=BROWN, mouth_open=True, head_up=0, with_head=True):
     """A lion standing on y at x, facing left (-1) or right (+1), about 100 * s long.
-    head_up lifts the head (and mane) by that many unscaled pixels."""
+    head_up lifts the head (and mane) by that many unscaled pixels; with_head=False leaves the
+    head and mane off, for a scene that draws its own."""
     def T(px, py):
         return x + facing * px * s, y + py * s
 
@@ -602,6 +603,10 @@ def lion(x, y, s=1.0, facing=-1, coat=GOLD, mane=BROWN, mouth_open=True, head_up
     out.append(circle(*T(-50, -62), 3.5 * s, mane))
     out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(_n(v) for v in (
         *T(-42, -30), *T(-40, -50), *T(-10, -47), *T(20, -50), *T(36, -40), *T(20, -16), *T(-42, -30))), coat))
+    if not with_head:
+        out.append(leg((-18, -28), (-22, -12), (-18, -3), coat))
+        out.append(leg((28, -30), (32, -14), (30, -3), coat))
+        return "".join(out)
     # mane reaching from the head down to the chest
     hcx, hcy = 30, -50 - head_up
     my, ry = (hcy - 34) / 2, (-34 - hcy) / 2 + 19

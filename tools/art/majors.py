@@ -529,25 +529,58 @@ def card_chariot():
 
 # ---------------------------------------------------------------- 8 Strength
 
+def lion_open_jaws(cx, cy, s=1.0, coat=RED, mane=GOLD):
+    """A lion's head facing left with its jaws held wide open: mane, skull, the upper jaw raised,
+    the lower jaw dropped, fangs and tongue showing between them."""
+    def T(u, v):
+        return cx + u * s, cy + v * s
+    mp = []
+    for i in range(18):
+        a = 2 * math.pi * i / 18
+        k = 1.0 if i % 2 == 0 else 0.8
+        mp.append(T(6 + 20 * k * math.cos(a), 18 * k * math.sin(a)))
+    out = [poly(mp, mane),
+           ellipse(*T(2, -1), 11 * s, 10 * s, coat),
+           # lower jaw, dropped
+           poly([T(-4, 4), T(-20, 10), T(-22, 15), T(-6, 12)], coat),
+           # the open mouth between the jaws
+           poly([T(-4, 2), T(-21, -5), T(-20, 10), T(-4, 5)], BLACK, None),
+           poly([T(-6, 5), T(-19, 9), T(-14, 6)], RED, None),
+           # upper jaw, raised
+           poly([T(-4, -6), T(-18, -12), T(-23, -9), T(-21, -5), T(-4, 2)], coat),
+           ellipse(*T(-22, -10), 2.4 * s, 2 * s, BLACK, None),
+           poly([T(-19, -6), T(-17, -1), T(-15, -6)], WHITE, BLACK, .6),
+           poly([T(-11, -3), T(-9, 2), T(-7, -2)], WHITE, BLACK, .6),
+           poly([T(-18, 10), T(-16, 5), T(-14, 9)], WHITE, BLACK, .6),
+           rect(*T(-7, -8), 2.2, 2.2, YELLOW, BLACK, .6),
+           circle(*T(6, -10), 3.4 * s, coat, BLACK, 1)]
+    return "".join(out)
+
+
 @trump(8)
 def card_strength():
     s = []
-    s.append(mountains([(130, 110, 50)], 166, LIGHT_BLUE, WHITE))
+    s.append(mountains([(132, 110, 46)], 166, LIGHT_BLUE, WHITE))
     s.append(ground(162, GREEN))
     s.append(hills(170, LIGHT_GREEN, 4, 1))
     s.append(ground(196, GREEN))
-    hx, hy = 56, 86
-    s.append(lemniscate(hx, 64, 5, BLACK, 2))
+    hx, hy = 54, 84
+    s.append(lemniscate(hx, 58, 5, BLACK, 2))
     s.append(robe(hx, 98, 240, 12, 26, WHITE))
+    # a garland of flowers from the shoulder down across the gown
     s.append(polyline([(hx - 10, 104), (hx - 4, 140), (hx + 6, 180), (hx + 18, 236)], GREEN, 1.6))
-    for k in range(5):
-        s.append(flower(hx - 8 + k * 4, 130 + (k % 2) * 2, 5, RED, YELLOW))
+    for k, (u, v) in enumerate(((-9, 110), (-6, 128), (-3, 146), (2, 164), (7, 184), (12, 204), (16, 222))):
+        s.append(flower(hx + u, v, 4.2, RED if k % 2 else YELLOW, WHITE if k % 2 else RED))
     s.append(head(hx, hy, 8, BROWN, "long", look=1))
+    # the wreath sits on the hair above the brow, the eyes clear
     for k in range(5):
-        s.append(flower(hx - 8 + k * 4, hy - 8 + abs(k - 2) * 1.2, 4.5, RED, YELLOW))
-    s.append(lion(104, 252, 1.3, -1, GOLD, BROWN, True, 14))
-    s.append(arm([(hx + 10, 102), (hx + 18, 130), (hx + 14, 150)], WHITE, 5.5))
-    s.append(arm([(hx - 10, 102), (hx - 10, 140), (hx + 2, 174)], WHITE, 5.5))
+        s.append(flower(hx - 8 + k * 4, hy - 10 + abs(k - 2) * 1.0, 3.4, RED, YELLOW))
+    # the lion, red, with an orange mane, its head turned up to her and its jaws wide
+    s.append(lion(118, 252, 1.2, -1, RED, GOLD, False, 0, False))
+    s.append(lion_open_jaws(76, 182, 1.4, RED, GOLD))
+    # her hands on the jaws: one over the upper, one beneath the lower
+    s.append(arm([(hx - 10, 104), (hx - 14, 140), (hx - 2, 164)], WHITE, 5.5, hand_r=3.4))
+    s.append(arm([(hx + 10, 104), (hx + 8, 160), (hx + 2, 200)], WHITE, 5.5, hand_r=3.4))
     return "".join(s), YELLOW
 
 
@@ -583,14 +616,37 @@ def card_hermit():
 
 # ---------------------------------------------------------------- 10 Wheel of Fortune
 
+# Letters drawn as strokes, about 8 high, centred on (x, y).
+RIM_LETTERS = {
+    "T": [[(-3, -4), (3, -4)], [(0, -4), (0, 4)]],
+    "A": [[(-3, 4), (0, -4), (3, 4)], [(-1.6, 1), (1.6, 1)]],
+    "R": [[(-2.5, 4), (-2.5, -4), (1.5, -4), (2.8, -2.6), (2.8, -1.4), (1.5, 0), (-2.5, 0)], [(0, 0), (2.8, 4)]],
+    "O": [[(-1.5, -4), (1.5, -4), (3, -2), (3, 2), (1.5, 4), (-1.5, 4), (-3, 2), (-3, -2), (-1.5, -4)]],
+}
+
+
+def rim_letter(letter, x, y):
+    return "".join(polyline([(x + u, y + v) for u, v in stroke], BLACK, 1.5) for stroke in RIM_LETTERS[letter])
+
+
+def open_book(cx, cy, w=22, h=9):
+    """An open book held up to be read: two white pages with lines of writing."""
+    out = [poly([(cx, cy + 1), (cx - w / 2, cy - 1), (cx - w / 2, cy + h - 1), (cx, cy + h + 1)], WHITE, BLACK, .9),
+           poly([(cx, cy + 1), (cx + w / 2, cy - 1), (cx + w / 2, cy + h - 1), (cx, cy + h + 1)], WHITE, BLACK, .9)]
+    for k in range(1, 4):
+        yy = cy + k * h / 4.2
+        out.append(line(cx - w / 2 + 2, yy - 1, cx - 2, yy, DARK_GREY, .8))
+        out.append(line(cx + 2, yy, cx + w / 2 - 2, yy - 1, DARK_GREY, .8))
+    return "".join(out)
+
+
 @trump(10)
 def card_wheel():
     s = []
     cx, cy, r = MID, 144, 50
-    s.append(creature("angel", 30, 32, 1.0))
-    s.append(creature("eagle", 152, 32, 1.0))
-    s.append(creature("bull", 30, 226, 1.0))
-    s.append(creature("lion", 152, 226, 1.0))
+    for kind, x, y in (("angel", 30, 32), ("eagle", 152, 32), ("bull", 30, 226), ("lion", 152, 226)):
+        s.append(creature(kind, x, y, 1.0))
+        s.append(open_book(x, y + 17))
     # Anubis climbing on the right, the serpent falling on the left
     s.append(snake([(54, 96), (30, 112), (44, 132), (58, 150), (36, 168), (24, 186), (40, 206)], YELLOW))
     s.append(circle(cx, cy, r, GOLD))
@@ -599,12 +655,15 @@ def card_wheel():
         a = math.pi * i / 4 + math.pi / 8
         s.append(line(cx + 14 * math.cos(a), cy + 14 * math.sin(a), cx + (r - 11) * math.cos(a),
                       cy + (r - 11) * math.sin(a), BLACK, 1.6))
+    # letters on the rim between the spokes' ends, symbols at the quarters
+    for i, letter in enumerate("TARO"):
+        a = math.pi * i / 2 - math.pi / 4
+        s.append(rim_letter(letter, cx + (r - 5.5) * math.cos(a), cy + (r - 5.5) * math.sin(a)))
     for i in range(4):
-        a = math.pi * i / 2 - math.pi / 2
+        a = math.pi * i / 2
         px, py = cx + (r - 5.5) * math.cos(a), cy + (r - 5.5) * math.sin(a)
-        s.append(rect(px - 2.5, py - 2.5, 5, 5, RED, BLACK, 0.8))
-        px, py = cx + (r - 5.5) * math.cos(a + math.pi / 4), cy + (r - 5.5) * math.sin(a + math.pi / 4)
-        s.append(circle(px, py, 2.4, BLUE, BLACK, 0.8))
+        s.append(circle(px, py, 2.6, BLUE, BLACK, 0.8))
+        s.append(line(px - 1.6, py, px + 1.6, py, WHITE, 1))
     s.append(circle(cx, cy, 14, YELLOW))
     s.append(circle(cx, cy, 5, GOLD))
     # Anubis, red, jackal-headed, rising at the right
@@ -676,20 +735,30 @@ def card_hanged():
                     (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80)):
         s.append(leaf(x, y, 9, a, LIGHT_GREEN))
     cx = MID
-    # rope and the bound foot
-    s.append(limb([(cx, 36), (cx, 46)], 1.5, GOLD))
-    # legs: one straight, one bent behind the knee
+    # arms folded behind the back: only the elbows show beside the body
+    s.append(limb([(cx - 11, 158), (cx - 17, 142), (cx - 4, 132)], 5, BLUE))
+    s.append(limb([(cx + 11, 158), (cx + 17, 142), (cx + 4, 132)], 5, BLUE))
+    # legs: one straight from the bound foot, the other bent behind the knee to form a four
     s.append(limb([(cx + 2, 108), (cx + 20, 86), (cx + 3, 70)], 7, RED))
     s.append(limb([(cx, 108), (cx, 50)], 7, RED))
-    s.append(rect(cx - 4.5, 44, 9, 6, YELLOW))
-    s.append(rect(cx, 66, 6, 7, YELLOW))
-    # arms folded behind the back
-    s.append(limb([(cx - 12, 162), (cx - 24, 138), (cx - 4, 122)], 5, BLUE))
-    s.append(limb([(cx + 12, 162), (cx + 24, 138), (cx + 4, 122)], 5, BLUE))
-    s.append(path(f"M{cx - 14},{104} L{cx + 14},{104} L{cx + 13},{166} Q{cx},{170} {cx - 13},{166} Z", BLUE))
+    s.append(rect(cx - 4.5, 44, 9, 6, BROWN))
+    s.append(rect(cx, 66, 6, 7, BROWN))
+    # the rope: knotted round the beam, down to the ankle and wound about it
+    s.append(band_path(f"M{cx - 6},{24} Q{cx - 2},{30} {cx},{36} L{cx},{48}", 2.6, YELLOW))
+    s.append(band_path(f"M{cx - 6},{36} Q{cx},{30} {cx + 6},{36}", 2.6, YELLOW))
+    for y in (44, 48):
+        s.append(band_path(f"M{cx - 6},{y} L{cx + 6},{y + 1.5}", 2.2, YELLOW))
+    s.append(path(f"M{cx - 14},{104} L{cx + 14},{104} L{cx + 13},{164} Q{cx},{168} {cx - 13},{164} Z", BLUE))
     s.append(rect(cx - 14, 106, 28, 4, YELLOW, BLACK, 1))
-    s.append(halo(cx, 180, 16, YELLOW, 16))
-    s.append(group(head(cx, 180, 8, YELLOW, "short"), f"rotate(180 {cx} 180)"))
+    # a ring of light round his head, open so that the face shows within it
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        s.append(line(cx + 15 * math.cos(a), 180 + 15 * math.sin(a), cx + 21 * math.cos(a),
+                      180 + 21 * math.sin(a), YELLOW, 1.8))
+    s.append(circle(cx, 180, 14, None, BLACK, 3.6))
+    s.append(circle(cx, 180, 14, None, YELLOW, 2))
+    s.append(rect(cx - 3, 166, 6, 6, SKIN, BLACK, 1))
+    s.append(group(head(cx, 180, 8, BROWN, "short"), f"rotate(180 {cx} 180)"))
     return "".join(s), GREY
 
 
@@ -703,15 +772,15 @@ def rose(cx, cy, r, fill=WHITE):
 def card_death():
     s = []
     # the sun rising between two towers on the far shore
-    s.append(sun(146, 150, 10, 14, YELLOW, YELLOW, False, 6))
+    s.append(sun(157, 150, 7, 12, YELLOW, YELLOW, False, 5))
     s.append(ground(150, GREEN))
-    s.append(tower(124, 118, 10, 152, GREY, None, BLACK, True))
-    s.append(tower(160, 118, 10, 152, GREY, None, BLACK, True))
+    s.append(tower(140, 116, 10, 152, GREY, None, BLACK, True))
+    s.append(tower(164, 116, 10, 152, GREY, None, BLACK, True))
     s.append(water(L, 150, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
     s.append(ground(164, GREEN))
     s.append(hills(220, BROWN, 3, 2))
     # white horse and black rider
-    h, (sx, sy) = horse(98, 240, 1.3, -1, WHITE, GREY, GREY)
+    h, (sx, sy) = horse(116, 236, 1.15, -1, WHITE, GREY, GREY)
     s.append(h)
     s.append(rect(sx - 12, sy - 2, 22, 4, RED, BLACK, 1))
     s.append(limb([(sx - 4, sy + 4), (sx - 10, sy + 22), (sx - 4, sy + 36)], 5, BLACK, DARK_GREY))
@@ -732,11 +801,31 @@ def card_death():
                   f"{sx + 7},{sy - 44} L{sx + 4},{sy - 48} Q{sx - 2},{sy - 52} {sx - 8},{sy - 48} Z", DARK_GREY))
     s.append(path(f"M{sx - 2},{sy - 56} Q{sx + 10},{sy - 66} {sx + 14},{sy - 54} Q{sx + 8},{sy - 58} "
                   f"{sx + 2},{sy - 54} Z", RED))
+    # before him: the bishop with hands joined, the maiden turning away, the child looking up
+    bx = 30
+    s.append(robe(bx, 176, 244, 9, 16, GOLD, None, RED))
+    s.append(line(bx, 178, bx, 242, RED, 2.4))
+    s.append(head(bx, 166, 7, None, "none", WHITE, look=1))
+    s.append(poly([(bx - 7, 161), (bx - 5, 146), (bx, 140), (bx + 5, 146), (bx + 7, 161)], WHITE))
+    s.append(line(bx, 142, bx, 160, RED, 1.6))
+    s.append(arm([(bx - 8, 180), (bx - 2, 196), (bx + 8, 190)], GOLD, 4.5))
+    s.append(arm([(bx + 8, 180), (bx + 12, 194), (bx + 9, 189)], GOLD, 4.5))
+    mx = 62                                  # the maiden kneels, her face turned away
+    s.append(path(f"M{mx - 8},{212} L{mx + 8},{212} L{mx + 18},{246} L{mx - 14},{246} Z", WHITE))
+    s.append(rect(mx - 9, 222, 18, 3, RED, BLACK, .8))
+    s.append(head_side(mx - 1, 203, 7, -1, YELLOW))
+    s.append(path(f"M{mx + 2},{198} Q{mx + 12},{210} {mx + 8},{230} L{mx + 3},{226} Q{mx + 6},{212} {mx - 2},{204} Z",
+                  YELLOW))
+    s.append(arm([(mx - 6, 214), (mx - 14, 224), (mx - 8, 230)], WHITE, 4))
+    cx = 86                                  # the child, small, looking up at the rider
+    s.append(robe(cx, 226, 248, 6, 9, LIGHT_BLUE))
+    s.append(head(cx, 218, 6, YELLOW, "curly", look=1))
+    s.append(arm([(cx + 5, 228), (cx + 12, 222), (cx + 16, 214)], LIGHT_BLUE, 3.6))
     # the fallen king
-    s.append(path(f"M{L + 2},{B - 2} L{L + 6},{B - 20} L{L + 52},{B - 18} L{L + 56},{B - 2} Z", RED))
-    s.append(rect(L + 46, B - 20, 6, 18, GOLD, BLACK, 1))
-    s.append(group(head(L + 64, B - 12, 8, WHITE, "short", WHITE), f"rotate(-80 {L + 64} {B - 12})"))
-    s.append(group(crown(0, 0, 16, YELLOW, 3), f"translate({L + 84} {B - 4}) rotate(25)"))
+    s.append(path(f"M{L + 2},{B - 2} L{L + 6},{B - 14} L{L + 52},{B - 12} L{L + 56},{B - 2} Z", RED))
+    s.append(rect(L + 46, B - 14, 6, 12, GOLD, BLACK, 1))
+    s.append(group(head(L + 64, B - 8, 7, WHITE, "short", WHITE), f"rotate(-80 {L + 64} {B - 8})"))
+    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({L + 84} {B - 2}) rotate(25)"))
     return "".join(s), GREY
 
 
@@ -794,11 +883,14 @@ def horns(cx, cy, r, fill=WHITE):
 
 
 def chained(cx, top, female):
-    out = [bare_body(cx, top + 12, 246, female, SKIN, 5)]
+    f = 1 if female else -1                  # the tail curls away from the pedestal
+    out = [band_path(f"M{cx + f * 3},{top + 46} Q{cx + f * 26},{top + 58} {cx + f * 22},{top + 30}", 2.6, SKIN),
+           poly([(cx + f * 22, top + 22), (cx + f * 18, top + 31), (cx + f * 26, top + 31)], RED, BLACK, .8),
+           bare_body(cx, top + 12, 246, female, SKIN, 5)]
     out.append(arm([(cx - 9, top + 15), (cx - 12, top + 34), (cx - 8, top + 50)], SKIN, 4))
     out.append(arm([(cx + 9, top + 15), (cx + 12, top + 34), (cx + 8, top + 50)], SKIN, 4))
     out.append(head(cx, top, 7, BROWN if not female else YELLOW, "long" if female else "short"))
-    out.append(horns(cx, top, 4, BROWN))
+    out.append(horns(cx, top, 4, WHITE))
     out.append(rect(cx - 6, top + 8, 12, 3, GREY, BLACK, .8))
     return "".join(out)
 
@@ -895,14 +987,19 @@ def card_tower():
 def card_star():
     s = []
     s.append(star(MID, 40, 26, 10, 8, YELLOW, BLACK, 1.2))
-    for i in range(7):
-        a = math.pi * (0.9 + 1.2 * i / 6)
-        s.append(star(MID + 62 * math.cos(a), 76 + 50 * math.sin(a) * .8, 8, 3, 8, WHITE, BLACK, 1))
+    # the seven smaller stars ring the great one (none hidden behind it)
+    for x, y in ((26, 24), (22, 62), (48, 90), (MID, 96), (134, 90), (160, 62), (156, 24)):
+        s.append(star(x, y, 8, 3, 8, WHITE, BLACK, 1))
     s.append(mountains([(40, 130, 40)], 170, LIGHT_BLUE, None))
     s.append(path(f"M{L},{170} L{L},{160} Q30,148 60,156 L60,170 Z", GREEN))
     s.append(tree(28, 162, 40, GREEN, BROWN))
-    s.append(ellipse(28, 128, 4, 3, RED, BLACK, 1))
-    s.append(line(32, 126, 36, 122, RED, 1.4))
+    # the ibis perched on the crown of the tree: long legs, long neck, a down-curved bill
+    s.append(line(27, 128, 26, 136, BLACK, 1))
+    s.append(line(31, 128, 32, 136, BLACK, 1))
+    s.append(ellipse(28, 124, 7, 4.5, WHITE, BLACK, 1, -10))
+    s.append(band_path("M33,121 Q38,114 36,108", 2, WHITE))
+    s.append(circle(36, 107, 2.6, RED, BLACK, .8))
+    s.append(stroke_path("M38,107 Q44,109 45,115", BLACK, 1.4))
     s.append(ground(170, GREEN))
     s.append(path(f"M{L},{196} Q50,192 86,204 Q104,228 84,248 Q50,262 {L},{B} Z", CYAN))
     for y in (214, 228, 242):
