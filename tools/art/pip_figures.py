@@ -144,10 +144,13 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
         out.append(head(hx, hy, r, hair, 'short', beard, skin))
     elif face == 'back':
         out.append(ellipse(hx, hy, r * 0.9, r, skin))
-        out.append(path(f"M{_n(hx - r * 0.9)},{_n(hy + r * 0.3)} Q{_n(hx - r)},{_n(hy - r * 1.15)} "
-                        f"{_n(hx)},{_n(hy - r * 1.08)} Q{_n(hx + r)},{_n(hy - r * 1.15)} "
-                        f"{_n(hx + r * 0.9)},{_n(hy + r * 0.3)} Q{_n(hx)},{_n(hy + r * 0.7)} "
-                        f"{_n(hx - r * 0.9)},{_n(hy + r * 0.3)} Z", hair))
+        # seen from behind: hair down to the nape, the ears showing at the sides
+        out.append(ellipse(hx - r * 0.88, hy + r * 0.1, r * 0.2, r * 0.3, skin, BLACK, 0.8))
+        out.append(ellipse(hx + r * 0.88, hy + r * 0.1, r * 0.2, r * 0.3, skin, BLACK, 0.8))
+        out.append(path(f"M{_n(hx - r * 0.9)},{_n(hy + r * 0.55)} Q{_n(hx - r * 1.05)},{_n(hy - r * 1.15)} "
+                        f"{_n(hx)},{_n(hy - r * 1.08)} Q{_n(hx + r * 1.05)},{_n(hy - r * 1.15)} "
+                        f"{_n(hx + r * 0.9)},{_n(hy + r * 0.55)} Q{_n(hx)},{_n(hy + r * 1.0)} "
+                        f"{_n(hx - r * 0.9)},{_n(hy + r * 0.55)} Z", hair))
     else:
         out.append(head_side(hx, hy, r, head_facing or facing, hair, beard, skin))
     if hood and cloak:
@@ -230,3 +233,18 @@ def grass_tufts(points, color=GREEN):
     return ''.join(path(f"M{_n(x - 3)},{_n(y)} L{_n(x - 1)},{_n(y - 4)} L{_n(x)},{_n(y)} L{_n(x + 1.5)},{_n(y - 5)} "
                         f"L{_n(x + 3)},{_n(y)}", None, color, 1) for x, y in points)
 
+
+
+def reach(x, y, h, facing, hand_at, near=True, bend=0.22):
+    """An arm pose (elbow, hand) in person units that puts the hand of a person standing at
+    (x, y), h tall, on the card point hand_at, the elbow bent a little downwards."""
+    s = h / 100.0
+    hu, hv = (hand_at[0] - x) * facing / s, (hand_at[1] - y) / s
+    su, sv = SHOULDER_NEAR if near else SHOULDER_FAR
+    du, dv = hu - su, hv - sv
+    ln = math.hypot(du, dv) or 1.0
+    nu, nv = -dv / ln, du / ln
+    if nv < 0:
+        nu, nv = -nu, -nv
+    k = min(10.0, ln * bend)
+    return ((su + du / 2 + nu * k, sv + dv / 2 + nv * k), (hu, hv))

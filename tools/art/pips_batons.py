@@ -11,7 +11,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from figures import rect, circle, ellipse, poly, path, line, limb, brick_wall, flower, horse, _n
 from emblems import baton, hand, cloud, leaf
 from pip_figures import (SKIN, person, staff, laurel, laurel_crown, bandage, castle, house,
-                         bush_of_flowers, grass_tufts, STAND, STRIDE)
+                         bush_of_flowers, grass_tufts, reach, STAND, STRIDE)
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
@@ -177,25 +177,23 @@ def holding(p, a, b, width=5.5):
 def five():
     """Five youths swing their staves at one another in a scuffle like a game."""
     out = [land(196, 232)]
-    youths = [  # x, feet, height, facing, tunic, hose, hair, near arm, far arm, legs, staff from, to
-        (44, 214, 84, 1, GREEN, BROWN, BLACK, ((16, -96), (22, -106)), ((4, -96), (10, -104)), STRIDE,
-         (-10, -88), (56, -126)),
-        (92, 210, 80, -1, WHITE, RED, BROWN, ((18, -84), (28, -96)), ((6, -80), (16, -90)), STAND,
-         (-22, -66), (74, -128)),
-        (140, 214, 84, -1, BLUE, BROWN, YELLOW, ((18, -92), (20, -106)), ((6, -90), (10, -100)), STRIDE,
-         (0, -80), (30, -150)),
-        (58, 258, 98, 1, RED, GREEN, BROWN, ((22, -80), (30, -88)), ((8, -76), (18, -82)), STRIDE,
-         (-30, -70), (80, -104)),
-        (126, 258, 98, -1, LIGHT_BLUE, BROWN, BROWN, ((20, -96), (26, -110)), ((8, -92), (16, -104)),
-         STRIDE, (-8, -90), (60, -150)),
+    # x, feet, height, facing, tunic, hose, hair, legs, staff foot and top (card pixels)
+    youths = [
+        (30, 206, 80, 1, GREEN, BROWN, BLACK, STAND, (22, 148), (96, 58)),
+        (92, 204, 78, 1, WHITE, RED, BROWN, STAND, (102, 146), (122, 30)),
+        (154, 206, 80, -1, BLUE, BROWN, YELLOW, STAND, (162, 150), (82, 40)),
+        (56, 258, 100, 1, RED, GREEN, BROWN, STRIDE, (44, 180), (120, 40)),
+        (128, 258, 100, -1, LIGHT_BLUE, BROWN, BROWN, STRIDE, (140, 176), (60, 44)),
     ]
-    for x, y, h, f, tunic, hose, hair, near, far, legs, a, b in youths:
-        body, p = person(x, y, h, f, tunic=tunic, hose=hose, hair=hair, near_arm=near, far_arm=far,
-                         near_leg=legs['near'], far_leg=legs['far'])
+    for x, y, h, f, tunic, hose, hair, legs, foot, top in youths:
+        dx, dy = top[0] - foot[0], top[1] - foot[1]
+        low = (foot[0] + dx * 0.12, foot[1] + dy * 0.12)
+        high = (foot[0] + dx * 0.3, foot[1] + dy * 0.3)
+        body, p = person(x, y, h, f, tunic=tunic, hose=hose, hair=hair,
+                         near_arm=reach(x, y, h, f, high), far_arm=reach(x, y, h, f, low, near=False),
+                         near_leg=legs['near'], far_leg=legs['far'],
+                         between=staff(*foot, *top, 5.5))
         out.append(body)
-        out.append(holding(p, a, b))
-        hx, hy = p.at(*near[1])
-        out.append(circle(hx, hy, max(2.0, 2.7 * p.s), SKIN, BLACK, 1))
     return ''.join(out)
 
 
@@ -290,8 +288,8 @@ def ten():
     out.append(body)
     # the bundle, clutched to his chest and fanning out above his bowed head
     for i in range(10):
-        base = p.at(44 + i * 1.8, -34 - i * 1.0)
-        top = p.at(40 + i * 7.2, -186 + abs(i - 4.5) * 4)
+        base = p.at(44 + i * 1.4, -34 - i * 1.0)
+        top = p.at(36 + i * 5.0, -182 + abs(i - 4.5) * 3)
         out.append(staff(*base, *top, 5.2))
     out.append(circle(*p.at(48, -74), 3, SKIN, BLACK, 1))
     out.append(circle(*p.at(44, -92), 3, SKIN, BLACK, 1))

@@ -248,9 +248,9 @@ def six():
         out.append(line(X0, y, X1, y, GREY, 1.2))
     for x in range(24, X1, 26):
         out.append(line(x, 228, x - 4, Y1, GREY, 1.2))
-    giver, pg = person(70, 248, 96, 1, tunic=RED, hose=BROWN, hair=BROWN, face='side',
+    giver, pg = person(70, 248, 88, 1, tunic=RED, hose=BROWN, hair=BROWN, face='side',
                        near_arm=((20, -66), (30, -68)), far_arm=((14, -64), (26, -64)))
-    taker, pt = person(122, 252, 84, -1, tunic=YELLOW, hair=YELLOW, face='side', dress=True,
+    taker, pt = person(120, 252, 76, -1, tunic=YELLOW, hair=YELLOW, face='side', dress=True,
                        near_arm=((16, -60), (24, -62)), far_arm=((-6, -60), (-6, -48)), shoes=(BROWN, BROWN))
     out += [giver, taker]
     gx, gy = pg.at(30, -68)
@@ -303,7 +303,7 @@ def seven():
         out.append(cup(x, y, 0.95))
         out.append(vision(kind, x, y - 26))
     # the dreamer, dark against the sea, seen from behind
-    body, p = person(CX, 284, 110, 1, tunic=BLACK, hair=BLACK, face='back', cloak=DARK_GREY,
+    body, p = person(CX, 284, 110, 1, tunic=BLACK, hose=BLACK, hair=BLACK, face='back', cloak=DARK_GREY,
                      near_arm=((16, -86), (22, -96)), far_arm=((-12, -70), (-12, -56)), skin=DARK_GREY)
     out.append(body)
     return ''.join(out)
@@ -325,8 +325,11 @@ def eight():
     out.append(path("M96,120 L104,140 M138,98 L130,130 M138,98 L150,128", None, DARK_GREY, 1.2))
     out.append(path(f"M{X0},200 L{X0},176 Q40,160 70,178 L86,200 Z", DARK_GREY))
     out.append(moon_eclipsed(60, 50, 18))
-    # the traveller, seen from behind, climbing away up the shore
-    body, p = person(128, 214, 86, 1, tunic=RED, hose=BROWN, hair=BROWN, face='back', cloak=RED, hood=True,
+    # the path of bare ground rising from the shore to the hills
+    out.append(path(f"M70,{Y1 + 2} Q96,236 120,222 Q140,208 {X1 + 2},196 L{X1 + 2},{Y1 + 2} Z", GREY))
+    out.append(path("M104,246 L116,244 M132,228 L144,226 M150,214 L160,212", None, DARK_GREY, 1.2))
+    # the traveller, seen from behind, climbing away up the path
+    body, p = person(136, 222, 86, 1, tunic=RED, hose=BROWN, hair=BROWN, face='back', cloak=RED, hood=True,
                      near_arm=((10, -62), (16, -70)), far_arm=((-10, -60), (-12, -48)),
                      near_leg=((10, -24), (14, -8)), far_leg=((-4, -22), (-6, -2)))
     out.append(body)
@@ -355,9 +358,9 @@ def nine():
     out.append(rect(CX - 44, 200, 88, 10, BROWN))
     out.append(rect(CX - 40, 210, 8, 30, BROWN))
     out.append(rect(CX + 32, 210, 8, 30, BROWN))
-    body, p = person(CX, 248, 132, 1, tunic=RED, hose=WHITE, hair=BLACK, face='front', girth=1.5,
+    body, p = person(CX, 262, 132, 1, tunic=RED, hose=WHITE, hair=BLACK, face='front', girth=1.5,
                      near_arm=((16, -56), (-8, -62)), far_arm=((-16, -56), (8, -60)),
-                     near_leg=((12, -24), (14, -2)), far_leg=((-12, -24), (-14, -2)), hem=-30,
+                     near_leg=((18, -34), (16, -6)), far_leg=((-18, -34), (-16, -6)), hem=-34,
                      cap=red_cap)
     out.append(body)
     return ''.join(out)
