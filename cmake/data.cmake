@@ -37,9 +37,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(SOLIS_DATA_DIR ${CMAKE_BINARY_DIR}/data)
-# The pictures check takes in the subjects table (every card's drawn things, named by its text)
-# once the table has an entry for every card.
-option(SOLIS_CHECK_SUBJECTS "Check the subjects table of the pictures against the texts" OFF)
+# The pictures check takes in the subjects table (every card's drawn things, named by its text).
+option(SOLIS_CHECK_SUBJECTS "Check the subjects table of the pictures against the texts" ON)
 set(SOLIS_DATA_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 find_program(RSVG_CONVERT rsvg-convert)
@@ -121,8 +120,8 @@ function(solis_data_checks)
 
   # Wording of the real sources: all texts there and fitting, none alike, no worn sentences.
   add_test(NAME Tools.TextsCheck COMMAND packtexts --check ${CMAKE_SOURCE_DIR}/data/texts)
-  # The built pictures: fails until all 80 are drawn. With SOLIS_CHECK_SUBJECTS on it also
-  # holds the subjects table under tools/art/subjects/ against the full-deck texts.
+  # The built pictures: fails until all 80 are drawn. With SOLIS_CHECK_SUBJECTS on (the default)
+  # it also holds the subjects table under tools/art/subjects/ against the full-deck texts.
   if(SOLIS_CHECK_SUBJECTS)
     add_test(NAME Tools.PicturesCheck COMMAND check_pictures ${SOLIS_DATA_DIR}
       ${CMAKE_SOURCE_DIR}/tools/art/subjects ${CMAKE_SOURCE_DIR}/data/texts)

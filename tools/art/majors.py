@@ -501,13 +501,15 @@ def card_chariot():
     s.append(robe(hx, 94, 150, 14, 18, GREY))
     s.append(rect(hx - 9, 98, 18, 18, YELLOW, BLACK, 1))
     s.append(rect(hx - 4, 103, 8, 8, RED, BLACK, 1))
-    for sx in (-1, 1):
-        s.append(path(f"M{hx + sx * 8},{92} Q{hx + sx * 20},{90} {hx + sx * 18},{100} "
-                      f"Q{hx + sx * 14},{95} {hx + sx * 8},{96} Z", WHITE))
     s.append(arm([(hx - 14, 98), (hx - 24, 118), (hx - 30, 116)], GREY, 5.5))
     s.append(wand(hx - 30, 132, hx - 34, 80, GOLD, 3, False, WHITE))
     s.append(hand(hx - 30, 116, 2.8))
     s.append(arm([(hx + 14, 98), (hx + 22, 118), (hx + 20, 132)], GREY, 5.5))
+    # a crescent moon on each shoulder, horns up
+    for sx in (-1, 1):
+        mx, my, mr = hx + sx * 14, 94, 6
+        s.append(path(f"M{mx - mr},{my} A{mr},{mr} 0 0 0 {mx + mr},{my} A{mr * .8},{mr * .55} 0 0 1 {mx - mr},{my} Z",
+                      WHITE, BLACK, 1))
     s.append(head(hx, hy, 8, BROWN, "short"))
     s.append(crown(hx, hy - 6, 18, YELLOW, 3))
     s.append(star(hx, hy - 12, 3.5, 1.5, 8, WHITE, BLACK, .7))
