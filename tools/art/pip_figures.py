@@ -70,14 +70,15 @@ def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):
 def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, far_arm=None,
            near_leg=None, far_leg=None, lean=0.0, face='side', dress=False, shoes=(BLACK, BLACK),
            sleeve=None, beard=None, cap=None, behind='', between='', hem=-36, girth=1.0,
-           look_up=0.0, cloak=None, hood=False, head_facing=None, skin=SKIN):
+           look_up=0.0, cloak=None, hood=False, head_facing=None, sway=0.0, skin=SKIN):
     """A person standing on y at x, h pixels tall, facing right (+1) or left (-1).
 
     near_arm/far_arm: (elbow, hand) and near_leg/far_leg: (knee, foot) in person units; the
     near limbs are the ones on the side the person faces. lean bends the body forward by that
     many degrees about the hip. face: 'side', 'front' or 'back'. dress: a gown to the feet.
     shoes: colours of the near and far shoe. cloak: colour of a cloak over the back, hood with it.
-    head_facing turns a profile head the other way (a glance over the shoulder).
+    head_facing turns a profile head the other way (a glance over the shoulder). sway swings a
+    gown's hem and the feet under it that many units forward (a dancer's turn).
     behind is drawn first, between after the body and before the near arm (a held staff).
     Returns the SVG text and the Placed mapping, for putting things in the hands; the mapping's
     head is the centre and radius of the head in card pixels.
@@ -113,8 +114,8 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
         out.append(path(f"M{_n(top[0])},{_n(top[1])} Q{_n(back_sh[0])},{_n(back_sh[1])} "
                         f"{_n(back_low[0])},{_n(back_low[1])} L{_n(front_low[0])},{_n(front_low[1])} Z", cloak))
     if dress:
-        out.append(ellipse(*p.at(5, -1.5), 4.8 * s, 2.4 * s, shoes[0], BLACK, 1))
-        out.append(ellipse(*p.at(-5, -1.5), 4.8 * s, 2.4 * s, shoes[1], BLACK, 1))
+        out.append(ellipse(*p.at(5 + sway, -1.5 - abs(sway) * 0.4), 4.8 * s, 2.4 * s, shoes[0], BLACK, 1))
+        out.append(ellipse(*p.at(-5 + sway * 0.5, -1.5), 4.8 * s, 2.4 * s, shoes[1], BLACK, 1))
     else:
         out.append(leg(HIP_FAR, far_leg, shoes[1]))
         out.append(leg(HIP_NEAR, near_leg, shoes[0]))
@@ -125,8 +126,9 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
     sh_l, sh_r = p.upper(-w, -80), p.upper(w, -80)
     sh_l2, sh_r2 = p.upper(-w + 3, -82), p.upper(w - 3, -82)
     waist_l, waist_r = p.upper(-w * 0.95 - 1, -56), p.upper(w * 0.95 + 1, -56)
-    hem_l, hem_r = p.at(-hem_w, hem_v), p.at(hem_w, hem_v)
-    hem_mid = p.at(0, hem_v + 2)
+    hem_l = p.at(-hem_w + sway, hem_v + (sway * 0.3 if dress else 0))
+    hem_r = p.at(hem_w + sway, hem_v - (sway * 0.3 if dress else 0))
+    hem_mid = p.at(sway, hem_v + 2)
     d = (f"M{_n(sh_l[0])},{_n(sh_l[1])} L{_n(sh_l2[0])},{_n(sh_l2[1])} L{_n(sh_r2[0])},{_n(sh_r2[1])} "
          f"L{_n(sh_r[0])},{_n(sh_r[1])} L{_n(waist_r[0])},{_n(waist_r[1])} L{_n(hem_r[0])},{_n(hem_r[1])} "
          f"Q{_n(hem_mid[0])},{_n(hem_mid[1])} {_n(hem_l[0])},{_n(hem_l[1])} "

@@ -162,13 +162,13 @@ def three():
     out = [land(200, 228), grass(236, fill=LIGHT_GREEN)]
     for x, y, c in ((18, 230, RED), (160, 226, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
-    maidens = [(50, 250, 1, RED, YELLOW, ((14, -98), (14, -118))),
-               (132, 250, -1, WHITE, BROWN, ((14, -98), (14, -118))),
-               (91, 256, 1, BLUE, BLACK, ((4, -104), (0, -128)))]
+    maidens = [(50, 250, 1, RED, YELLOW, ((14, -98), (14, -118)), ((-22, -72), (-30, -60)), 8),
+               (132, 250, -1, WHITE, BROWN, ((14, -98), (14, -118)), ((-22, -72), (-30, -60)), 8),
+               (91, 256, 1, BLUE, BLACK, ((4, -104), (0, -128)), ((-18, -66), (-10, -52)), -6)]
     hands = []
-    for x, y, f, dress, hair, near in maidens:
+    for x, y, f, dress, hair, near, far, sway in maidens:
         body, p = person(x, y, 122, f, tunic=dress, hair=hair, dress=True, face='front',
-                         near_arm=near, far_arm=((-16, -70), (-22, -56)), shoes=(BROWN, BROWN))
+                         near_arm=near, far_arm=far, shoes=(BROWN, BROWN), sway=sway)
         out.append(body)
         hands.append(p.at(*near[1]))
     for hx, hy in hands:
