@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/frame.h"
+#include "platform/regular_file.h"
 
 namespace solis {
 
@@ -23,7 +24,7 @@ bool fits_on_screen(const ImageBlock& b, int x, int y) {
 }  // namespace
 
 std::optional<ImageBlock> load_picture(Context& c, const std::string& name) {
-    const File file(std::fopen(c.data.path(name).c_str(), "rb"));
+    const File file(open_regular_file(c.data.path(name)));
     if (!file) return std::nullopt;
     if (std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;
     const long size = std::ftell(file.get());

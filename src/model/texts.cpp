@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/regular_file.h"
+
 namespace solis {
 
 namespace {
@@ -38,7 +40,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // opened, an offset outside it or a short file deliver fewer, down to none.
 std::size_t read_text_mode(const std::string& path, std::int64_t offset, char* out, std::size_t count) {
     if (offset < 0) return 0;
-    File file(std::fopen(path.c_str(), "rb"));
+    File file(open_regular_file(path));
     if (!file) return 0;
     if (std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0) return 0;
 

@@ -1,8 +1,6 @@
 #include "platform/sdl_platform.h"
 
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
@@ -11,12 +9,11 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <sstream>
 #include <vector>
 
+#include "platform/command_runner.h"
+#include "platform/signals.h"
 #include "platform/system_printer.h"
-
-extern char** environ;
 
 namespace solis {
 
@@ -46,13 +43,30 @@ std::uint16_t extended_key(SDL_Keycode sym) {
     return 0;
 }
 
+// Why SDL found no display to use, in the user's terms: the display variables that are set name
+// what could not be reached (SDL itself only lists the drivers it tried).
+std::string display_failure(const char* display, const char* wayland) {
+    const bool x = display && *display, wl = wayland && *wayland;
+    if (!x && !wl) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    if (std::getenv("SDL_VIDEODRIVER")) return SDL_GetError();
+    if (x && wl) return std::string("cannot connect to display ") + display + " or to Wayland display " + wayland;
+    if (x) return std::string("cannot connect to display ") + display;
+    return std::string("cannot connect to Wayland display ") + wayland;
+}
+
 // The longest sleep of an idle poll: about one refresh.
 constexpr int kIdleWaitMs = 16;
 
 class SdlPlatform final : public Platform {
 public:
     SdlPlatform(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, const WindowOptions& o)
-        : window_(w), renderer_(r), texture_(t), options_(o), printer_(make_system_printer()) {
+        : window_(w), renderer_(r), texture_(t), options_(o), printer_(make_system_printer([this] { return answer_events(); })) {
+        // A quit signal wakes the event wait, however long it would block.
+        signals::set_wake([] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
             frame_ms_ = 1000 / mode.refresh_rate;
@@ -63,7 +77,7 @@ public:
 
     bool key_waiting() override {
         const bool applied = pump(0);
-        if (keys_.empty() && !closed_) {
+        if (keys_.empty() && !closed()) {
             present_if_due();
             // At most one button change per call: the program looks at the button after it.
             pump(idle_wait_ms(), /*apply_button=*/!applied);
@@ -72,7 +86,7 @@ public:
     }
 
     std::uint16_t read_key() override {
-        while (keys_.empty() && !closed_) {
+        while (keys_.empty() && !closed()) {
             present_if_due();
             pump(idle_wait_ms());
         }
@@ -99,7 +113,7 @@ public:
         for (;;) {
             present_if_due();
             const std::uint64_t now = SDL_GetTicks64();
-            if (now >= until || closed_) break;
+            if (now >= until || closed()) break;
             const std::uint64_t left = until - now;
             pump(static_cast<int>(left < 8 ? left : 8), /*apply_button=*/false);
         }
@@ -107,28 +121,23 @@ public:
 
     PrinterPort& printer() override { return *printer_; }
 
+    // The window keeps answering (redraws, the close button, quit signals) while the command runs;
+    // a quit ends the command's process group and the program goes on to end.
     void run_command(const std::string& line) override {
-        // The command line is split on spaces and run directly, without a shell in between.
-        std::vector<std::string> words;
-        std::istringstream in(line);
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) return;
-        std::vector<char*> argv;
-        for (auto& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        pid_t pid;
-        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
-        int status;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        run_command_line(line, [this](int max_ms) {
+            present_if_due();
+            pump(max_ms, /*apply_button=*/false);
+            return !closed();
+        });
     }
 
-    bool closed() const override { return closed_; }
+    bool closed() const override { return closed_ || signals::quit_requested(); }
 
     void restore_text_mode() override { shut_down(); }
 
 private:
     void shut_down() {
+        signals::set_wake(nullptr);
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -136,6 +145,14 @@ private:
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
+    }
+
+    // The printer's waits call this between their steps: the window redraws and takes the close
+    // button; false once the program is to end.
+    bool answer_events() {
+        present_if_due();
+        pump(0, /*apply_button=*/false);
+        return !closed();
     }
 
     // How long a poll with no input may sleep in the event wait. Input ends the wait at once, so
@@ -328,6 +345,9 @@ private:
 std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::string& error) {
     // Try only the display systems the desktop says it has (then the bare console), so that a
     // missing one is not reported by its own library on the way.
+    // Quit signals are this program's own (they must also end waits outside SDL's event queue).
+    signals::install();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!std::getenv("SDL_VIDEODRIVER")) {
         std::string drivers;
         if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w) drivers += "wayland,";
@@ -338,8 +358,7 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::s
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         const char* d = std::getenv("DISPLAY");
         const char* w = std::getenv("WAYLAND_DISPLAY");
-        error = (!d || !*d) && (!w || !*w) ? std::string("cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)")
-                                          : std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window: ") + display_failure(d, w);
         return nullptr;
     }
     // SDL falls back to an invisible off-screen driver when there is no display; a user would see

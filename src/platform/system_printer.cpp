@@ -4,18 +4,24 @@
 // that each report is appended to.
 //
 // The status is given in the parallel-port form the printer check reads:
-//   0x90  ready: the queue exists, is idle or printing and accepts jobs; or the device or file
-//         can be written (a file that does not exist yet can be created)
+//   0x90  ready: the queue exists, is idle or printing and accepts jobs; or the file can be
+//         written (a file that does not exist yet can be created), or the device or FIFO opens
+//         for writing without waiting (a FIFO with a reader)
 //   0x18  selected, I/O error: the queue is stopped (paused, for example with cupsdisable)
 //   0x10  selected, busy: the queue rejects jobs (cupsreject)
-//   0x08  I/O error: no printing service answers, no such queue, no default destination, or
-//         the device or file cannot be written
+//   0x08  I/O error: no printing service answers (within the status time limit), no such queue,
+//         no default destination, or the device, FIFO or file cannot be written
 // A failure is also told on the standard error stream, once per change of state.
+//
+// A report is whole or reported: every wait has a time limit and ends early when the program is
+// to end; a job that was created but not completed is cancelled on the server; a file that a
+// report could not be written to whole is cut back to its length before the report.
 
 #include "platform/system_printer.h"
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +33,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform/signals.h"
+
 namespace solis {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::milliseconds;
 
 constexpr std::uint8_t kReady = printer_status::kReady;
 constexpr std::uint8_t kStopped = printer_status::kStopped;
@@ -40,9 +51,16 @@ constexpr int kPrinterStateStopped = 5;  // IPP printer-state "stopped"
 
 // The check reads the status up to three times in a row; one query answers them all, so that an
 // unreachable server costs its time-out once.
-constexpr auto kStatusLifetime = std::chrono::milliseconds(1000);
+constexpr auto kStatusLifetime = Ms(1000);
 
-constexpr int kProbeTimeoutMs = 3000;
+// Time limits (the README's printing section names them).
+constexpr auto kStatusLimit = Ms(3000);     // the whole status query
+constexpr auto kJobStepLimit = Ms(10000);   // each step of a job, and a device taking no bytes
+constexpr auto kCancelLimit = Ms(2000);     // cancelling a job that failed
+constexpr auto kQuitCancelLimit = Ms(500);  // the same when the program is ending
+constexpr double kTickSeconds = 0.1;        // how often a wait looks at the clock and the window
+constexpr int kTickMs = 100;
+constexpr std::size_t kChunkBytes = 4096;   // the report goes to the server in pieces of this size
 
 constexpr const char* kJobTitle = "Solis Tarot reading";
 constexpr const char* kDocumentName = "reading.txt";
@@ -51,16 +69,29 @@ void tell(const std::string& what) { std::fprintf(stderr, "solis-tarot: printer:
 
 bool ipp_ok(ipp_status_t s) { return static_cast<int>(s) < 0x0100; }  // the "successful" range
 
+std::string seconds(Ms limit) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(limit.count()) / 1000.0);
+    return text;
+}
+
 // A file descriptor that closes itself.
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     bool close() {
         const int fd = fd_;
         fd_ = -1;
@@ -71,12 +102,87 @@ private:
     int fd_;
 };
 
-// A destination looked up by name (null: the default), freed with it.
+// Whether a wait may go on: the program is not ending and the window still wants us.
+class Waits {
+public:
+    explicit Waits(std::function<bool()> keep_going) : keep_going_(std::move(keep_going)) {}
+    bool keep_going() const {
+        if (signals::quit_requested()) return false;
+        return !keep_going_ || keep_going_();
+    }
+
+private:
+    std::function<bool()> keep_going_;
+};
+
+// One connection to the printing service whose every wait ends at its deadline or when the
+// program is to end. Why it failed is kept for the message.
+class Connection {
+public:
+    Connection(const Waits& waits, Ms limit) : waits_(waits) {
+        restart(limit);
+        cancel_ = waits_.keep_going() ? 0 : 1;
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             static_cast<int>(limit.count()), &cancel_);
+        if (!http_) {
+            failure_ = cancel_ ? "the program is ending" : std::string("no printing service answers at ") + cupsServer();
+            return;
+        }
+        httpSetTimeout(http_, kTickSeconds, &Connection::on_tick, this);
+    }
+    ~Connection() {
+        if (http_) httpClose(http_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    http_t* get() const { return http_; }
+    // A new deadline for the next step.
+    void restart(Ms limit) {
+        limit_ = limit;
+        deadline_ = Clock::now() + limit;
+    }
+    bool timed_out() const { return timed_out_; }
+    bool ending() const { return ending_; }
+    // Why the last step failed.
+    std::string failure() const {
+        if (!failure_.empty()) return failure_;
+        if (ending_) return "the program is ending";
+        if (timed_out_) return std::string("the printing service at ") + cupsServer() + " did not answer within " + seconds(limit_);
+        const char* text = cupsLastErrorString();
+        return text && *text ? text : "the printing service refused it";
+    }
+
+private:
+    static int on_tick(http_t*, void* self) { return static_cast<Connection*>(self)->tick() ? 1 : 0; }
+    bool tick() {
+        if (!waits_.keep_going()) {
+            ending_ = true;
+            return false;
+        }
+        if (Clock::now() >= deadline_) {
+            timed_out_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    const Waits& waits_;
+    http_t* http_ = nullptr;
+    int cancel_ = 0;
+    Ms limit_{};
+    Clock::time_point deadline_{};
+    bool timed_out_ = false, ending_ = false;
+    std::string failure_;
+};
+
+// A destination looked up by name (empty: the default) on a connection, freed with it.
 class Dest {
 public:
-    Dest(const std::string& name, const std::string& instance)
-        : dest_(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : name.c_str(),
-                                 instance.empty() ? nullptr : instance.c_str())) {}
+    Dest(http_t* http, const std::string& name, const std::string& instance)
+        : dest_(http ? cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(),
+                                        instance.empty() ? nullptr : instance.c_str())
+                     : nullptr) {}
     ~Dest() {
         if (dest_) cupsFreeDests(1, dest_);
     }
@@ -89,47 +195,62 @@ private:
     cups_dest_t* dest_;
 };
 
-class DestInfo {
+// A connection for cancelling: bounded by the clock alone.
+class CancelConnection {
 public:
-    explicit DestInfo(cups_dest_t* dest) : info_(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {}
-    ~DestInfo() {
-        if (info_) cupsFreeDestInfo(info_);
+    explicit CancelConnection(Ms limit) : deadline_(Clock::now() + limit) {
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             static_cast<int>(limit.count()), nullptr);
+        if (http_) httpSetTimeout(http_, kTickSeconds, &CancelConnection::on_tick, this);
     }
-    DestInfo(const DestInfo&) = delete;
-    DestInfo& operator=(const DestInfo&) = delete;
-    cups_dinfo_t* get() const { return info_; }
+    ~CancelConnection() {
+        if (http_) httpClose(http_);
+    }
+    CancelConnection(const CancelConnection&) = delete;
+    CancelConnection& operator=(const CancelConnection&) = delete;
+    http_t* get() const { return http_; }
 
 private:
-    cups_dinfo_t* info_;
+    static int on_tick(http_t*, void* self) {
+        return Clock::now() < static_cast<CancelConnection*>(self)->deadline_ ? 1 : 0;
+    }
+    http_t* http_ = nullptr;
+    Clock::time_point deadline_;
 };
 
-bool path_ready(const std::string& path) {
+enum class PathKind { Missing, Regular, Directory, Special, Unknown };
+
+PathKind path_kind(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode) && ::access(path.c_str(), W_OK) == 0;
-    if (errno != ENOENT) return false;
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Unknown;
+    if (S_ISREG(st.st_mode)) return PathKind::Regular;
+    if (S_ISDIR(st.st_mode)) return PathKind::Directory;
+    return PathKind::Special;
+}
+
+bool can_create_in_folder(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st {};
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-// Appends the bytes; 0, or the errno of what failed.
-int append_to(const std::string& path, const std::string& bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return errno;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return fd.close() ? 0 : errno;
+// Opens the target for appending without ever waiting: a FIFO with no reader fails with ENXIO.
+int open_target(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+// A FIFO opened earlier whose reader has gone reports an error on poll.
+bool still_open_for_writing(int fd) {
+    pollfd p{fd, POLLOUT, 0};
+    return ::poll(&p, 1, 0) >= 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) == 0;
 }
 
 class SystemPrinter final : public PrinterPort {
 public:
-    explicit SystemPrinter(std::string target) : target_(std::move(target)) {
+    SystemPrinter(std::string target, std::function<bool()> keep_going)
+        : target_(std::move(target)), waits_(std::move(keep_going)) {
+        signals::ignore_sigpipe();  // a pipe whose reader went away is a failed write
         if (is_path()) return;
         const auto slash = target_.find('/');
         queue_ = target_.substr(0, slash);
@@ -137,8 +258,9 @@ public:
     }
 
     std::uint8_t status() override {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
         if (!known_ || now - read_at_ >= kStatusLifetime) {
+            why_.clear();
             const std::uint8_t s = query_status();
             if (s != last_ && s != kReady) tell(describe(s));
             last_ = s;
@@ -154,14 +276,21 @@ public:
         std::string job;
         job.swap(pending_);
         known_ = false;  // the next check asks afresh
-        if (job.empty()) return true;
-        if (is_path()) {
-            const int error = append_to(target_, job);
-            if (error != 0) tell("the report could not be written to " + where() + " (" + std::strerror(error) + ")");
-            return error == 0;
+        if (job.empty()) {
+            device_.reset();
+            return true;
         }
-        const bool ok = submit(job);
-        if (!ok) tell("the report could not be handed over to " + where() + reason());
+        if (!waits_.keep_going()) {
+            device_.reset();
+            tell("the report was not sent: the program is ending");
+            return false;
+        }
+        std::string why;
+        const bool ok = is_path() ? write_to_path(job, why) : submit(job, why);
+        if (!ok) {
+            tell(std::string("the report could not be ") + (is_path() ? "written to " : "handed over to ") + where() +
+                 " (" + why + ")");
+        }
         return ok;
     }
 
@@ -173,28 +302,34 @@ private:
         return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
     }
 
-    // Why the last request failed; a server that does not answer at all is named as such.
-    static std::string reason() {
-        const std::string text = cupsLastErrorString() ? cupsLastErrorString() : "";
-        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                    kProbeTimeoutMs, nullptr);
-        if (!http) return std::string(" (no printing service answers at ") + cupsServer() + ")";
-        httpClose(http);
-        return text.empty() ? std::string() : " (" + text + ")";
-    }
-
     std::string describe(std::uint8_t s) const {
         switch (s) {
             case kStopped: return where() + " is stopped";
             case kRejecting: return where() + " is not accepting jobs";
-            default: return where() + (is_path() ? " cannot be written" : " is not available" + reason());
+            default:
+                if (is_path()) return where() + " cannot be written" + (why_.empty() ? "" : " (" + why_ + ")");
+                return where() + " is not available" + (why_.empty() ? "" : " (" + why_ + ")");
         }
     }
 
-    std::uint8_t query_status() const {
-        if (is_path()) return path_ready(target_) ? kReady : kUnavailable;
-        const Dest dest(queue_, instance_);
-        if (!dest.get()) return kUnavailable;
+    std::uint8_t query_status() {
+        if (is_path()) return path_status();
+        if (!waits_.keep_going()) {
+            why_ = "the program is ending";
+            return kUnavailable;
+        }
+        const Connection http(waits_, kStatusLimit);
+        if (!http.get()) {
+            why_ = http.failure();
+            return kUnavailable;
+        }
+        const Dest dest(http.get(), queue_, instance_);
+        if (!dest.get()) {
+            why_ = http.timed_out() || http.ending() ? http.failure()
+                   : queue_.empty()                  ? std::string("no default destination")
+                                                     : std::string("no such queue");
+            return kUnavailable;
+        }
         const char* state = dest.option("printer-state");
         const char* accepting = dest.option("printer-is-accepting-jobs");
         if (state && std::atoi(state) == kPrinterStateStopped) return kStopped;
@@ -202,39 +337,160 @@ private:
         return kReady;
     }
 
-    // One raw job of one document; a job that was created but not completed is cancelled.
-    bool submit(const std::string& job) const {
-        const Dest dest(queue_, instance_);
-        if (!dest.get()) return false;
-        const DestInfo info(dest.get());
-        if (!info.get()) return false;
-        int job_id = 0;
-        if (!ipp_ok(cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &job_id, kJobTitle, 0, nullptr)) ||
-            job_id <= 0)
-            return false;
-        bool ok = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job_id, kDocumentName,
-                                        CUPS_FORMAT_RAW, 0, nullptr, 1) == HTTP_STATUS_CONTINUE;
-        if (ok) {
-            const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.data(), job.size()) == HTTP_STATUS_CONTINUE;
-            ok = ipp_ok(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get())) && written;
+    // A FIFO or device is opened here and kept for the report: opening and closing it again
+    // would tell its reader that the stream had ended.
+    std::uint8_t path_status() {
+        switch (path_kind(target_)) {
+            case PathKind::Regular:
+                device_.reset();
+                if (::access(target_.c_str(), W_OK) == 0) return kReady;
+                why_ = std::strerror(errno);
+                return kUnavailable;
+            case PathKind::Missing:
+                device_.reset();
+                if (can_create_in_folder(target_)) return kReady;
+                why_ = "it does not exist and cannot be created";
+                return kUnavailable;
+            case PathKind::Directory:
+                device_.reset();
+                why_ = "it is a folder";
+                return kUnavailable;
+            case PathKind::Special:
+                if (device_.get() >= 0 && still_open_for_writing(device_.get())) return kReady;
+                device_.reset(open_target(target_));
+                if (device_.get() >= 0) return kReady;
+                why_ = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
+                return kUnavailable;
+            case PathKind::Unknown: break;
         }
-        if (!ok) cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job_id);
-        return ok;
+        why_ = std::strerror(errno);
+        return kUnavailable;
+    }
+
+    // Appends the report in one write where the target takes it. On any failure a regular file is
+    // cut back to its length before the report, so that no part of it remains.
+    bool write_to_path(const std::string& bytes, std::string& why) {
+        Fd fd(device_.get() >= 0 ? device_.release() : open_target(target_));
+        if (fd.get() < 0) {
+            why = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        const bool regular = S_ISREG(st.st_mode);
+        const off_t length_before = st.st_size;
+        int error = write_all(fd.get(), bytes);
+        if (error == 0 && regular && ::fdatasync(fd.get()) != 0) error = errno;
+        if (error != 0 && regular && ::ftruncate(fd.get(), length_before) != 0) {
+            why = std::string(std::strerror(error)) + "; the part written could not be removed: " + std::strerror(errno);
+            return false;
+        }
+        if (error == 0 && !fd.close()) error = errno;  // written and synced: only told
+        if (error != 0) why = std::strerror(error);
+        return error == 0;
+    }
+
+    // 0, or the errno of what failed. Waits (a full pipe) have the job step's time limit since
+    // the last byte taken, and end when the program is to end.
+    int write_all(int fd, const std::string& bytes) {
+        std::size_t done = 0;
+        auto deadline = Clock::now() + kJobStepLimit;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+                deadline = Clock::now() + kJobStepLimit;
+                continue;
+            }
+            if (n == 0) return EIO;
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+            if (!waits_.keep_going()) return ECANCELED;
+            if (Clock::now() >= deadline) return ETIMEDOUT;
+            pollfd p{fd, POLLOUT, 0};
+            ::poll(&p, 1, kTickMs);
+        }
+        return 0;
+    }
+
+    // One raw job of one document; a job that was created but not completed is cancelled.
+    bool submit(const std::string& job, std::string& why) {
+        Connection http(waits_, kJobStepLimit);
+        if (!http.get()) {
+            why = http.failure();
+            return false;
+        }
+        std::string name;
+        {
+            const Dest dest(http.get(), queue_, instance_);
+            if (!dest.get()) {
+                why = http.timed_out() || http.ending() ? http.failure()
+                      : queue_.empty()                  ? std::string("no default destination")
+                                                        : std::string("no such queue");
+                return false;
+            }
+            name = dest.get()->name;
+        }
+        http.restart(kJobStepLimit);
+        const int job_id = cupsCreateJob(http.get(), name.c_str(), kJobTitle, 0, nullptr);
+        if (job_id <= 0) {
+            why = http.failure();
+            return false;
+        }
+        if (send_document(http, name, job_id, job)) return true;
+        why = http.failure();
+        cancel(name, job_id, http.ending() ? kQuitCancelLimit : kCancelLimit);
+        return false;
+    }
+
+    bool send_document(Connection& http, const std::string& name, int job_id, const std::string& job) {
+        http.restart(kJobStepLimit);
+        if (cupsStartDocument(http.get(), name.c_str(), job_id, kDocumentName, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
+            return false;
+        for (std::size_t at = 0; at < job.size(); at += kChunkBytes) {
+            if (!waits_.keep_going()) return false;  // the finish below fails too: nothing is printed
+            http.restart(kJobStepLimit);
+            const std::size_t n = std::min(kChunkBytes, job.size() - at);
+            if (cupsWriteRequestData(http.get(), job.data() + at, n) != HTTP_STATUS_CONTINUE) return false;
+        }
+        if (!waits_.keep_going()) return false;
+        http.restart(kJobStepLimit);
+        return ipp_ok(cupsFinishDocument(http.get(), name.c_str()));
+    }
+
+    // Cancels the job on a connection of its own (the job's may be broken off mid-request),
+    // bounded by the clock alone: it is tried even when the program is ending, briefly.
+    static void cancel(const std::string& name, int job_id, Ms limit) {
+        const CancelConnection http(limit);
+        if (!http.get()) {
+            tell("job " + std::to_string(job_id) + " could not be cancelled: no printing service answers");
+            return;
+        }
+        if (!ipp_ok(cupsCancelJob2(http.get(), name.c_str(), job_id, 0))) {
+            const char* text = cupsLastErrorString();
+            tell("job " + std::to_string(job_id) + " could not be cancelled (" + (text ? text : "") + ")");
+        }
     }
 
     std::string target_;
+    Waits waits_;
     std::string queue_, instance_;
     std::string pending_;
+    Fd device_;  // a FIFO or device opened by the status query, for the report that follows
+    std::string why_;  // why the last status query found the printer not ready
     bool known_ = false;
     std::uint8_t last_ = kReady;
-    std::chrono::steady_clock::time_point read_at_{};
+    Clock::time_point read_at_{};
 };
 
 }  // namespace
 
-std::unique_ptr<PrinterPort> make_system_printer() {
+std::unique_ptr<PrinterPort> make_system_printer(std::function<bool()> keep_going) {
     const char* target = std::getenv("SOLIS_PRINTER");
-    return std::make_unique<SystemPrinter>(target ? std::string(target) : std::string());
+    return std::make_unique<SystemPrinter>(target ? std::string(target) : std::string(), std::move(keep_going));
 }
 
 }  // namespace solis

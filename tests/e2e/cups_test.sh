@@ -46,7 +46,7 @@ stop_cupsd() {
 }
 cleanup() {
     stop_cupsd
-    rm -rf "$WORK"
+    [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
 
