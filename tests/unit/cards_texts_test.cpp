@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "drawing/texts.h"
@@ -257,6 +258,41 @@ TEST(CardsMajorText, MissingOrShortFileGivesBlankLines) {
         s.c.s.Offset = offset;
         Printtext(s.c);
         EXPECT_EQ(s.printed(), blank_text + "\n\n\r") << offset;
+    }
+}
+
+// Something under a data file's name that is not a regular file reads as a missing file: a FIFO
+// that nothing writes to does not hold the program up, a device does not feed it endless bytes.
+TEST(CardsTexts, DataFileThatIsNotARegularFileReadsAsMissing) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& at);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a directory", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    };
+    std::string blank_major, blank_full;
+    for (int line = 0; line < 6; ++line) blank_major += kBlankMajorLine;
+    for (int line = 0; line < 5; ++line) blank_full += std::string(75, ' ') + "\n\r";
+    for (const Case& tc : cases) {
+        TempDir dir;
+        tc.make(dir.path() / "solis.txt");
+        tc.make(dir.path() / "starot.txt");
+        Machine m(dir);
+        m.c.s.Offset = 1;
+        m.c.s.TextStart = 0;
+        m.c.s.Positive = 1;
+        m.c.s.CardNo = 1;
+        Printtext(m.c);
+        EXPECT_EQ(m.printed(), blank_major + "\n\n\r") << tc.what;
+        m.platform.capture.pending.clear();
+        Printtext78(m.c);
+        EXPECT_EQ(m.printed(), blank_full) << tc.what;
+        Text(m.c);
+        Text78(m.c);
+        EXPECT_TRUE(m.c.g.framebuffer() == Graphics().framebuffer()) << tc.what;
     }
 }
 

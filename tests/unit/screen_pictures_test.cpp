@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ const std::vector<FailureCase>& failure_cases() {
         {"missing", [](const Rig&) {}, 7, 72, 182, 300},
         {"a directory, not a file",
          [](const Rig& r) { std::filesystem::create_directory(r.dir.path() / "card40.put"); }, 7, 72, 182, 300},
+        {"a FIFO that nothing writes to",
+         [](const Rig& r) { ASSERT_EQ(::mkfifo((r.dir.path() / "card40.put").c_str(), 0644), 0); }, 7, 72, 182, 300},
+        {"a device, not a file",
+         [](const Rig& r) { std::filesystem::create_symlink("/dev/zero", r.dir.path() / "card40.put"); }, 7, 72, 182,
+         300},
         {"empty", [](const Rig& r) { r.write_file("card40.put", {}); }, 7, 72, 182, 300},
         {"shorter than its header", [](const Rig& r) { r.write_file("card40.put", {0x10, 0x00}); }, 7, 72, 182, 300},
         {"fewer rows than it claims",
