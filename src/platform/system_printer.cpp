@@ -265,7 +265,7 @@ public:
             if (s != last_ && s != kReady) tell(describe(s));
             last_ = s;
             known_ = true;
-            read_at_ = now;
+            read_at_ = Clock::now();  // a slow answer still answers the reads that follow it
         }
         return last_;
     }
@@ -458,7 +458,13 @@ private:
         }
         if (!waits_.keep_going()) return false;
         http.restart(kJobStepLimit);
-        return ipp_ok(cupsFinishDocument(http.get(), name.c_str()));
+        // The server's answer to the document is the proof that it has it. (cupsFinishDocument's
+        // status can be left over from the request before when the connection broke.)
+        const std::string resource = "/printers/" + name;
+        ipp_t* response = cupsGetResponse(http.get(), resource.c_str());
+        const bool accepted = response && ipp_ok(ippGetStatusCode(response));
+        ippDelete(response);
+        return accepted;
     }
 
     // Cancels the job on a connection of its own (the job's may be broken off mid-request),

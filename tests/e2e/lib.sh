@@ -65,3 +65,26 @@ count_colour() {
     convert "$img" -crop "$((w * 2))x$((h * 2))+$((x * 2))+$((y * 2))" +repage -format %c histogram:info:- |
         awk -v c="$colour" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+
+window_id() { xdotool search --name "Solis Tarot" | head -n1; }
+
+# Asks the running program to end: $1 is TERM, INT, HUP or close (its close button, pressed with
+# the wm_close tool named by $WM_CLOSE); $2 names the case. It must end with status 0 within 3 s;
+# ENDED_IN says how long it took, in seconds.
+ask_to_end() {
+    local how=$1 what=$2 start end
+    start=$(date +%s%N)
+    if [ "$how" = close ]; then "$WM_CLOSE" "$(window_id)" || fail "$what: could not send the close request"
+    else kill -"$how" "$APP_PID"; fi
+    for _ in $(seq 150); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.02
+    done
+    end=$(date +%s%N)
+    kill -0 "$APP_PID" 2>/dev/null && fail "$what: still running 3 s after $how"
+    APP_STATUS=0
+    wait "$APP_PID" || APP_STATUS=$?
+    APP_PID=""
+    [ "$APP_STATUS" = 0 ] || fail "$what: exit status $APP_STATUS after $how"
+    ENDED_IN=$(awk -v ns=$((end - start)) 'BEGIN { printf "%.2f", ns / 1e9 }')
+}

@@ -8,6 +8,9 @@
 //                                         the bytes the report must have to EXPECT
 //   print_driver send DIR CODE            writes the report and hands it over without the check;
 //                                         prints "handed over" or "refused"
+//   print_driver bytes N                  hands over a report of N bytes ("0123456789" repeated),
+//                                         larger than any reading, without the check; prints
+//                                         "handed over" or "refused"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +100,7 @@ bool append_expected(const std::string& dir, int code, const std::string& path) 
 }
 
 int usage() {
-    std::cerr << "usage: print_driver make-data DIR | status | check DIR CODE [EXPECT] | send DIR CODE\n";
+    std::cerr << "usage: print_driver make-data DIR | status | check DIR CODE [EXPECT] | send DIR CODE | bytes N\n";
     return 2;
 }
 
@@ -107,6 +110,15 @@ int run(int argc, char** argv) {
     if (command == "make-data" && argc == 3) return make_data(argv[2]) ? 0 : 1;
 
     DriverPlatform platform;
+    if (command == "bytes" && argc == 3) {
+        const long n = std::atol(argv[2]);
+        if (n <= 0) return usage();
+        std::string report;
+        for (long i = 0; i < n; ++i) report.push_back(static_cast<char>('0' + i % 10));
+        platform.printer().write(report);
+        std::printf("%s\n", platform.printer().end_report() ? "handed over" : "refused");
+        return 0;
+    }
     if (command == "status" && argc == 2) {
         std::printf("0x%02X\n", platform.printer().status());
         return 0;
