@@ -7,14 +7,10 @@ either direction, and the outlines stay about one screen pixel wide whatever the
 
 import math
 
-from frame import BLACK, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, GREY, WHITE
+from frame import BLACK, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
 from figures import (rect, circle, ellipse, poly, path, line, limb, head, head_side, leaf, _n,
                      SW)
 
-try:                      # one skin colour for the whole deck, wherever it is defined
-    from frame import SKIN
-except ImportError:
-    from figures import SKIN
 
 HIP = (0, -46)                          # the pivot a bending body turns about
 SHOULDER_NEAR, SHOULDER_FAR = (6, -77), (-6, -77)

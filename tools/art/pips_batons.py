@@ -6,12 +6,12 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 
 import math
 
-from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
-                   CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
-from figures import rect, circle, ellipse, poly, path, line, limb, brick_wall, flower, horse, _n
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE,
+                   SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
+from figures import rect, circle, poly, path, line, brick_wall, flower, horse, _n
 from emblems import baton, hand, cloud, leaf
-from pip_figures import (SKIN, person, staff, laurel, laurel_crown, bandage, castle, house,
-                         bush_of_flowers, grass_tufts, reach, STAND, STRIDE)
+from pip_figures import (SKIN, person, staff, laurel, laurel_crown, bandage, castle, house, grass_tufts,
+                         reach, STAND, STRIDE)
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H

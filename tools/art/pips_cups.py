@@ -10,9 +10,9 @@ import math
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
                    CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
 from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, tree, wing,
-                     brick_wall, _n)
+                     brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
-from pip_figures import SKIN, person, laurel, castle, house, bush_of_flowers, grass_tufts, staff, STAND
+from pip_figures import SKIN, person, laurel, castle, house, bush_of_flowers
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
@@ -114,10 +114,13 @@ def lion_head(cx, cy, r):
     return (wing(cx - r * 0.6, cy, r * 2.6, r * 1.3, WHITE, -1, GREY)
             + wing(cx + r * 0.6, cy, r * 2.6, r * 1.3, WHITE, 1, GREY)
             + poly(mane, BROWN)
+            + circle(cx - r * 0.55, cy - r * 0.58, r * 0.22, GOLD, BLACK, 0.8)
+            + circle(cx + r * 0.55, cy - r * 0.58, r * 0.22, GOLD, BLACK, 0.8)
             + circle(cx, cy, r * 0.6, GOLD)
+            + ellipse(cx, cy + r * 0.3, r * 0.32, r * 0.22, YELLOW, BLACK, 0.7)
             + rect(cx - r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
             + rect(cx + r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
-            + poly([(cx - r * 0.15, cy + r * 0.15), (cx + r * 0.15, cy + r * 0.15), (cx, cy + r * 0.3)], BLACK, None))
+            + poly([(cx - r * 0.14, cy + r * 0.14), (cx + r * 0.14, cy + r * 0.14), (cx, cy + r * 0.28)], BLACK, None))
 
 
 def caduceus(x, top, bottom):
@@ -183,7 +186,6 @@ def three():
 
 
 def leaf_on(x, y):
-    from figures import leaf
     return leaf(x, y, 5, -60, GREEN)
 
 
@@ -287,7 +289,6 @@ def vision(kind, x, y):
         return (path(f"M{x - 6},{y + 8} Q{x - 6},{y - 9} {x},{y - 9} Q{x + 6},{y - 9} {x + 6},{y + 8} Z", WHITE)
                 + path(f"M{x - 2},{y - 4} L{x - 2},{y + 6} M{x + 2},{y - 4} L{x + 2},{y + 6}", None, GREY, 0.9))
     # a head
-    from figures import head
     return head(x, y, 6, YELLOW, 'curly')
 
 
