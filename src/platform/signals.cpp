@@ -14,6 +14,7 @@ namespace solis::signals {
 namespace {
 
 volatile std::sig_atomic_t g_requested = 0;
+static_assert(sizeof(std::sig_atomic_t) == sizeof(int), "the quit flag is handed out as an int");
 int g_pipe[2] = {-1, -1};  // written once by the first request; never drained, so it stays readable
 
 std::mutex g_wake_mutex;
@@ -76,6 +77,8 @@ void ignore_sigpipe() {
 bool quit_requested() { return g_requested != 0; }
 
 int quit_fd() { return g_pipe[0]; }
+
+int* quit_flag() { return const_cast<int*>(reinterpret_cast<volatile int*>(&g_requested)); }
 
 void set_wake(std::function<void()> wake) {
     {

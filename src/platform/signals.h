@@ -25,6 +25,10 @@ bool quit_requested();
 // A descriptor that turns readable once a quit is requested, for poll().
 int quit_fd();
 
+// An int that turns nonzero once a quit is requested, for a library call that polls a cancel
+// flag of its own (the print service's connect).
+int* quit_flag();
+
 // Called once, on the watcher thread, when the first request comes (or at once if one came
 // already). Set it before anything waits; it replaces any earlier one.
 void set_wake(std::function<void()> wake);

@@ -121,11 +121,16 @@ class Connection {
 public:
     Connection(const Waits& waits, Ms limit) : waits_(waits) {
         restart(limit);
-        cancel_ = waits_.keep_going() ? 0 : 1;
+        if (!waits_.keep_going()) {
+            ending_ = true;
+            return;
+        }
+        // A quit signal cuts a slow connect short too.
         http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             static_cast<int>(limit.count()), &cancel_);
+                             static_cast<int>(limit.count()), signals::quit_flag());
         if (!http_) {
-            failure_ = cancel_ ? "the program is ending" : std::string("no printing service answers at ") + cupsServer();
+            if (signals::quit_requested()) ending_ = true;
+            else failure_ = std::string("no printing service answers at ") + cupsServer();
             return;
         }
         httpSetTimeout(http_, kTickSeconds, &Connection::on_tick, this);
@@ -169,7 +174,6 @@ private:
 
     const Waits& waits_;
     http_t* http_ = nullptr;
-    int cancel_ = 0;
     Ms limit_{};
     Clock::time_point deadline_{};
     bool timed_out_ = false, ending_ = false;

@@ -234,7 +234,7 @@ bool readable(int fd, int ms) {
 }
 
 // Each of the three signals is taken as a request to end (the process is not killed), wakes the
-// waiting side once and shows on the descriptor; SIGPIPE is ignored. Each in a process of its own,
+// waiting side once and shows on the descriptor and the flag; SIGPIPE is ignored. Each in a process of its own,
 // since a request cannot be taken back.
 TEST(PlatformSignals, QuitSignalsAreRequestsAndWakeTheWait) {
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
@@ -249,11 +249,13 @@ TEST(PlatformSignals, QuitSignalsAreRequestsAndWakeTheWait) {
                 });
                 if (signals::quit_requested()) std::_Exit(12);
                 if (readable(signals::quit_fd(), 0)) std::_Exit(13);
+                if (*signals::quit_flag() != 0) std::_Exit(18);
                 ::raise(SIGPIPE);
                 ::raise(sig);
                 if (!signals::quit_requested()) std::_Exit(14);
                 if (!readable(woken[0], 2000)) std::_Exit(15);
                 if (!readable(signals::quit_fd(), 0)) std::_Exit(16);
+                if (*signals::quit_flag() == 0) std::_Exit(19);
                 ::raise(sig);  // a second one changes nothing
                 std::_Exit(signals::quit_requested() ? 0 : 17);
             },
