@@ -45,13 +45,11 @@ EOF_CASES
 # ---------------------------------------------------------------- MUSIC that never returns
 mkdir -p "$E2E_TMP/bin/SBSIM"
 export MUSIC_LOG=$E2E_TMP/music.log
-# No "#!" line: exec refuses it and the program runs it with /bin/sh. The title cue returns;
-# the STOP of a spread start never does, and leaves a child of its own running.
+# No "#!" line: exec refuses it and the program runs it with /bin/sh. The cue named by
+# $MUSIC_HANG never returns, and leaves a child of its own running; the others return at once.
 cat >"$E2E_TMP/bin/MUSIC" <<'EOF_MUSIC'
 echo "$$ $*" >>"$MUSIC_LOG"
-case $2 in
-    /STOP) sleep 300 & wait ;;
-esac
+if [ "$2" = "$MUSIC_HANG" ]; then sleep 300 & wait; fi
 EOF_MUSIC
 chmod 755 "$E2E_TMP/bin/MUSIC"
 
@@ -60,9 +58,26 @@ group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/' | w
 logged() { grep -c -- "$1" "$MUSIC_LOG" 2>/dev/null || true; }
 red_in_quit_cell() { count_colour "$1" "#AA0000" 7 5 75 13; }
 
+# The title cue, as it starts the program: the window stays and the program ends when asked.
+for how in TERM close; do
+    : >"$MUSIC_LOG"
+    MUSIC_HANG=/START:1 PATH=$E2E_TMP/bin:$PATH SOLIS_DATA_DIR=$DATA start_app "$APP"
+    for _ in $(seq 50); do [ "$(logged /START:1)" -gt 0 ] && break; sleep 0.1; done
+    [ "$(logged /START:1)" = 1 ] || fail "the title cue did not run the MUSIC file without #!"
+    music_pid=$(cut -d' ' -f1 "$MUSIC_LOG")
+    sleep 1
+    [ "$(group_alive "$music_pid")" -ge 2 ] || fail "MUSIC and its child are not running at the title cue"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended during the title cue"
+    ask_to_end "$how" "$how during the title cue"
+    for _ in $(seq 50); do [ "$(group_alive "$music_pid")" = 0 ] && break; sleep 0.05; done
+    [ "$(group_alive "$music_pid")" = 0 ] || fail "$how: MUSIC (group $music_pid) still runs after the program ended"
+    echo "$how while the title cue never returns: ended in $ENDED_IN s with status 0, MUSIC and its child ended"
+done
+
+# A spread's cue, with the main menu on show.
 for how in TERM INT HUP close; do
     : >"$MUSIC_LOG"
-    PATH=$E2E_TMP/bin:$PATH SOLIS_DATA_DIR=$DATA start_app "$APP"
+    MUSIC_HANG=/STOP PATH=$E2E_TMP/bin:$PATH SOLIS_DATA_DIR=$DATA start_app "$APP"
     for _ in $(seq 50); do [ "$(logged /START:1)" -gt 0 ] && break; sleep 0.1; done
     [ "$(logged /START:1)" = 1 ] || fail "the title cue did not run the MUSIC file without #!"
     sleep 4.3; key space; sleep 1.2
