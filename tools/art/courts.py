@@ -452,7 +452,7 @@ def queen_batons(look):
 
 
 def knight_batons(look):
-    marks = salamander(-3, -100, .6, YELLOW, -80) + salamander(7, -98, .6, YELLOW, -100)
+    marks = salamander(-4, -99, .8, YELLOW, -80) + salamander(8, -97, .8, YELLOW, -100)
     arms = (limb([(-2, -114), (10, -104), (20, -116)], 7, GREY)
             + emblems.baton(24, -130, 1.35, 24) + emblems.hand(20, -118, .8, 24))
     r = rider(GREY, RED, look['hair'], arms=arms, tunic_marks=marks)
@@ -523,9 +523,10 @@ def knight_cups(look):
 def page_cups(look):
     marks = "".join(flower(CX + u, v, 5, RED, YELLOW) for u, v in ((-8, 134), (8, 166), (-10, 176), (10, 140)))
     body = page_body(CX - 8, LIGHT_BLUE, BLUE, look['hair'], cap=BLUE, feather=WHITE, marks=marks, head_turn=1)
+    # the fish peeps out over the rim, looking back at him
     arms = (limb([(CX + 4, 120), (CX + 22, 132), (CX + 28, 118)], 8, LIGHT_BLUE)
+            + fish(CX + 30, 86, 1.3, -1, LIGHT_BLUE, 40)
             + emblems.cup(CX + 30, 104, 0.95) + hand(CX + 30, 120, 3.4)
-            + fish(CX + 30, 86, 1.4, 1, BLUE, -70)
             + limb([(CX - 20, 120), (CX - 30, 140), (CX - 24, 152)], 8, LIGHT_BLUE) + hand(CX - 24, 153, 3))
     return minors.land_cups() + body + arms
 
@@ -560,7 +561,7 @@ def knight_swords(look):
     arms = (limb([(-2, -114), (12, -128), (20, -142)], 7, GREY)
             + emblems.sword(36, -168, 1.0, 40) + emblems.hand(20, -144, .8, 40))
     r = rider(GREY, look['robe'], look['hair'], arms=arms, lean=14)
-    scene = (minors.land_swords() + wind_tree(30, 238, 62, -1) + wind_tree(166, 236, 50, -1)
+    scene = (minors.land_swords() + wind_tree(44, 238, 88, -1) + wind_tree(162, 236, 72, -1)
              + wind_lines([(60, 60, 30), (110, 80, 24), (30, 110, 20), (130, 40, 26)])
              + horse(CX + 4, GROUND, 'gallop', GREY, WHITE, BLUE, LIGHT_CYAN, r, lift=8)
              + emblems.cloud(40, 244, .6) + emblems.cloud(146, 240, .5))
@@ -580,7 +581,7 @@ def page_swords(look):
 
 def king_pentacles(look):
     def deco(x, y):
-        return bull_head(x, y + 10, 7) if y < 100 else bull_head(x, y + 4, 4.5)
+        return bull_head(x, y + 12, 9) if y < 100 else bull_head(x, y + 2, 6)
     marks = grapes(CX - 12, 130) + grapes(CX + 12, 128) + grapes(CX - 20, 200) + grapes(CX + 20, 200) + grapes(CX, 160)
     coin = emblems.pentacle(CX + 22, 168, 1.0)
     right = (limb([(CX - 18, 118), (CX - 30, 142), (CX - 34, 160)], 9, look['robe'])
