@@ -71,9 +71,11 @@ target_link_libraries(putconv PRIVATE solis_picture_tools)
 add_executable(contactsheet tools/contactsheet.cpp)
 target_link_libraries(contactsheet PRIVATE solis_picture_tools)
 
-# Pictures beside their full-deck texts; draws with the program's own 8 x 16 font.
-add_executable(textsheet tools/textsheet.cpp ${CMAKE_BINARY_DIR}/gen/fonts_data.cpp)
-target_link_libraries(textsheet PRIVATE solis_picture_tools solis_texts_pack)
+# Pictures beside their full-deck texts, in the program's own 8 x 16 font (from its library).
+add_library(solis_text_sheet STATIC tools/text_sheet.cpp)
+target_link_libraries(solis_text_sheet PUBLIC solis_picture_tools solis_texts_pack solis_core)
+add_executable(textsheet tools/textsheet.cpp)
+target_link_libraries(textsheet PRIVATE solis_text_sheet)
 
 # ---------------------------------------------------------------- the data files
 file(GLOB SOLIS_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/texts/card*.txt)
@@ -113,7 +115,7 @@ function(solis_data_checks)
   if(NOT SOLIS_TESTS OR NOT TARGET solis_tests)
     return()
   endif()
-  target_link_libraries(solis_tests PRIVATE solis_texts_pack solis_picture_tools)
+  target_link_libraries(solis_tests PRIVATE solis_texts_pack solis_picture_tools solis_text_sheet)
 
   add_executable(check_pictures tests/data/check_pictures.cpp)
   target_link_libraries(check_pictures PRIVATE solis_picture_tools)
