@@ -122,6 +122,9 @@ function(solis_data_checks)
 
   # Wording of the real sources: all texts there and fitting, none alike, no worn sentences.
   add_test(NAME Tools.TextsCheck COMMAND packtexts --check ${CMAKE_SOURCE_DIR}/data/texts)
+  # The house style of the real sources: no house-domain checklists, no one-word last lines, one
+  # spelling per word, no worn four-word runs (texts_check --report data/texts shows the figures).
+  add_test(NAME Tools.TextsStyle COMMAND texts_check ${CMAKE_SOURCE_DIR}/data/texts)
   # The built pictures: fails until all 80 are drawn. With SOLIS_CHECK_SUBJECTS on (the default)
   # it also holds the subjects table under tools/art/subjects/ against the full-deck texts.
   if(SOLIS_CHECK_SUBJECTS)
