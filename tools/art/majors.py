@@ -1230,7 +1230,7 @@ def card_fool():
     s.append(flower(cx - 34, 81, 8, WHITE, YELLOW))
     # head turned up to the sky, laurel cap with a red feather
     s.append(rect(cx - 3, 72, 6, 9, SKIN))
-    s.append(head_side(cx - 1, 66, 9.5, -1, BROWN))
+    s.append(group(head_side(cx - 1, 66, 9.5, -1, BROWN), f"rotate(22 {cx - 1} 66)"))
     s.append(path(f"M{cx - 11},{59} Q{cx - 2},{46} {cx + 9},{56} L{cx + 8},{61} Q{cx - 2},{56} {cx - 11},{60} Z", GREEN))
     for k in range(4):
         s.append(leaf(cx - 8 + k * 5, 56 - (k in (1, 2)) * 2, 5, -110 + k * 15, LIGHT_GREEN))

@@ -4,8 +4,9 @@ Run from anywhere: python3 tools/art/minors.py [output folder]
 The output folder defaults to data/pictures/ of this repository.
 
 Each suit has its own scene colours; pip cards show the suit emblem exactly as many times as
-their rank, court cards show a figure holding the emblem, and the plate at the bottom repeats
-the rank as shapes: one small suit mark per pip, or a rank sign between two suit marks.
+their rank, court cards (drawn in courts.py) show their figure and what its text names, and the
+plate at the bottom repeats the rank as shapes: one small suit mark per pip, or a rank sign
+between two suit marks.
 """
 
 import importlib
@@ -17,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
                    PLATE_Y, PLATE_H, BACK_W, BACK_H, card_frame, svg)
-from emblems import (baton, cup, sword, pentacle, hand, palm_hand, cloud, court_figure,  # noqa: E402
+from emblems import (baton, cup, sword, pentacle, hand, palm_hand, cloud,  # noqa: E402
                      star_points, leaf)
 
 SUITS = ['batons', 'cups', 'swords', 'pentacles']
@@ -366,17 +367,6 @@ def ace_card(suit):
 def court_card(suit, rank):
     import courts                     # the court scenes live in their own module
     return courts.court_card(suit, rank)
-
-
-def plain_court_card(suit, rank):
-    look = SUIT_LOOK[suit]
-    scale = {'king': 1.0, 'queen': 1.0, 'knight': 1.1, 'page': 1.2}[rank]
-    x = CX - 10 if rank == 'knight' else CX
-    robe, trim = look['queen'] if rank == 'queen' else (look['robe'], look['trim'])
-    scene = look['land']() + court_figure(
-        rank, suit, x, GROUND, scale, robe=robe, trim=trim, hair=look['hair'],
-        seat=look['seat'], seat_inner=look['seat_inner'], coat=look['coat'], mane=look['mane'])
-    return card_frame(scene, court_plate(suit, rank), look['sky'])
 
 
 # ---------------------------------------------------------------------------------------------
