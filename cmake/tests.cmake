@@ -31,3 +31,9 @@ add_test(NAME Source.LayersPointDown
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check.sh ${CMAKE_SOURCE_DIR})
 add_test(NAME Source.LayersCheckFindsFaults
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check_test.sh)
+
+# The window backend on SDL's dummy video driver: no display needed.
+file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS tests/window/*.cpp)
+add_executable(solis_window_tests ${WINDOW_TEST_SOURCES})
+target_link_libraries(solis_window_tests PRIVATE solis_desktop GTest::gtest GTest::gtest_main)
+gtest_discover_tests(solis_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy TIMEOUT 60)

@@ -28,7 +28,10 @@ void HeadlessPlatform::pump() {
         case Event::Down: button_ = true; break;
         case Event::Up: button_ = false; break;
         case Event::Idle: break;
-        case Event::Snapshot: snapshots.push_back(gfx_.framebuffer()); break;
+        case Event::Snapshot:
+            snapshots.push_back(gfx_.framebuffer());
+            snapshot_cursor.push_back(cursor_visible());
+            break;
     }
 }
 

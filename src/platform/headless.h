@@ -34,7 +34,8 @@ public:
     void push_idle(int pumps = 1) {
         for (int i = 0; i < pumps; ++i) script_.push_back({Event::Idle});
     }
-    // Keeps a copy of the screen as it is when the program reaches this point of the script.
+    // Keeps a copy of the screen, and whether the cursor is shown, as they are when the program
+    // reaches this point of the script.
     void push_snapshot() { script_.push_back({Event::Snapshot}); }
     bool script_ended() const { return ended_; }
     std::size_t events_left() const { return script_.size(); }
@@ -51,6 +52,7 @@ public:
     std::uint64_t virtual_ms = 0;
     std::uint64_t pumps = 0;
     std::vector<std::array<std::uint8_t, kScreenW * kScreenH>> snapshots;
+    std::vector<bool> snapshot_cursor;  // whether the cursor was shown at each snapshot
 
     // Platform.
     bool key_waiting() override;

@@ -30,8 +30,9 @@ public:
 
     Graphics& gfx() { return gfx_; }
 
-    // Keyboard. key_waiting() lets the machine deliver pending input (it may sleep a few
-    // milliseconds when nothing happens) and never blocks for long; read_key() waits for a key.
+    // Keyboard. key_waiting() lets the machine deliver pending input; when nothing has come it may
+    // sleep until the next key, click or other event (the program has nothing else to do then);
+    // read_key() waits for a key.
     virtual bool key_waiting() = 0;
     virtual std::uint16_t read_key() = 0;
 
@@ -43,6 +44,12 @@ public:
     }
     void cursor_hide() {
         if (mouse_present_ && cursor_level_ > -32768) --cursor_level_;  // the driver's counter is 16-bit
+    }
+    // Undoes every hide at once: where a screen shows the cursor on every pass of a loop that
+    // would pass many times in a moment, the level is back at shown however many hides came
+    // before, whether the machine's wait lets the loop pass often or only once per event.
+    void cursor_show_all() {
+        if (mouse_present_) cursor_level_ = 0;
     }
     bool cursor_visible() const { return mouse_present_ && cursor_level_ == 0; }
     virtual bool left_button() = 0;             // down at this moment

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -11,7 +12,12 @@
 #include <deque>
 #include <vector>
 
+#include "platform/arrow.h"
 #include "platform/command_runner.h"
+#include "platform/frame_convert.h"
+#include "platform/sdl_keys.h"
+#include "platform/sdl_pointer.h"
+#include "platform/sdl_present.h"
 #include "platform/signals.h"
 #include "platform/system_printer.h"
 
@@ -22,25 +28,12 @@ namespace {
 // When the process started, for the start-up figure the benchmarks read.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
-// Scan codes of the keys that arrive as extended keys (ASCII 0).
-std::uint16_t extended_key(SDL_Keycode sym) {
-    switch (sym) {
-        case SDLK_UP: return 0x4800;
-        case SDLK_DOWN: return 0x5000;
-        case SDLK_LEFT: return 0x4B00;
-        case SDLK_RIGHT: return 0x4D00;
-        case SDLK_HOME: return 0x4700;
-        case SDLK_END: return 0x4F00;
-        case SDLK_PAGEUP: return 0x4900;
-        case SDLK_PAGEDOWN: return 0x5100;
-        case SDLK_INSERT: return 0x5200;
-        case SDLK_DELETE: return 0x5300;
-        default: break;
-    }
-    if (sym >= SDLK_F1 && sym <= SDLK_F10) return static_cast<std::uint16_t>((0x3B + (sym - SDLK_F1)) << 8);
-    if (sym == SDLK_F11) return 0x8500;
-    if (sym == SDLK_F12) return 0x8600;
-    return 0;
+// Values of the shown frame beyond the 16 palette entries: the drawn arrow's two colours.
+constexpr std::uint8_t kArrowBlack = 16, kArrowWhite = 17;
+
+bool env_is(const char* name, const char* value) {
+    const char* v = std::getenv(name);
+    return v && std::strcmp(v, value) == 0;
 }
 
 // Why SDL found no display to use, in the user's terms: the display variables that are set name
@@ -54,13 +47,11 @@ std::string display_failure(const char* display, const char* wayland) {
     return std::string("cannot connect to Wayland display ") + wayland;
 }
 
-// The longest sleep of an idle poll: about one refresh.
-constexpr int kIdleWaitMs = 16;
-
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t, const WindowOptions& o)
-        : window_(w), renderer_(r), texture_(t), options_(o), printer_(make_system_printer([this] { return answer_events(); })) {
+    SdlPlatform(SDL_Window* w, std::unique_ptr<Presenter> presenter, const WindowOptions& o)
+        : window_(w), presenter_(std::move(presenter)), options_(o), pointer_(o.drawn_pointer),
+          printer_(make_system_printer([this] { return answer_events(); })) {
         // A quit signal wakes the event wait, however long it would block.
         signals::set_wake([] {
             SDL_Event quit{};
@@ -72,23 +63,30 @@ public:
             frame_ms_ = 1000 / mode.refresh_rate;
         SDL_StartTextInput();
         report_key_latency_ = std::getenv("SOLIS_REPORT_KEY_LATENCY") != nullptr;
+        shown_.fill(0xFF);  // matches no frame: the first present sends everything
+        argb_.fill(0xFF000000u);
+        pointer_.update(false, presenter_->scale());
     }
     ~SdlPlatform() override { shut_down(); }
 
+    // A poll: takes what has arrived; when there is no key and no new press, waits for the next
+    // event, or only until a changed screen is due, or one refresh while the button is held (the
+    // screens act on a held button on every pass). Idle, it sleeps until something happens.
     bool key_waiting() override {
-        const bool applied = pump(0);
-        if (keys_.empty() && !closed()) {
-            present_if_due();
-            // At most one button change per call: the program looks at the button after it.
-            pump(idle_wait_ms(), /*apply_button=*/!applied);
+        pump(Pump::Poll, 0);
+        if (keys_.empty() && !closed() && !fresh_press_) {
+            show_changes();
+            pump(Pump::Poll, wait_limit_ms(-1, /*polling=*/true));
+            show_changes();
         }
         return !keys_.empty();
     }
 
+    // Waiting for a key: every click and release on the way is taken and over.
     std::uint16_t read_key() override {
         while (keys_.empty() && !closed()) {
-            present_if_due();
-            pump(idle_wait_ms());
+            show_changes();
+            pump(Pump::Take, wait_limit_ms(-1, /*polling=*/false));
         }
         if (keys_.empty()) return 0;
         const std::uint16_t k = keys_.front();
@@ -99,7 +97,6 @@ public:
     bool mouse_reset() override {
         // A desktop always has a pointer; the program treats it as an installed mouse.
         set_mouse_present(true);
-        SDL_ShowCursor(SDL_DISABLE);
         return true;
     }
     bool left_button() override { return button_; }
@@ -108,25 +105,28 @@ public:
     std::int64_t calendar_seconds() override { return static_cast<std::int64_t>(std::time(nullptr)); }
     std::uint64_t monotonic_ms() override { return SDL_GetTicks64(); }
 
+    // A fixed pause keeps its deadline. Input on the way is taken as it comes, so the button reads
+    // as it is at the end and a click inside the pause is over.
     void delay(int ms) override {
         const std::uint64_t until = SDL_GetTicks64() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
         for (;;) {
-            present_if_due();
+            show_changes();
             const std::uint64_t now = SDL_GetTicks64();
             if (now >= until || closed()) break;
-            const std::uint64_t left = until - now;
-            pump(static_cast<int>(left < 8 ? left : 8), /*apply_button=*/false);
+            pump(Pump::Take, wait_limit_ms(static_cast<int>(until - now), /*polling=*/false));
         }
+        pump(Pump::Take, 0);
     }
 
     PrinterPort& printer() override { return *printer_; }
 
     // The window keeps answering (redraws, the close button, quit signals) while the command runs;
-    // a quit ends the command's process group and the program goes on to end.
+    // a quit ends the command's process group and the program goes on to end. Clicks on the way
+    // are taken, as in a pause.
     void run_command(const std::string& line) override {
         run_command_line(line, [this](int max_ms) {
-            present_if_due();
-            pump(max_ms, /*apply_button=*/false);
+            show_changes();
+            pump(Pump::Take, max_ms);
             return !closed();
         });
     }
@@ -136,50 +136,58 @@ public:
     void restore_text_mode() override { shut_down(); }
 
 private:
+    // Poll: a left press ends the pump, so that it reads as down at least until the next poll
+    // (a click between two polls of a waiting screen is seen once). Take: everything is applied.
+    enum class Pump { Poll, Take };
+
     void shut_down() {
         signals::set_wake(nullptr);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        if (window_) SDL_Quit();
-        texture_ = nullptr;
-        renderer_ = nullptr;
+        presenter_.reset();
+        if (window_) {
+            SDL_DestroyWindow(window_);
+            SDL_Quit();
+        }
         window_ = nullptr;
     }
 
     // The printer's waits call this between their steps: the window redraws and takes the close
     // button; false once the program is to end.
     bool answer_events() {
-        present_if_due();
-        pump(0, /*apply_button=*/false);
+        show_changes();
+        pump(Pump::Take, 0);
         return !closed();
     }
 
-    // How long a poll with no input may sleep in the event wait. Input ends the wait at once, so
-    // only a changed screen held back by the once-per-refresh limit needs a shorter one.
-    int idle_wait_ms() const {
+    // How long the next event wait may last, in ms; -1 for no limit. `deadline` is the caller's
+    // own limit (-1 for none).
+    int wait_limit_ms(int deadline, bool polling) const {
         if (options_.busy_poll) return 0;
-        if (!present_wanted()) return kIdleWaitMs;
-        const std::uint64_t since = SDL_GetTicks64() - last_present_ms_;
-        return since >= static_cast<std::uint64_t>(frame_ms_) ? 1 : static_cast<int>(frame_ms_ - since);
+        int limit = deadline;
+        const auto tighten = [&limit](int ms) {
+            if (ms < 1) ms = 1;
+            if (limit < 0 || ms < limit) limit = ms;
+        };
+        if (present_wanted()) {
+            const std::uint64_t since = SDL_GetTicks64() - last_present_ms_;
+            tighten(frames_ == 0 || since >= static_cast<std::uint64_t>(frame_ms_) ? 1
+                                                                                  : static_cast<int>(frame_ms_ - since));
+        }
+        if (polling && button_) tighten(frame_ms_);
+        return limit;
     }
 
-    // Returns whether it applied a button change.
-    bool pump(int wait_ms, bool apply_button = true) {
-        if (!window_) { closed_ = true; return false; }
+    void pump(Pump mode, int wait_ms) {
+        fresh_press_ = false;
+        if (!window_) { closed_ = true; return; }
         SDL_Event e;
-        bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
+        bool got = wait_ms == 0 ? SDL_PollEvent(&e) != 0
+                   : wait_ms < 0 ? SDL_WaitEvent(&e) != 0
+                                 : SDL_WaitEventTimeout(&e, wait_ms) != 0;
         while (got) {
             handle(e);
-            got = SDL_PollEvent(&e);
+            if (mode == Pump::Poll && fresh_press_) break;
+            got = SDL_PollEvent(&e) != 0;
         }
-        // One button transition per pump, so that a click shorter than one poll is still seen.
-        if (apply_button && !transitions_.empty()) {
-            button_ = transitions_.front();
-            transitions_.pop_front();
-            return true;
-        }
-        return false;
     }
 
     void handle(const SDL_Event& e) {
@@ -187,31 +195,45 @@ private:
             case SDL_QUIT: closed_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    presenter_->window_changed();
                     force_present_ = true;
+                }
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
                 note_key();
-                key_down(e.key.keysym);
+                const KeyPress k = key_press(e.key.keysym.sym, e.key.keysym.mod);
+                text_allowed_ = k.kind == KeyPress::Text;
+                if (k.kind == KeyPress::Key) keys_.push_back(k.key);
+                if (k.kind == KeyPress::ToggleFullScreen) toggle_full_screen();
                 break;
+            }
             case SDL_TEXTINPUT:
+                if (!text_allowed_) break;
                 note_key();
                 for (const char* p = e.text.text; *p; ++p) {
                     const unsigned char c = static_cast<unsigned char>(*p);
-                    if (c >= 32 && c < 127 && !suppress_text_) keys_.push_back(c);
+                    if (c >= 32 && c < 127) keys_.push_back(c);
                 }
-                suppress_text_ = false;
                 break;
             case SDL_MOUSEMOTION: set_pointer(e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     set_pointer(e.button.x, e.button.y);
-                    transitions_.push_back(e.type == SDL_MOUSEBUTTONDOWN);
+                    button_ = e.type == SDL_MOUSEBUTTONDOWN;
+                    if (button_) fresh_press_ = true;
                 }
                 break;
             default: break;
         }
+    }
+
+    void toggle_full_screen() {
+        fullscreen_ = !fullscreen_;
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        presenter_->window_changed();
+        force_present_ = true;
     }
 
     // SOLIS_REPORT_KEY_LATENCY: the time from a key arriving to the next present, on stderr.
@@ -223,74 +245,65 @@ private:
     }
 
     void set_pointer(int x, int y) {
+        presenter_->to_screen(x, y);
         mx_ = x < 0 ? 0 : (x >= kScreenW ? kScreenW - 1 : x);
         my_ = y < 0 ? 0 : (y >= kScreenH ? kScreenH - 1 : y);
-        if (cursor_visible()) force_present_ = true;
     }
 
-    void key_down(const SDL_Keysym& k) {
-        const bool alt = (k.mod & KMOD_ALT) != 0, ctrl = (k.mod & KMOD_CTRL) != 0;
-        if (alt && (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER)) {
-            fullscreen_ = !fullscreen_;
-            SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            force_present_ = true;
-            suppress_text_ = true;
-            return;
-        }
-        switch (k.sym) {
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: keys_.push_back(0x1C0D); return;
-            case SDLK_ESCAPE: keys_.push_back(0x011B); return;
-            case SDLK_BACKSPACE: keys_.push_back(0x0E08); return;
-            case SDLK_TAB: keys_.push_back(0x0F09); return;
-            default: break;
-        }
-        if (const std::uint16_t ext = extended_key(k.sym)) {
-            keys_.push_back(ext);
-            return;
-        }
-        if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z) {
-            keys_.push_back(static_cast<std::uint16_t>(k.sym - SDLK_a + 1));
-        }
-        // Printable keys arrive as text input, which respects the keyboard layout.
+    // Before every wait: the desktop's cursor follows the cursor level, and a changed screen is
+    // presented when its refresh slot has come.
+    void show_changes() {
+        if (!window_) return;
+        pointer_.update(cursor_visible(), presenter_->scale());
+        present_if_due();
     }
+
+    bool arrow_drawn() const { return pointer_.drawn() && cursor_visible(); }
 
     bool present_wanted() const {
-        const bool cursor_moved = cursor_visible() != shown_cursor_ ||
-                                  (cursor_visible() && (mx_ != shown_x_ || my_ != shown_y_));
-        return gfx_.generation() != presented_generation_ || cursor_moved || force_present_;
+        if (!window_) return false;
+        const bool arrow_changed =
+            arrow_drawn() != shown_arrow_ || (arrow_drawn() && (mx_ != shown_x_ || my_ != shown_y_));
+        return gfx_.generation() != presented_generation_ || arrow_changed || force_present_ ||
+               presenter_->wants_whole();
     }
 
     void present_if_due() {
-        if (!window_ || !present_wanted()) return;
+        if (!present_wanted()) return;
         const std::uint64_t now = SDL_GetTicks64();
-        if (now - last_present_ms_ < static_cast<std::uint64_t>(frame_ms_)) return;
+        if (frames_ > 0 && now - last_present_ms_ < static_cast<std::uint64_t>(frame_ms_)) return;
         present();
         last_present_ms_ = now;
     }
 
-    void present() {
-        std::uint32_t lut[16];
+    void compose() {
+        frame_ = gfx_.framebuffer();
         for (int i = 0; i < 16; ++i) {
             const Rgb6 c = gfx_.colour(i);
-            lut[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.r * 255 / 63) << 16) |
-                     (static_cast<std::uint32_t>(c.g * 255 / 63) << 8) | static_cast<std::uint32_t>(c.b * 255 / 63);
+            argb_[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.r * 255 / 63) << 16) |
+                       (static_cast<std::uint32_t>(c.g * 255 / 63) << 8) | static_cast<std::uint32_t>(c.b * 255 / 63);
         }
-        void* pixels;
-        int pitch;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-        const auto& fb = gfx_.framebuffer();
-        for (int y = 0; y < kScreenH; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < kScreenW; ++x) row[x] = lut[fb[static_cast<std::size_t>(y) * kScreenW + x]];
-        }
-        if (cursor_visible()) draw_cursor(pixels, pitch);
-        SDL_UnlockTexture(texture_);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        argb_[kArrowBlack] = 0xFF000000u;
+        argb_[kArrowWhite] = 0xFFFFFFFFu;
+        if (!arrow_drawn()) return;
+        for (int r = 0; r < arrow::kHeight; ++r)
+            for (int c = 0; c < arrow::kWidth; ++c) {
+                const int x = mx_ + c, y = my_ + r;
+                const char a = arrow::kRows[r][c];
+                if (x >= kScreenW || y >= kScreenH || a == ' ') continue;
+                frame_[static_cast<std::size_t>(y) * kScreenW + x] = a == 'X' ? kArrowBlack : kArrowWhite;
+            }
+    }
+
+    void present() {
+        compose();
+        const bool whole = force_present_ || argb_ != shown_argb_ || presenter_->wants_whole();
+        const std::vector<Band> bands = whole ? std::vector<Band>{} : changed_bands(frame_.data(), shown_.data());
+        if ((whole || !bands.empty()) && !presenter_->present(frame_.data(), argb_.data(), bands, whole)) return;
+        shown_ = frame_;
+        shown_argb_ = argb_;
         presented_generation_ = gfx_.generation();
-        shown_cursor_ = cursor_visible();
+        shown_arrow_ = arrow_drawn();
         shown_x_ = mx_;
         shown_y_ = my_;
         force_present_ = false;
@@ -302,52 +315,44 @@ private:
         ++frames_;
         if (frames_ == 1 && std::getenv("SOLIS_REPORT_FIRST_FRAME")) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
-            std::fprintf(stderr, "solis-tarot: first frame presented %.1f ms after start\n", ms.count());
+            std::fprintf(stderr, "solis-tarot: first frame presented %.1f ms after start (%s)\n", ms.count(),
+                         presenter_->name());
         }
     }
 
-    // The classic arrow pointer, white with a black edge, drawn over the picture (never into it).
-    void draw_cursor(void* pixels, int pitch) {
-        static const char* kArrow[] = {
-            "X           ", "XX          ", "X.X         ", "X..X        ", "X...X       ",
-            "X....X      ", "X.....X     ", "X......X    ", "X.......X   ", "X........X  ",
-            "X.....XXXXX ", "X..X..X     ", "X.X X..X    ", "XX  X..X    ", "X    X..X   ",
-            "     X..X   ", "      XX    ",
-        };
-        for (int r = 0; r < 17; ++r)
-            for (int c = 0; kArrow[r][c]; ++c) {
-                const int x = mx_ + c, y = my_ + r;
-                if (x >= kScreenW || y >= kScreenH || kArrow[r][c] == ' ') continue;
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-                row[x] = kArrow[r][c] == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
-            }
-    }
-
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
+    std::unique_ptr<Presenter> presenter_;
     WindowOptions options_;
+    DesktopPointer pointer_;
     std::unique_ptr<PrinterPort> printer_;
     std::deque<std::uint16_t> keys_;
-    std::deque<bool> transitions_;
-    bool button_ = false, closed_ = false, fullscreen_ = false, force_present_ = true, suppress_text_ = false;
+    bool button_ = false, fresh_press_ = false, text_allowed_ = true;
+    bool closed_ = false, fullscreen_ = false, force_present_ = true;
     int mx_ = 0, my_ = 0;
     int frame_ms_ = 16;
     std::uint64_t last_present_ms_ = 0, presented_generation_ = ~0ull, frames_ = 0;
-    bool shown_cursor_ = false;
+    std::array<std::uint8_t, kScreenW * kScreenH> frame_{}, shown_{};
+    std::array<std::uint32_t, 256> argb_{}, shown_argb_{};
+    bool shown_arrow_ = false;
+    int shown_x_ = -1, shown_y_ = -1;
     bool report_key_latency_ = false, key_pending_ = false;
     std::chrono::steady_clock::time_point key_time_;
-    int shown_x_ = -1, shown_y_ = -1;
 };
 
 }  // namespace
 
-std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::string& error) {
-    // Try only the display systems the desktop says it has (then the bare console), so that a
-    // missing one is not reported by its own library on the way.
+std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::string& error) {
+    WindowOptions options = given;
+    options.opengl = options.opengl || env_is("SOLIS_OPENGL", "1");
+    options.drawn_pointer = options.drawn_pointer || env_is("SOLIS_DRAWN_POINTER", "1");
+    // Without this SDL puts even its software window surface on an OpenGL texture, which loads
+    // the whole GL stack (most of the program's memory, threads and start-up time).
+    if (!options.opengl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Quit signals are this program's own (they must also end waits outside SDL's event queue).
     signals::install();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Try only the display systems the desktop says it has (then the bare console), so that a
+    // missing one is not reported by its own library on the way.
     if (!std::getenv("SDL_VIDEODRIVER")) {
         std::string drivers;
         if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w) drivers += "wayland,";
@@ -378,7 +383,6 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::s
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenW && usable.h >= 2 * kScreenH)
             scale = 2;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_Window* w = SDL_CreateWindow("Solis Tarot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      kScreenW * scale, kScreenH * scale, SDL_WINDOW_RESIZABLE);
     if (!w) {
@@ -386,21 +390,19 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& options, std::s
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH)
-                       : nullptr;
-    if (!t) {
-        error = std::string("cannot set up drawing in the window: ") + SDL_GetError();
-        if (r) SDL_DestroyRenderer(r);
+    SDL_SetWindowMinimumSize(w, kScreenW, kScreenH);
+    std::unique_ptr<Presenter> presenter;
+    std::string why;
+    if (!options.opengl) presenter = make_surface_presenter(w);
+    // SDL's software renderer where the window surface cannot take 32-bit pixels.
+    if (!presenter) presenter = make_renderer_presenter(w, /*software=*/!options.opengl, why);
+    if (!presenter) {
+        error = "cannot set up drawing in the window: " + why;
         SDL_DestroyWindow(w);
         SDL_Quit();
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(r, kScreenW, kScreenH);
-    SDL_RenderSetIntegerScale(r, SDL_TRUE);
-    SDL_SetWindowMinimumSize(w, kScreenW, kScreenH);
-    return std::make_unique<SdlPlatform>(w, r, t, options);
+    return std::make_unique<SdlPlatform>(w, std::move(presenter), options);
 }
 
 }  // namespace solis

@@ -10,8 +10,10 @@
 namespace solis {
 
 struct WindowOptions {
-    int scale = 0;          // 0: the largest of 1 and 2 that fits the desktop
-    bool busy_poll = false; // benchmarks only: poll without ever sleeping
+    int scale = 0;              // 0: the largest of 1 and 2 that fits the desktop
+    bool busy_poll = false;     // benchmarks only: poll without ever sleeping
+    bool opengl = false;        // present through SDL's OpenGL renderer (also SOLIS_OPENGL=1)
+    bool drawn_pointer = false; // draw the arrow into the picture (also SOLIS_DRAWN_POINTER=1)
 };
 
 // Opens the window; on failure returns null and says why in `error`.

@@ -17,13 +17,17 @@ Screen mouse_main_menu(Context& c, DeckId deck) {
     draw_deck_title(c, deck);
     delay(c, 400);
     c.s.count = 0;
+    // The menu shows the cursor on every pass of a loop that passes without pause, so the cursor
+    // is shown at once however many hides the keyboard menus made, even when the wait for input
+    // lets the loop pass only once per event.
+    cursor_on_all(c);
     for (;;) {
         if (kbhit(c)) {
             // Only Q acts here; every other key is dropped.
             if (Get_One_Char(c) == 'Q') quit(c);
         }
         c.s.choice = 0;
-        cursor_on(c);
+        cursor_on_all(c);
         if (!leftb_pressed(c)) continue;
         if (leftb_pressed(c)) {
             mouse_position(c, c.s.x, c.s.y);

@@ -33,6 +33,7 @@ int getch(Context& c) {
 
 void cursor_on(Context& c) { c.p.cursor_show(); }
 void cursor_off(Context& c) { c.p.cursor_hide(); }
+void cursor_on_all(Context& c) { c.p.cursor_show_all(); }
 int leftb_pressed(Context& c) { return c.p.left_button() ? 1 : 0; }
 
 void mouse_position(Context& c, std::int16_t& x, std::int16_t& y) {

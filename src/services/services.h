@@ -17,6 +17,8 @@ int getch(Context& c);
 
 void cursor_on(Context& c);
 void cursor_off(Context& c);
+// Shows the cursor however many hides came before (the mouse main menus, on every pass).
+void cursor_on_all(Context& c);
 int leftb_pressed(Context& c);
 void mouse_position(Context& c, std::int16_t& x, std::int16_t& y);
 bool mouse_test(Context& c);  // true when a mouse answered the reset
