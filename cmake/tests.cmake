@@ -37,3 +37,26 @@ file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS tests/window/*.cpp)
 add_executable(solis_window_tests ${WINDOW_TEST_SOURCES})
 target_link_libraries(solis_window_tests PRIVATE solis_desktop GTest::gtest GTest::gtest_main)
 gtest_discover_tests(solis_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy TIMEOUT 60)
+
+# The cursor the X server shows, for the end-to-end tests of the pointer.
+pkg_check_modules(XFIXES IMPORTED_TARGET x11 xfixes)
+if(XFIXES_FOUND)
+  add_executable(pointer_probe tests/e2e/pointer_probe.cpp)
+  target_include_directories(pointer_probe PRIVATE src)
+  target_link_libraries(pointer_probe PRIVATE PkgConfig::XFIXES)
+endif()
+
+add_test(NAME E2E.Input
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/input_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)
+set_tests_properties(E2E.Input PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+if(TARGET pointer_probe)
+  add_test(NAME E2E.Pointer
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/pointer_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data
+            $<TARGET_FILE:pointer_probe>)
+  set_tests_properties(E2E.Pointer PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+endif()
+
+# Nothing written under HOME or the working folder.
+add_test(NAME E2E.NoFilesWritten
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/home_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)
+set_tests_properties(E2E.NoFilesWritten PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

@@ -63,6 +63,7 @@ public:
             frame_ms_ = 1000 / mode.refresh_rate;
         SDL_StartTextInput();
         report_key_latency_ = std::getenv("SOLIS_REPORT_KEY_LATENCY") != nullptr;
+        report_keys_ = env_is("SOLIS_REPORT_KEYS", "1");
         shown_.fill(0xFF);  // matches no frame: the first present sends everything
         argb_.fill(0xFF000000u);
         pointer_.update(false, presenter_->scale());
@@ -91,6 +92,7 @@ public:
         if (keys_.empty()) return 0;
         const std::uint16_t k = keys_.front();
         keys_.pop_front();
+        if (report_keys_) std::fprintf(stderr, "solis-tarot: key 0x%04X\n", static_cast<unsigned>(k));
         return k;
     }
 
@@ -336,6 +338,7 @@ private:
     bool shown_arrow_ = false;
     int shown_x_ = -1, shown_y_ = -1;
     bool report_key_latency_ = false, key_pending_ = false;
+    bool report_keys_ = false;  // SOLIS_REPORT_KEYS=1: each key the program reads, on stderr
     std::chrono::steady_clock::time_point key_time_;
 };
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Input as the desktop gives it, in the real window: clicks made during a pause or before a screen
+# is up are over and never act later; a held "X. Deck" keeps switching the deck and stops on
+# release; Alt, Super and Ctrl combinations arrive as their PC codes and match no command.
+#   input_test.sh APP DATA
+set -euo pipefail
+APP=$1 DATA=$2
+. "$(dirname "$0")/lib.sh"
+
+T=$E2E_TMP
+bar() { import -window root -crop 1280x136+0+0 +repage "$1"; }   # the menu bar, y 0..67
+title() { import -window root -crop 400x16+480+16 +repage png:- | md5sum | cut -c1-32; }  # the deck title
+differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+same() { [ "$(differ "$1" "$2")" = 0 ]; }
+alive() { kill -0 "$APP_PID" 2>/dev/null; }
+
+start_x
+
+# 1. A click during the shuffle, on the place where card A will lie.
+SOLIS_DATA_DIR=$DATA start_app "$APP"
+sleep 4.5; key space; sleep 1.5
+bar "$T/menu22.png"
+click 50 43; sleep 0.5      # "A. Star": the shuffle takes about 1.9 s
+click 310 360               # where card A will lie
+sleep 2.6; shot "$T/layout1.png"
+click 310 360; sleep 0.7; shot "$T/revealed.png"
+click 300 460; sleep 0.7; shot "$T/layout2.png"
+same "$T/layout1.png" "$T/layout2.png" || fail "a click during the shuffle acted: $(differ "$T/layout1.png" "$T/layout2.png") pixels differ from the layout"
+! same "$T/layout1.png" "$T/revealed.png" || fail "a click on card A revealed nothing"
+echo "click during the shuffle: the layout stayed face down; a later click revealed A ($(differ "$T/layout1.png" "$T/revealed.png") pixels changed)"
+
+# 2. A double click on "Esc Main": the second click falls in the main menu's 400 ms pause, on the
+# place of "X. Deck".
+xdotool mousemove 1201 21 click --repeat 2 --delay 150 1
+sleep 1.2; bar "$T/after-double.png"
+same "$T/menu22.png" "$T/after-double.png" || fail "the second click of a double click switched the deck"
+click 600 10; sleep 1.0; bar "$T/menu78.png"
+! same "$T/menu22.png" "$T/menu78.png" || fail "a single click on X. Deck did not switch the deck"
+echo "double click on Esc Main: back at the 22-card menu, deck unchanged; one click on X. Deck switches it"
+
+# 3. "X. Deck" held: the deck keeps switching, and stops on release.
+xdotool mousemove 1201 21 mousedown 1
+start=$(date +%s%N) changes=0 last=$(title)
+while [ $(( $(date +%s%N) - start )) -lt 2500000000 ]; do
+    now=$(title)
+    [ "$now" != "$last" ] && changes=$((changes + 1))
+    last=$now
+done
+xdotool mouseup 1
+sleep 0.7
+settled=$(title) after=0
+for _ in $(seq 12); do [ "$(title)" != "$settled" ] && after=$((after + 1)); done
+echo "X. Deck held 2.5 s: the title changed $changes times (about one change per $(( 2500 / (changes > 0 ? changes : 1) )) ms); after release: $after changes"
+[ "$changes" -ge 3 ] || fail "a held X. Deck did not keep switching the deck"
+[ "$after" = 0 ] || fail "the deck kept switching after the release"
+key q; wait_app
+[ "$APP_STATUS" = 0 ] || fail "exit status $APP_STATUS"
+
+# 4. A click on the title screen where "A. Star" will be, and one on the opening screen after
+# its pause, then the key for the opening screen: the main menu, no spread.
+for when in title opening; do
+    SOLIS_DATA_DIR=$DATA start_app "$APP"
+    if [ "$when" = title ]; then sleep 1.0; click 50 43; sleep 3.5
+    else sleep 4.5; click 50 43; sleep 0.3; fi
+    key space; sleep 1.5
+    bar "$T/start-$when.png"
+    same "$T/menu22.png" "$T/start-$when.png" || fail "a click on the $when screen started something: $(differ "$T/menu22.png" "$T/start-$when.png") pixels differ from the main menu"
+    echo "click on the $when screen where A. Star will be: the main menu, no spread"
+    [ "$when" = opening ] || { key q; wait_app; }
+done
+
+# 5. Key combinations, as this desktop delivers them, on the mouse and the keyboard main menus.
+# The program's own report of each key it reads (SOLIS_REPORT_KEYS=1) shows what arrived.
+key q; wait_app
+SOLIS_REPORT_KEYS=1 SOLIS_DATA_DIR=$DATA start_app "$APP"
+sleep 4.5; key space; sleep 1.5
+for k in alt+q super+q; do key "$k"; sleep 0.4; alive || fail "$k quit the mouse main menu"; done
+click 40 28; sleep 0.6     # "W. Mouse"
+bar "$T/keymenu.png"
+for k in alt+a ctrl+a super+a alt+q super+q ctrl+q; do
+    key "$k"; sleep 0.4
+    alive || fail "$k quit the keyboard main menu"
+    bar "$T/now.png"
+    same "$T/keymenu.png" "$T/now.png" || fail "$k changed the keyboard main menu"
+done
+key a; sleep 0.6; bar "$T/star.png"
+! same "$T/keymenu.png" "$T/star.png" || fail "a plain A did not start the Star"
+key q; wait_app
+[ "$APP_STATUS" = 0 ] || fail "exit status $APP_STATUS after q"
+got=$(grep -o 'key 0x[0-9A-F]*' "$T/app.err" | cut -d' ' -f2 | tr '\n' ' ')
+echo "keys read: $got"
+[ "$got" = "0x0020 0x1000 0x1000 0x1E00 0x1E01 0x1E00 0x1000 0x1000 0x1011 0x0061 0x0071 " ] ||
+    fail "unexpected key codes: $got"
+echo "input test passed"
