@@ -1,6 +1,8 @@
 // What the real window costs to show a changed screen: the program's own window backend (the same
-// code the program runs), with a reveal of the real data on screen, presenting one changed
-// 640 x 480 frame (palette conversion, texture upload, copy and present) per call of the key test.
+// code the program runs), with a reveal of the real data on screen, presenting one change (one
+// pixel, a reveal's text area, the whole screen) per call of the key test: finding what changed,
+// converting it to window pixels at scale 2 and sending it. SOLIS_OPENGL=1 times the OpenGL
+// renderer instead.
 // It needs a display; the benchmark script runs it under Xvfb.
 //
 //   present_bench DATA_DIR [FRAMES]
@@ -66,25 +68,40 @@ int main(int argc, char** argv) {
         wait_past_refresh();
     }
 
-    std::vector<double> changed, unchanged;
-    for (int i = 0; i < frames; ++i) {
-        // One pixel in the corner of the frame changes: the whole screen is converted and sent.
-        c.g.putpixel(0, 0, i % 2 == 0 ? 14 : 0);
-        wait_past_refresh();
-        double t0 = now_us();
-        window->key_waiting();
-        changed.push_back(now_us() - t0);
-        wait_past_refresh();
-        t0 = now_us();
-        window->key_waiting();
-        unchanged.push_back(now_us() - t0);
+    // Three sizes of change: one pixel, the text area of a reveal (424 x 141) and the whole screen.
+    struct Change {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const Change kinds[] = {{"one pixel", 0, 0, 0, 0}, {"text area 424 x 141", 210, 330, 633, 470},
+                            {"whole screen", 0, 0, 639, 479}};
+    std::vector<double> unchanged;
+    std::printf("window 1280 x 960 (scale 2), %d frames of each change%s\n", frames,
+                std::getenv("SOLIS_OPENGL") ? " (SOLIS_OPENGL set)" : "");
+    std::vector<std::pair<const char*, solis::bench::Summary>> results;
+    for (const Change& k : kinds) {
+        std::vector<double> changed;
+        for (int i = 0; i < frames; ++i) {
+            c.g.setfillstyle(1, i % 2 == 0 ? 14 : 1);
+            c.g.bar(k.left, k.top, k.right, k.bottom);
+            wait_past_refresh();
+            double t0 = now_us();
+            window->key_waiting();
+            changed.push_back(now_us() - t0);
+            wait_past_refresh();
+            t0 = now_us();
+            window->key_waiting();
+            unchanged.push_back(now_us() - t0);
+        }
+        results.push_back({k.name, solis::bench::summarise(changed)});
     }
-    const auto with = solis::bench::summarise(changed), without = solis::bench::summarise(unchanged);
-    std::printf("window 1280 x 960 (scale 2), %d frames\n", frames);
-    solis::bench::print_summary("key test + present", with);
+    const auto without = solis::bench::summarise(unchanged);
     solis::bench::print_summary("key test, nothing to show", without);
-    std::printf("present of one frame: median %.1f us, p99 %.1f us\n", with.median - without.median,
-                with.p99 - without.median);
+    for (const auto& [name, with] : results) {
+        solis::bench::print_summary(name, with);
+        std::printf("present, %s: median %.1f us, p99 %.1f us\n", name, with.median - without.median,
+                    with.p99 - without.median);
+    }
     window->restore_text_mode();
     return 0;
 }

@@ -317,8 +317,11 @@ private:
         ++frames_;
         if (frames_ == 1 && std::getenv("SOLIS_REPORT_FIRST_FRAME")) {
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
-            std::fprintf(stderr, "solis-tarot: first frame presented %.1f ms after start (%s)\n", ms.count(),
-                         presenter_->name());
+            // The wall clock too, so that a benchmark can count from the moment it ran the program.
+            timespec wall{};
+            clock_gettime(CLOCK_REALTIME, &wall);
+            std::fprintf(stderr, "solis-tarot: first frame presented %.1f ms after start (%s; wall clock %lld.%09ld)\n",
+                         ms.count(), presenter_->name(), static_cast<long long>(wall.tv_sec), wall.tv_nsec);
         }
     }
 

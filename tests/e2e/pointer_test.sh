@@ -12,11 +12,14 @@ APP=$1 DATA=$2 PROBE=$3
 
 T=${KEEP_SHOTS:-$E2E_TMP}   # KEEP_SHOTS=DIR keeps the screenshots
 differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-# The cursor shown, after the program has had a moment to show it.
+# The cursor shown, once the program has shown it (within 3 s, for a busy machine).
 expect_pointer() {
     local want=$1 what=$2 got
-    sleep 0.3
-    got=$("$PROBE")
+    for _ in $(seq 30); do
+        sleep 0.1
+        got=$("$PROBE")
+        [ "$got" = "$want" ] && break
+    done
     [ "$got" = "$want" ] || fail "$what: the desktop shows '$got', expected '$want'"
     echo "$what: $got"
 }
