@@ -28,7 +28,7 @@ warnings=$(groff -z -wall -man "$page" 2>&1)
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS ENVIRONMENT FILES "EXIT STATUS"; do
     grep -q "^\.SH \"*$section" "$page" || fail "the manual page has no $section section"
 done
-for variable in $(grep -rhoE 'getenv\("[A-Z_]+"\)' "$SRC/src" | sed -E 's/getenv\("([A-Z_]+)"\)/\1/' | sort -u); do
+for variable in $(grep -rhoE '(getenv|env_is)\("[A-Z_]+"' "$SRC/src" | sed -E 's/.*\("([A-Z_]+)"/\1/' | sort -u); do
     case $variable in DISPLAY | WAYLAND_DISPLAY | SDL_VIDEODRIVER) continue ;; esac
     grep -q "^\.B[RI]* *$variable" "$page" || fail "the manual page does not describe $variable, which the program reads"
 done
