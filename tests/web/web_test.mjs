@@ -51,11 +51,12 @@ const wantReport = fs.readFileSync(path.join(work, 'want-report-0.txt'));
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 const served = {};
+let withheld = '';  // a file the server answers 404 for, to see the page cope without it
 server = http.createServer((req, res) => {
   const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
   const file = path.join(pageDir, name);
   if (req.method !== 'GET' || path.dirname(path.resolve(file)) !== path.resolve(pageDir) ||
-      !fs.existsSync(file)) {
+      !fs.existsSync(file) || name === withheld) {
     res.writeHead(404).end();
     return;
   }
@@ -264,6 +265,20 @@ try {
               '(what the measuring itself costs)');
 
   if (problems.length) fail(problems.join('; '));
+
+  // 8. A page whose data or program does not load says so instead of loading forever.
+  for (const [file, start] of [['index.data', 'Solis Tarot cannot start: '], ['index.wasm', 'Solis Tarot stopped: ']]) {
+    withheld = file;
+    const broken = await browser.newPage();
+    await broken.goto(url);
+    const text = await broken.waitForFunction((s) => document.body.innerText.startsWith(s) && document.body.innerText,
+                                              { timeout: STEP_TIMEOUT_MS }, start)
+      .then((h) => h.jsonValue())
+      .catch(async () => fail(`without ${file} the page shows: ${JSON.stringify(await broken.evaluate(() => document.body.innerText))}`));
+    console.log(`without ${file}: "${text.trim()}"`);
+    await broken.close();
+  }
+  withheld = '';
   const weight = ['index.html', 'index.js', 'index.wasm', 'index.data'].map((f) => `${f} ${served[f] || 0}`);
   const total = Object.values(served).reduce((a, b) => a + b, 0);
   console.log(`page weight: ${weight.join(', ')}; ${total} bytes in all`);
