@@ -39,7 +39,7 @@ EM_ASYNC_JS(void, web_wait, (int ms, int for_input), {
         timer = setTimeout(done, ms);
         Module.solisWake = done;
     });
-    screen.dataset.waiting = '';
+    screen.dataset.waiting = "";
 });
 
 EM_JS(void, web_wake, (), {

@@ -10,18 +10,16 @@
 // Exit status: 0 passed, 1 failed, 77 when Chromium cannot start at all (said loudly).
 
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import puppeteer from 'puppeteer-core';
+import { countColourInPage, sayChromiumMissing, servePage, startChromium, titleShownInPage } from './harness.mjs';
 
 const [pageDir, expectedFrames, dataDir, screenshotPath] = process.argv.slice(2);
 if (!pageDir || !expectedFrames || !dataDir) {
   console.error('usage: node web_test.mjs PAGE_DIR EXPECTED_FRAMES DATA_DIR [SCREENSHOT.png]');
   process.exit(2);
 }
-const CHROMIUM = process.env.SOLIS_CHROMIUM || '/usr/bin/chromium';
 const WHEN = Date.UTC(2026, 11, 22, 15, 30, 0);  // 2026-12-22 15:30:00 UTC, the clock of the page
 const REPORT_NAME = 'solis-celtic-cross-2026-12-22-1530.txt';
 const ENDED = 'Solis Tarot has ended. Reload to start again.';
@@ -47,45 +45,16 @@ execFileSync(expectedFrames, [dataDir, String(WHEN / 1000), path.join(work, 'wan
 const frame = (n) => 'data:image/png;base64,' + fs.readFileSync(path.join(work, `want-${n}.png`)).toString('base64');
 const wantReport = fs.readFileSync(path.join(work, 'want-report-0.txt'));
 
-// ---------------------------------------------------------------- a static server on loopback
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-const served = {};
-let withheld = '';  // a file the server answers 404 for, to see the page cope without it
-server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(pageDir, name);
-  if (req.method !== 'GET' || path.dirname(path.resolve(file)) !== path.resolve(pageDir) ||
-      !fs.existsSync(file) || name === withheld) {
-    res.writeHead(404).end();
-    return;
-  }
-  const body = fs.readFileSync(file);
-  served[name] = body.length;
-  res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream',
-                       'Cache-Control': 'no-store' });
-  res.end(body);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/`;
-
-// ---------------------------------------------------------------- the browser
-const profile = path.join(work, 'profile');
+// ---------------------------------------------------------------- the page and the browser
+server = await servePage(pageDir);
+const { url, served } = server;
 const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads);
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-              `--user-data-dir=${profile}`, '--window-size=1400,1100'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has no sandbox
 try {
-  browser = await puppeteer.launch({ executablePath: CHROMIUM, ignoreDefaultArgs: true, args,
-                                     defaultViewport: { width: 1400, height: 1040 } });
+  browser = await startChromium(path.join(work, 'profile'));
 } catch (e) {
-  console.error('#'.repeat(78));
-  console.error(`# SKIPPED: Chromium (${CHROMIUM}) cannot start, so the browser build was NOT tested.`);
-  console.error(`# ${String(e.message || e).split('\n')[0]}`);
-  console.error('#'.repeat(78));
-  server.close();
+  sayChromiumMissing(e, 'the browser build was NOT tested');
+  await server.close();
   fs.rmSync(work, { recursive: true, force: true });
   process.exit(77);
 }
@@ -111,13 +80,8 @@ try {
   }, WHEN);
 
   // Counts of pixels of one colour in a rectangle of the program's screen, read from the canvas.
-  const countColour = (hex, x, y, w, h) => page.evaluate((hex, x, y, w, h) => {
-    const d = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
-    const r = parseInt(hex.slice(1, 3), 16), g = parseInt(hex.slice(3, 5), 16), b = parseInt(hex.slice(5, 7), 16);
-    let n = 0;
-    for (let i = 0; i < d.length; i += 4) if (d[i] === r && d[i + 1] === g && d[i + 2] === b) ++n;
-    return n;
-  }, hex, x, y, w, h);
+  const countColour = (hex, x, y, w, h) => page.evaluate(countColourInPage,
+    [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)), x, y, w, h);
 
   // Waits until the canvas equals expected frame n while the program waits for input (what the
   // headless machine's snapshot shows: the screen when the program next looks at input), with
@@ -166,18 +130,7 @@ try {
 
   // 1. The page loads and shows the title in the program's colours.
   await page.goto(url);
-  const titleAt = await (await page.waitForFunction(() => {
-    const s = document.getElementById('screen');
-    if (!s) return false;
-    const count = (rgb, x, y, w, h) => {
-      const d = s.getContext('2d').getImageData(x, y, w, h).data;
-      let n = 0;
-      for (let i = 0; i < d.length; i += 4) if (d[i] === rgb[0] && d[i + 1] === rgb[1] && d[i + 2] === rgb[2]) ++n;
-      return n;
-    };
-    return count([0xFF, 0xAA, 0x55], 165, 15, 460, 70) > 200 && count([0xAA, 0xAA, 0xAA], 70, 428, 500, 42) > 200
-      ? performance.now() : false;
-  }, { polling: 10, timeout: 20000 })).jsonValue();
+  const titleAt = await (await page.waitForFunction(titleShownInPage, { polling: 10, timeout: 20000 })).jsonValue();
   const orange = await countColour('#FFAA55', 165, 15, 460, 70);
   const grey = await countColour('#AAAAAA', 70, 428, 500, 42);
   console.log(`title: ${orange} orange pixels in the heading, ${grey} light grey pixels in the notices, ` +
@@ -266,29 +219,33 @@ try {
 
   if (problems.length) fail(problems.join('; '));
 
+  const weight = ['index.html', 'index.js', 'index.wasm', 'index.data'].map((f) => `${f} ${served[f] || 0}`);
+  const total = Object.values(served).reduce((a, b) => a + b, 0);
+  console.log(`page weight: ${weight.join(', ')}; ${total} bytes in all`);
+
   // 8. A page whose data or program does not load says so instead of loading forever.
-  for (const [file, start] of [['index.data', 'Solis Tarot cannot start: '], ['index.wasm', 'Solis Tarot stopped: ']]) {
-    withheld = file;
+  // And the page opened as a file, where the browser loads none of its parts.
+  const asFile = 'file://' + path.resolve(pageDir, 'index.html');
+  for (const [file, start] of [['index.data', 'Solis Tarot cannot start: '], ['index.wasm', 'Solis Tarot stopped: '],
+                               [asFile, 'Solis Tarot cannot start from a file: ']]) {
+    server.withheld = file;
     const broken = await browser.newPage();
-    await broken.goto(url);
+    await broken.goto(file === asFile ? asFile : url);
     const text = await broken.waitForFunction((s) => document.body.innerText.startsWith(s) && document.body.innerText,
                                               { timeout: STEP_TIMEOUT_MS }, start)
       .then((h) => h.jsonValue())
       .catch(async () => fail(`without ${file} the page shows: ${JSON.stringify(await broken.evaluate(() => document.body.innerText))}`));
-    console.log(`without ${file}: "${text.trim()}"`);
+    console.log(`${file === asFile ? "opened as a file" : "without " + file}: "${text.trim()}"`);
     await broken.close();
   }
-  withheld = '';
-  const weight = ['index.html', 'index.js', 'index.wasm', 'index.data'].map((f) => `${f} ${served[f] || 0}`);
-  const total = Object.values(served).reduce((a, b) => a + b, 0);
-  console.log(`page weight: ${weight.join(', ')}; ${total} bytes in all`);
+  server.withheld = '';
   console.log('web test passed');
 } catch (e) {
   if (!failed) console.error(`FAIL: ${e.stack || e}`);
   failed = true;
 } finally {
   await browser.close().catch(() => {});
-  server.close();
+  await server.close();
   fs.rmSync(work, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);
