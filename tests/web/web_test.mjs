@@ -198,6 +198,25 @@ try {
     fail(`print layout: ${JSON.stringify(printed)}`);
   console.log(`Print: the dialog once, ${wantText.split('\n').length} lines in ${printed.font.split(',')[0]}, screen hidden`);
 
+  // A report the page cannot offer shows the printer message until a key, and prints nothing.
+  const waitingForInput = () => page.waitForFunction(() => document.getElementById('screen').dataset.waiting === 'input',
+                                                     { timeout: STEP_TIMEOUT_MS });
+  await page.evaluate(() => { window.solisOffer = Module.offerReport; Module.offerReport = () => { throw new Error('no downloads here'); }; });
+  await page.keyboard.press('p');
+  let message = 0;
+  for (let i = 0; i < STEP_TIMEOUT_MS / 20 && message <= 300; ++i) {
+    message = await countColour('#FFFFFF', 5, 400, 223, 29);
+    if (message <= 300) await new Promise((r) => setTimeout(r, 20));
+  }
+  if (message <= 300) fail('a report the page could not offer did not show the printer message');
+  await waitingForInput();
+  await page.keyboard.press('Space');
+  await reach(5, 'the printer message erased after a key', 'none');
+  await page.evaluate(() => { Module.offerReport = window.solisOffer; });
+  const files = fs.readdirSync(downloads);
+  if (files.length !== 1) fail(`downloads after the refused report: ${files.join(', ')}`);
+  console.log(`report not offered: the printer message (${message} white pixels) until a key, no second download`);
+
   // 6. Idle: the browser's main thread over two seconds on a waiting screen.
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   await cdp.send('Performance.enable');
