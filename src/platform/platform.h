@@ -1,10 +1,11 @@
 #pragma once
 // The machine the program runs on. The program logic talks only to this interface; the SDL
-// window and the headless test machine implement it.
+// window, the headless test machine and the browser page implement it.
 
 #include <cstdint>
 #include <string>
 
+#include "platform/classic_keys.h"
 #include "platform/graphics.h"
 #include "platform/printer_port.h"
 
@@ -13,14 +14,14 @@ namespace solis {
 // A key in the classic PC keyboard form: the ASCII byte in the low 8 bits (0 for an extended
 // key) and the scan code in the high 8 bits.
 namespace keys {
-inline constexpr std::uint16_t kEnter = 0x1C0D;
-inline constexpr std::uint16_t kEsc = 0x011B;
-inline constexpr std::uint16_t kBackspace = 0x0E08;
-inline constexpr std::uint16_t kUp = 0x4800;
-inline constexpr std::uint16_t kDown = 0x5000;
-inline constexpr std::uint16_t kLeft = 0x4B00;
-inline constexpr std::uint16_t kRight = 0x4D00;
-inline constexpr std::uint16_t kF1 = 0x3B00;
+inline constexpr std::uint16_t kEnter = classic_keys::kEnter;
+inline constexpr std::uint16_t kEsc = classic_keys::kEsc;
+inline constexpr std::uint16_t kBackspace = classic_keys::kBackspace;
+inline constexpr std::uint16_t kUp = classic_keys::kUp;
+inline constexpr std::uint16_t kDown = classic_keys::kDown;
+inline constexpr std::uint16_t kLeft = classic_keys::kLeft;
+inline constexpr std::uint16_t kRight = classic_keys::kRight;
+inline constexpr std::uint16_t kF1 = classic_keys::function_key(1);
 inline std::uint16_t ascii(char c) { return static_cast<std::uint8_t>(c); }
 }  // namespace keys
 

@@ -69,7 +69,7 @@ EM_JS(int, web_offer_report, (const char* bytes, int length, const char* name), 
     try {
         return Module.offerReport(HEAPU8.slice(bytes, bytes + length), UTF8ToString(name)) ? 1 : 0;
     } catch (e) {
-        console.error('Solis Tarot: the report could not be offered', e);
+        console.warn('Solis Tarot: the report could not be offered', e);
         return 0;
     }
 });
