@@ -154,8 +154,11 @@ public:
         if (!failure_.empty()) return failure_;
         if (ending_) return "the program is ending";
         if (timed_out_) return std::string("the printing service at ") + cupsServer() + " did not answer within " + seconds(limit_);
+        // A connection that broke leaves the status of the request before it in place.
         const char* text = cupsLastErrorString();
-        return text && *text ? text : "the printing service refused it";
+        if (ipp_ok(cupsLastError()) || !text || !*text)
+            return std::string("the connection to the printing service at ") + cupsServer() + " broke off";
+        return text;
     }
 
 private:

@@ -31,7 +31,7 @@ start_cupsd() {
     mkdir -p "$WORK"/{etc/ppd,lib/backend,spool/tmp,cache,state,log,out,home}
     local d
     for d in daemon filter notifier monitor cgi-bin driver; do
-        [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$WORK/lib/$d"
+        [ -e "/usr/lib/cups/$d" ] && ln -sfn "/usr/lib/cups/$d" "$WORK/lib/$d"
     done
     cat >"$WORK/lib/backend/solisappend" <<'EOF_BACKEND'
 #!/bin/sh

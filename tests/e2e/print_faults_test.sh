@@ -241,6 +241,29 @@ HUP|stopped
 EOF_CASES
 stop_proxy
 
+# The server killed while the report flows: the printer message, and once a new server runs on
+# the same spool, the half-sent job does not print.
+start_proxy stall
+: >"$ERR"
+before=$(printed_bytes)
+CUPS_SERVER=$PROXY_SOCK timeout 60 "$DRIVER" check "$DATA" 41 >"$WORK/killed.out" 2>>"$ERR" &
+job_driver=$!
+for _ in $(seq 100); do grep -q broke "$WORK/proxy.err" && break; sleep 0.1; done
+grep -q broke "$WORK/proxy.err" || fail "server killed: the proxy never saw the report"
+kill -KILL "$CUPSD_PID"
+wait "$CUPSD_PID" 2>/dev/null || true
+CUPSD_PID=""
+stop_proxy
+status=0
+wait "$job_driver" || status=$?
+[ "$status" = 0 ] && [ "$(cat "$WORK/killed.out")" = error ] ||
+    fail "server killed: the driver said \"$(cat "$WORK/killed.out")\", status $status"
+told "could not be handed over"
+grep -q "successful-ok" "$ERR" && fail "server killed: a broken connection was told as \"successful-ok\""
+start_cupsd
+nothing_sent "$before" "server killed and started again"
+echo "server killed while the report flows: the printer message; started again, it prints nothing of it"
+
 echo "--- what the program told on stderr:"
 sort -u "$ERR"
 echo "print faults test passed"
