@@ -348,7 +348,7 @@ def horse(x, ground, gait, coat, mane, cloth, trim, rider, outline=BLACK, lift=0
               else [(16, -74), (46, -92), (56, -100), (44, -86), (30, -76), (20, -82), (24, -74)])
     eye = (52, -96) if not stretch else (60, -92)
     tail = ("M-34,-70 Q-50,-66 -48,-36" if gait in ('stand', 'walk')
-            else "M-34,-70 Q-54,-74 -68,-64" if stretch else "M-34,-66 Q-50,-56 -52,-30")
+            else "M-34,-70 Q-54,-74 -68,-64" if stretch else "M-36,-66 Q-58,-72 -62,-50")
     front = [leg(far_fore, far), stroke_path(tail, o, 6.5), stroke_path(tail, mane, 4.5),
              path(f"M-36,-66 Q-38,-82 -20,-80 L24,-80 Q40,-80 38,-62 Q34,-48 18,-50 L-22,-50 Q-36,-50 -36,-66 Z",
                   coat, o),
@@ -452,10 +452,10 @@ def queen_batons(look):
 
 
 def knight_batons(look):
-    marks = salamander(-4, -99, .8, YELLOW, -80) + salamander(8, -97, .8, YELLOW, -100)
+    marks = salamander(-3, -99, .95, RED, -80) + salamander(8, -96, .95, RED, -100)
     arms = (limb([(-2, -114), (10, -104), (20, -116)], 7, GREY)
             + emblems.baton(24, -130, 1.35, 24) + emblems.hand(20, -118, .8, 24))
-    r = rider(GREY, RED, look['hair'], arms=arms, tunic_marks=marks)
+    r = rider(GREY, GOLD, look['hair'], arms=arms, tunic_marks=marks)
     scene = (dunes() + pyramid(40, 200, 22, 30) + pyramid(140, 196, 28, 40) + pyramid(110, 198, 14, 20)
              + horse(CX - 6, GROUND, 'rear', BROWN, BLACK, RED, GOLD, r))
     return scene
