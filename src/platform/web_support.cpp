@@ -48,7 +48,9 @@ WebKey translate_key(std::string_view key, KeyModifiers mods) {
     }
     for (const NamedKey& named : kNamedKeys)
         if (key == named.name) {
-            out.code = named.code;
+            // With Alt or Super, Enter, Esc, Backspace and Tab keep only their scan code, as the
+            // window gives them.
+            out.code = (mods.alt || mods.meta) ? static_cast<std::uint16_t>(named.code & 0xFF00) : named.code;
             return out;
         }
     if (const int f = function_number(key)) {

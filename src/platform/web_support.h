@@ -22,7 +22,8 @@ struct WebKey {
 
 // A key-down event, by its DOM key value ("a", "A", "Enter", "ArrowUp", "F1", ...). Printable
 // characters come as typed (so the keyboard layout and Shift count); Ctrl+letter is its control
-// code; Alt or Super with a letter or digit is an extended key with no ASCII byte.
+// code; Alt or Super with a letter or digit is an extended key with no ASCII byte, and with Enter,
+// Esc, Backspace or Tab that key's scan code alone, as the window gives them.
 WebKey translate_key(std::string_view key, KeyModifiers mods);
 
 // The download name of a report: "solis-" and the spread's name in lower case with every run of
