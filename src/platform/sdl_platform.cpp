@@ -25,8 +25,14 @@ namespace solis {
 
 namespace {
 
-// When the process started, for the start-up figure the benchmarks read.
+// When the process started, and when SDL and the window were ready, for the start-up figures the
+// benchmarks read.
 const auto kProcessStart = std::chrono::steady_clock::now();
+std::chrono::steady_clock::time_point g_sdl_ready, g_window_ready;
+
+double ms_since_start(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t - kProcessStart).count();
+}
 
 // Values of the shown frame beyond the 16 palette entries: the drawn arrow's two colours.
 constexpr std::uint8_t kArrowBlack = 16, kArrowWhite = 17;
@@ -320,8 +326,11 @@ private:
             // The wall clock too, so that a benchmark can count from the moment it ran the program.
             timespec wall{};
             clock_gettime(CLOCK_REALTIME, &wall);
-            std::fprintf(stderr, "solis-tarot: first frame presented %.1f ms after start (%s; wall clock %lld.%09ld)\n",
-                         ms.count(), presenter_->name(), static_cast<long long>(wall.tv_sec), wall.tv_nsec);
+            std::fprintf(stderr,
+                         "solis-tarot: first frame presented %.1f ms after start (%s; SDL ready at %.1f ms, window at "
+                         "%.1f ms; wall clock %lld.%09ld)\n",
+                         ms.count(), presenter_->name(), ms_since_start(g_sdl_ready), ms_since_start(g_window_ready),
+                         static_cast<long long>(wall.tv_sec), wall.tv_nsec);
         }
     }
 
@@ -372,6 +381,7 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         error = std::string("cannot open a window: ") + display_failure(d, w);
         return nullptr;
     }
+    g_sdl_ready = std::chrono::steady_clock::now();
     // SDL falls back to an invisible off-screen driver when there is no display; a user would see
     // nothing at all, so that counts as no display unless it was asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -408,6 +418,7 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         SDL_Quit();
         return nullptr;
     }
+    g_window_ready = std::chrono::steady_clock::now();
     return std::make_unique<SdlPlatform>(w, std::move(presenter), options);
 }
 
