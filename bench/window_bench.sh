@@ -89,9 +89,11 @@ if part startup; then
             wall=$(echo "$line" | sed 's/.*wall clock \([0-9.]*\)).*/\1/')
             ms=$(awk -v a="$(cat "$E2E_TMP/exec-time")" -v b="$wall" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
             firsts+=("$ms")
+            echo "$mode start $i: exec to first frame $ms ms; ${line#solis-tarot: }" | sed 's/; wall clock [0-9.]*//'  
             if [ "$i" = 5 ]; then
                 through_startup
                 libs=$(grep -c -E 'libGL|libLLVM|dri' "/proc/$APP_PID/maps" || true)
+                echo "$mode: threads: $(cat /proc/"$APP_PID"/task/*/comm | tr '\n' ' ')"
                 echo "$mode: at the first menu: $(threads "$APP_PID") threads, VmRSS $(rss_kib "$APP_PID") KiB," \
                      "$libs mappings of OpenGL, LLVM or DRI libraries"
             fi

@@ -375,7 +375,9 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         drivers += "KMSDRM";
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    // Video alone: SDL's timer subsystem would start a thread of its own, and the program uses no
+    // SDL timers (the event wait and SDL_GetTicks64 need none).
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* d = std::getenv("DISPLAY");
         const char* w = std::getenv("WAYLAND_DISPLAY");
         error = std::string("cannot open a window: ") + display_failure(d, w);
