@@ -112,8 +112,8 @@ if part memory; then
         first=$(rss_kib "$APP_PID")
         click 40 28; sleep 0.6     # "W. Mouse"
         # Spreads A to J and their numbers of positions.
-        for spec in a:5 b:10 c:7 d:1 e:3 f:13 g:8 h:5 i:7 j:7; do
-            k=${spec%%:*} n=${spec##*:}
+        for spread in a:5 b:10 c:7 d:1 e:3 f:13 g:8 h:5 i:7 j:7; do
+            k=${spread%%:*} n=${spread##*:}
             key "$k"; sleep 2.4
             for p in $(echo abcdefghijklm | cut -c1-"$n" | fold -w1); do
                 key "$p"; sleep 0.12; key space; sleep 0.12

@@ -36,99 +36,25 @@ done
 [ -d /usr/lib/cups/daemon ] || skip "no /usr/lib/cups/daemon (cups-daemon not installed)"
 
 WORK=$(mktemp -d /tmp/solis-cups.XXXXXX)
-CUPSD_PID=""
-stop_cupsd() {
-    if [ -n "$CUPSD_PID" ]; then
-        kill "$CUPSD_PID" 2>/dev/null || true
-        wait "$CUPSD_PID" 2>/dev/null || true
-        CUPSD_PID=""
-    fi
-}
+# The private server: start_cupsd, add_queue, stop_cupsd.
+. "$(dirname "$0")/cups_lib.sh"
 cleanup() {
     stop_cupsd
     [ -n "${KEEP_WORK:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-SOCK=$WORK/cups.sock
 QUEUE=solistest
 JOBS=$WORK/out/jobs.bin
 DATA=$WORK/data
 
 # ------------------------------------------------------------------ the private server
-mkdir -p "$WORK"/{etc/ppd,lib/backend,spool/tmp,cache,state,log,out,home,data}
-for d in daemon filter notifier monitor cgi-bin driver; do
-    [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$WORK/lib/$d"
-done
-
-# CUPS drops raw jobs sent to file: devices, so the queue gets a backend of its own: it appends
-# each job to the file its device URI names (solisappend:/path).
-cat >"$WORK/lib/backend/solisappend" <<'EOF'
-#!/bin/sh
-if [ $# -eq 0 ]; then
-    echo 'direct solisappend "Unknown" "Append each job to a file"'
-    exit 0
-fi
-out=${DEVICE_URI#solisappend:}
-if [ -n "$6" ]; then cat -- "$6" >>"$out" || exit 1; else cat >>"$out" || exit 1; fi
-exit 0
-EOF
-chmod 0700 "$WORK/lib/backend/solisappend"
-
-cat >"$WORK/etc/cupsd.conf" <<EOF
-Listen $SOCK
-LogLevel info
-Browsing Off
-BrowseLocalProtocols none
-DefaultShared No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order allow,deny
-    Allow all
-  </Limit>
-</Policy>
-EOF
-
-cat >"$WORK/etc/cups-files.conf" <<EOF
-ServerRoot $WORK/etc
-ServerBin $WORK/lib
-RequestRoot $WORK/spool
-TempDir $WORK/spool/tmp
-CacheDir $WORK/cache
-StateDir $WORK/state
-ErrorLog $WORK/log/error_log
-AccessLog $WORK/log/access_log
-PageLog $WORK/log/page_log
-Printcap $WORK/printcap
-SystemGroup root
-EOF
-
-cupsd -t -c "$WORK/etc/cupsd.conf" -s "$WORK/etc/cups-files.conf" >"$WORK/log/check" 2>&1 ||
-    fail "cupsd rejects the configuration: $(cat "$WORK/log/check")"
-cupsd -f -c "$WORK/etc/cupsd.conf" -s "$WORK/etc/cups-files.conf" >"$WORK/log/cupsd.out" 2>&1 &
-CUPSD_PID=$!
-
 # Every client below talks to the private server only, and no user default leaks in.
-export CUPS_SERVER=$SOCK HOME=$WORK/home
-unset PRINTER LPDEST SOLIS_PRINTER
-
-for _ in $(seq 100); do
-    kill -0 "$CUPSD_PID" 2>/dev/null || fail "cupsd ended at start: $(cat "$WORK/log/cupsd.out")"
-    [ "$(lpstat -h "$SOCK" -r 2>/dev/null)" = "scheduler is running" ] && break
-    sleep 0.1
-done
-[ "$(lpstat -h "$SOCK" -r 2>/dev/null)" = "scheduler is running" ] || fail "cupsd did not answer on $SOCK"
+start_cupsd
+mkdir -p "$DATA"
 echo "cupsd running, PID $CUPSD_PID, socket $SOCK"
 
-lpadmin -h "$SOCK" -p "$QUEUE" -E -v "solisappend:$JOBS" -D "Solis Tarot test queue" ||
-    fail "lpadmin could not add the queue"
-lpadmin -h "$SOCK" -d "$QUEUE" || fail "lpadmin could not make the queue the default"
+add_queue "$QUEUE" "$JOBS"
 echo "queue: $(lpstat -h "$SOCK" -p "$QUEUE")"
 
 "$DRIVER" make-data "$DATA" || fail "the driver could not write its data files"
