@@ -15,34 +15,16 @@
 #include "drawing/texts.h"
 #include "model/texts.h"
 #include "platform/headless.h"
+#include "temp_dir.h"
 
 namespace solis {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A directory of its own for each test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
-                ("cards-texts-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
-        out << bytes;
-    }
-
-private:
-    fs::path path_;
+// A folder of its own for each test.
+struct TempDir : test::TempDir {
+    TempDir() : test::TempDir("cards-texts") {}
 };
 
 std::string pad(std::string s, std::size_t width, char fill) {

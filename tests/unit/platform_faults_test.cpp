@@ -23,41 +23,16 @@
 #include "platform/command_runner.h"
 #include "platform/regular_file.h"
 #include "platform/signals.h"
+#include "temp_dir.h"
 
 namespace solis {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
-                ("platform-faults-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path write(const std::string& name, const std::string& text, fs::perms perms = fs::perms::owner_all) const {
-        const fs::path at = path_ / name;
-        std::ofstream(at, std::ios::binary) << text;
-        fs::permissions(at, perms);
-        return at;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-
-private:
-    fs::path path_;
+// A folder of its own for each test.
+struct TempDir : test::TempDir {
+    TempDir() : test::TempDir("platform-faults") {}
 };
 
 // ---------------------------------------------------------------- regular files only
