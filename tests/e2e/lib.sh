@@ -18,7 +18,9 @@ trap cleanup EXIT
 # Starts Xvfb with a 1280 x 960 screen (scale 2 for the 640 x 480 program) and no window manager.
 start_x() {
     local fd_file="$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    # -noreset: without it the server resets whenever its last client leaves, and a program
+    # started during that reset cannot connect ("cannot connect to display").
+    Xvfb -displayfd 3 -screen 0 1280x960x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && break
