@@ -28,8 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Solis Tarot developers <developers@solistar
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-# The libraries the program links (SDL2, CUPS, the C++ runtime), as dpkg-shlibdeps finds them.
+# The libraries the program links (SDL2, the C++ runtime), as dpkg-shlibdeps finds them, and the
+# printing library, which the program opens itself when it first prints (so shlibdeps cannot see it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 2.3)")
 # Players the example MUSIC command can use.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "vorbis-tools | mpg123 | mpv")
 

@@ -37,6 +37,24 @@ double ms_since_start(std::chrono::steady_clock::time_point t) {
 // Values of the shown frame beyond the 16 palette entries: the drawn arrow's two colours.
 constexpr std::uint8_t kArrowBlack = 16, kArrowWhite = 17;
 
+// Runs `start` (SDL's start-up) with Xlib's Compose table left out, then puts XCOMPOSEFILE back
+// as it was, so that the music program and what it starts see the user's own.
+//
+// SDL opens an X input method as it starts, and Xlib's built-in one first parses the locale's
+// whole Compose table: half a megabyte of text, about 20 ms, once the largest part of the time to
+// the first frame. This program reads single keys (letters, digits, Space, Enter, Esc) and no
+// composed character ever matches one, so the method gets an empty table.
+template <typename Start>
+bool without_compose_table(Start start) {
+    const char* given = std::getenv("XCOMPOSEFILE");
+    const std::string saved = given ? given : "";
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool ok = start();
+    if (given) setenv("XCOMPOSEFILE", saved.c_str(), 1);
+    else unsetenv("XCOMPOSEFILE");
+    return ok;
+}
+
 bool env_is(const char* name, const char* value) {
     const char* v = std::getenv(name);
     return v && std::strcmp(v, value) == 0;
@@ -377,7 +395,8 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
     }
     // Video alone: SDL's timer subsystem would start a thread of its own, and the program uses no
     // SDL timers (the event wait and SDL_GetTicks64 need none).
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const bool ready = without_compose_table([] { return SDL_Init(SDL_INIT_VIDEO) == 0; });
+    if (!ready) {
         const char* d = std::getenv("DISPLAY");
         const char* w = std::getenv("WAYLAND_DISPLAY");
         error = std::string("cannot open a window: ") + display_failure(d, w);

@@ -19,7 +19,6 @@
 
 #include "platform/system_printer.h"
 
-#include <cups/cups.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -33,6 +32,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cups_library.h"
 #include "platform/signals.h"
 
 namespace solis {
@@ -66,6 +66,17 @@ constexpr const char* kJobTitle = "Solis Tarot reading";
 constexpr const char* kDocumentName = "reading.txt";
 
 void tell(const std::string& what) { std::fprintf(stderr, "solis-tarot: printer: %s\n", what.c_str()); }
+
+// The printing library, opened by the first status query or job that needs it.
+const CupsLibrary* g_cups = nullptr;
+
+bool load_cups(std::string& why) {
+    if (!g_cups) g_cups = open_cups_library(why);
+    return g_cups != nullptr;
+}
+
+// Only after load_cups has succeeded.
+const CupsLibrary& cups() { return *g_cups; }
 
 bool ipp_ok(ipp_status_t s) { return static_cast<int>(s) < 0x0100; }  // the "successful" range
 
@@ -126,17 +137,17 @@ public:
             return;
         }
         // A quit signal cuts a slow connect short too.
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
                              static_cast<int>(limit.count()), signals::quit_flag());
         if (!http_) {
             if (signals::quit_requested()) ending_ = true;
-            else failure_ = std::string("no printing service answers at ") + cupsServer();
+            else failure_ = std::string("no printing service answers at ") + cups().cupsServer();
             return;
         }
-        httpSetTimeout(http_, kTickSeconds, &Connection::on_tick, this);
+        cups().httpSetTimeout(http_, kTickSeconds, &Connection::on_tick, this);
     }
     ~Connection() {
-        if (http_) httpClose(http_);
+        if (http_) cups().httpClose(http_);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -153,11 +164,11 @@ public:
     std::string failure() const {
         if (!failure_.empty()) return failure_;
         if (ending_) return "the program is ending";
-        if (timed_out_) return std::string("the printing service at ") + cupsServer() + " did not answer within " + seconds(limit_);
+        if (timed_out_) return std::string("the printing service at ") + cups().cupsServer() + " did not answer within " + seconds(limit_);
         // A connection that broke leaves the status of the request before it in place.
-        const char* text = cupsLastErrorString();
-        if (ipp_ok(cupsLastError()) || !text || !*text)
-            return std::string("the connection to the printing service at ") + cupsServer() + " broke off";
+        const char* text = cups().cupsLastErrorString();
+        if (ipp_ok(cups().cupsLastError()) || !text || !*text)
+            return std::string("the connection to the printing service at ") + cups().cupsServer() + " broke off";
         return text;
     }
 
@@ -187,16 +198,16 @@ private:
 class Dest {
 public:
     Dest(http_t* http, const std::string& name, const std::string& instance)
-        : dest_(http ? cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(),
+        : dest_(http ? cups().cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(),
                                         instance.empty() ? nullptr : instance.c_str())
                      : nullptr) {}
     ~Dest() {
-        if (dest_) cupsFreeDests(1, dest_);
+        if (dest_) cups().cupsFreeDests(1, dest_);
     }
     Dest(const Dest&) = delete;
     Dest& operator=(const Dest&) = delete;
     cups_dest_t* get() const { return dest_; }
-    const char* option(const char* name) const { return cupsGetOption(name, dest_->num_options, dest_->options); }
+    const char* option(const char* name) const { return cups().cupsGetOption(name, dest_->num_options, dest_->options); }
 
 private:
     cups_dest_t* dest_;
@@ -206,12 +217,12 @@ private:
 class CancelConnection {
 public:
     explicit CancelConnection(Ms limit) : deadline_(Clock::now() + limit) {
-        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        http_ = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(), 1,
                              static_cast<int>(limit.count()), nullptr);
-        if (http_) httpSetTimeout(http_, kTickSeconds, &CancelConnection::on_tick, this);
+        if (http_) cups().httpSetTimeout(http_, kTickSeconds, &CancelConnection::on_tick, this);
     }
     ~CancelConnection() {
-        if (http_) httpClose(http_);
+        if (http_) cups().httpClose(http_);
     }
     CancelConnection(const CancelConnection&) = delete;
     CancelConnection& operator=(const CancelConnection&) = delete;
@@ -325,6 +336,7 @@ private:
             why_ = "the program is ending";
             return kUnavailable;
         }
+        if (!load_cups(why_)) return kUnavailable;
         const Connection http(waits_, kStatusLimit);
         if (!http.get()) {
             why_ = http.failure();
@@ -425,6 +437,7 @@ private:
 
     // One raw job of one document; a job that was created but not completed is cancelled.
     bool submit(const std::string& job, std::string& why) {
+        if (!load_cups(why)) return false;
         Connection http(waits_, kJobStepLimit);
         if (!http.get()) {
             why = http.failure();
@@ -442,7 +455,7 @@ private:
             name = dest.get()->name;
         }
         http.restart(kJobStepLimit);
-        const int job_id = cupsCreateJob(http.get(), name.c_str(), kJobTitle, 0, nullptr);
+        const int job_id = cups().cupsCreateJob(http.get(), name.c_str(), kJobTitle, 0, nullptr);
         if (job_id <= 0) {
             why = http.failure();
             return false;
@@ -455,22 +468,22 @@ private:
 
     bool send_document(Connection& http, const std::string& name, int job_id, const std::string& job) {
         http.restart(kJobStepLimit);
-        if (cupsStartDocument(http.get(), name.c_str(), job_id, kDocumentName, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
+        if (cups().cupsStartDocument(http.get(), name.c_str(), job_id, kDocumentName, CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
             return false;
         for (std::size_t at = 0; at < job.size(); at += kChunkBytes) {
             if (!waits_.keep_going()) return false;  // the finish below fails too: nothing is printed
             http.restart(kJobStepLimit);
             const std::size_t n = std::min(kChunkBytes, job.size() - at);
-            if (cupsWriteRequestData(http.get(), job.data() + at, n) != HTTP_STATUS_CONTINUE) return false;
+            if (cups().cupsWriteRequestData(http.get(), job.data() + at, n) != HTTP_STATUS_CONTINUE) return false;
         }
         if (!waits_.keep_going()) return false;
         http.restart(kJobStepLimit);
         // The server's answer to the document is the proof that it has it. (cupsFinishDocument's
         // status can be left over from the request before when the connection broke.)
         const std::string resource = "/printers/" + name;
-        ipp_t* response = cupsGetResponse(http.get(), resource.c_str());
-        const bool accepted = response && ipp_ok(ippGetStatusCode(response));
-        ippDelete(response);
+        ipp_t* response = cups().cupsGetResponse(http.get(), resource.c_str());
+        const bool accepted = response && ipp_ok(cups().ippGetStatusCode(response));
+        cups().ippDelete(response);
         return accepted;
     }
 
@@ -482,8 +495,8 @@ private:
             tell("job " + std::to_string(job_id) + " could not be cancelled: no printing service answers");
             return;
         }
-        if (!ipp_ok(cupsCancelJob2(http.get(), name.c_str(), job_id, 0))) {
-            const char* text = cupsLastErrorString();
+        if (!ipp_ok(cups().cupsCancelJob2(http.get(), name.c_str(), job_id, 0))) {
+            const char* text = cups().cupsLastErrorString();
             tell("job " + std::to_string(job_id) + " could not be cancelled (" + (text ? text : "") + ")");
         }
     }

@@ -43,6 +43,13 @@ for path in ./usr/share/man/man6/solis-tarot.6.gz ./usr/share/metainfo/org.solis
     grep -q " $path\$" "$E2E_TMP/contents" || fail "the package does not hold $path"
 done
 echo "package: holds the manual page, the metadata, the desktop entry and the copyright"
+# The printing library is opened at run time, so dpkg-shlibdeps cannot find it: the package must
+# still depend on it, beside what the program links.
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libcups2 libsdl2-2.0-0; do
+    [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+echo "package: depends on $depends"
 lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' >"$E2E_TMP/lintian" || true
 if grep -E '^[EW]: ' "$E2E_TMP/lintian"; then fail "lintian found errors or warnings (above)"; fi
 echo "lintian: no errors or warnings"

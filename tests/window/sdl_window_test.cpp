@@ -140,6 +140,21 @@ protected:
     std::unique_ptr<Platform> window;
 };
 
+TEST_F(DummyWindow, OpeningTheWindowLeavesTheComposeVariableAsItWas) {
+    // Start-up sets it for SDL alone; the music program must see the user's own, or none.
+    const char* before = std::getenv("XCOMPOSEFILE");
+    const std::string kept = before ? before : "";
+    unsetenv("XCOMPOSEFILE");
+    open(options());
+    EXPECT_EQ(std::getenv("XCOMPOSEFILE"), nullptr);
+    setenv("XCOMPOSEFILE", "/home/someone/.XCompose", 1);
+    open(options());
+    ASSERT_NE(std::getenv("XCOMPOSEFILE"), nullptr);
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/home/someone/.XCompose");
+    if (before) setenv("XCOMPOSEFILE", kept.c_str(), 1);
+    else unsetenv("XCOMPOSEFILE");
+}
+
 TEST_F(DummyWindow, AltAndSuperCombinationsAreExtendedKeysAndTheirTextIsDropped) {
     // As a desktop delivers them: the key, then the text the layout gives it (if any).
     key(SDLK_q, KMOD_LALT);
