@@ -50,7 +50,13 @@ void convert_band(const std::uint8_t* frame, const std::uint32_t* lut, const Ban
         if (scale == 1) {
             for (int x = 0; x < width; ++x) out[x] = lut[src[x]];
         } else if (scale == 2) {
-            for (int x = 0; x < width; ++x) out[2 * x] = out[2 * x + 1] = lut[src[x]];
+            // Both rows in one pass, instead of copying the first row down afterwards.
+            auto* below = reinterpret_cast<std::uint32_t*>(first + pitch);
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t v = lut[src[x]];
+                out[2 * x] = out[2 * x + 1] = below[2 * x] = below[2 * x + 1] = v;
+            }
+            continue;
         } else {
             for (int x = 0; x < width; ++x)
                 for (int k = 0; k < scale; ++k) out[x * scale + k] = lut[src[x]];

@@ -1,6 +1,8 @@
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -69,8 +71,12 @@ void Graphics::cleardevice() {
 
 void Graphics::bar(int left, int top, int right, int bottom) {
     const int c = fill_pattern_ == 0 ? 0 : fill_colour_;  // the empty fill paints background
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) set(x, y, c);
+    const int x0 = std::max(left, 0), x1 = std::min(right, kScreenW - 1);
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, kScreenH - 1);
+    if (x0 <= x1)
+        for (int y = y0; y <= y1; ++y)
+            std::memset(fb_.data() + static_cast<std::size_t>(y) * kScreenW + x0, c & 0xFF,
+                        static_cast<std::size_t>(x1 - x0 + 1));
     ++generation_;
 }
 
@@ -180,8 +186,14 @@ void Graphics::outtextxy(int x, int y, std::string_view text) {
 }
 
 void Graphics::putimage(int x, int y, const ImageBlock& block) {
-    for (int r = 0; r < block.height; ++r)
-        for (int c = 0; c < block.width; ++c) set(x + c, y + r, block.at(c, r));
+    // The part on the screen, a row at a time.
+    const int c0 = std::max(0, -x), c1 = std::min(block.width, kScreenW - x);
+    const int r0 = std::max(0, -y), r1 = std::min(block.height, kScreenH - y);
+    if (c0 < c1)
+        for (int r = r0; r < r1; ++r)
+            std::memcpy(fb_.data() + static_cast<std::size_t>(y + r) * kScreenW + (x + c0),
+                        block.pixels.data() + static_cast<std::size_t>(r) * block.width + c0,
+                        static_cast<std::size_t>(c1 - c0));
     ++generation_;
 }
 

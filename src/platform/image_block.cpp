@@ -1,5 +1,9 @@
 #include "platform/image_block.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace solis {
 
 namespace {
@@ -18,14 +22,28 @@ std::optional<ImageBlock> decode_image_block(std::span<const std::uint8_t> bytes
     if (bytes.size() < image_block_size(img.width, img.height)) return std::nullopt;
     const std::size_t stride = plane_row_bytes(img.width);
     img.pixels.assign(static_cast<std::size_t>(img.width) * img.height, 0);
+    // Eight pixels at a time: each plane byte spreads to one 0/1 byte per pixel, and the four
+    // spreads are shifted into place and joined. No byte overflows into the next, so this does
+    // not depend on the machine's byte order.
+    static const auto spread = [] {
+        std::array<std::array<std::uint8_t, 8>, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k) t[b][k] = static_cast<std::uint8_t>((b >> (7 - k)) & 1);
+        return t;
+    }();
+    const auto spread_of = [](std::uint8_t b) {
+        std::uint64_t v;
+        std::memcpy(&v, spread[b].data(), 8);
+        return v;
+    };
     const std::uint8_t* row = bytes.data() + 4;
     for (int y = 0; y < img.height; ++y, row += 4 * stride) {
         std::uint8_t* out = img.pixels.data() + static_cast<std::size_t>(y) * img.width;
-        for (int plane = 3; plane >= 0; --plane) {
-            const std::uint8_t* bits = row + (3 - plane) * stride;
-            for (int x = 0; x < img.width; ++x) {
-                if (bits[x >> 3] & (0x80 >> (x & 7))) out[x] |= static_cast<std::uint8_t>(1 << plane);
-            }
+        for (std::size_t i = 0; i < stride; ++i) {
+            const std::uint64_t v = spread_of(row[i]) << 3 | spread_of(row[stride + i]) << 2 |
+                                    spread_of(row[2 * stride + i]) << 1 | spread_of(row[3 * stride + i]);
+            const std::size_t x = 8 * i;
+            std::memcpy(out + x, &v, std::min<std::size_t>(8, static_cast<std::size_t>(img.width) - x));
         }
     }
     return img;

@@ -32,6 +32,45 @@ TEST(PlatformSurface, BarFillsCornersAndNoMore) {
         }
 }
 
+TEST(PlatformSurface, PicturesAndBarsPartlyOffTheScreenDrawOnlyTheirVisiblePart) {
+    ImageBlock img;
+    img.width = 9;
+    img.height = 7;
+    for (int i = 0; i < 9 * 7; ++i) img.pixels.push_back(static_cast<std::uint8_t>(1 + i % 15));
+    struct Case {
+        int x, y;
+    };
+    const Case places[] = {{-5, -3}, {635, 477}, {-8, 470}, {632, -6}, {-9, 0}, {640, 10}, {300, 200}};
+    for (const Case& at : places) {
+        Graphics g;
+        g.putimage(at.x, at.y, img);
+        int wrong = 0;
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x) {
+                const int c = x - at.x, r = y - at.y;
+                const int want = c >= 0 && c < img.width && r >= 0 && r < img.height ? img.at(c, r) : 0;
+                if (g.pixel(x, y) != want) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "picture at " << at.x << "," << at.y;
+    }
+    struct Bar {
+        int left, top, right, bottom;
+    };
+    const Bar bars[] = {{-3, -3, 2, 2}, {637, 477, 700, 500}, {5, 5, 3, 3}, {-50, 100, -1, 120}, {0, 0, 639, 479}};
+    for (const Bar& b : bars) {
+        Graphics g;
+        g.setfillstyle(1, 6);
+        g.bar(b.left, b.top, b.right, b.bottom);
+        int wrong = 0;
+        for (int y = 0; y < kScreenH; ++y)
+            for (int x = 0; x < kScreenW; ++x) {
+                const bool inside = x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+                if (g.pixel(x, y) != (inside ? 6 : 0)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "bar " << b.left << "," << b.top << " to " << b.right << "," << b.bottom;
+    }
+}
+
 TEST(PlatformSurface, RectangleIsAOnePixelOutline) {
     Graphics g;
     g.setcolor(3);
@@ -112,6 +151,18 @@ TEST(PlatformImageBlock, DecodesAHandMadeBlockNarrowerThanAByte) {
     const int expected[2][3] = {{15, 0, 9}, {1, 8, 6}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(img->at(x, y), expected[y][x]) << x << "," << y;
+}
+
+TEST(PlatformImageBlock, EveryWidthAroundWholeBytesRoundTrips) {
+    for (const int width : {1, 7, 8, 9, 15, 16, 17, 63, 64, 65}) {
+        ImageBlock img;
+        img.width = width;
+        img.height = 3;
+        for (int i = 0; i < width * 3; ++i) img.pixels.push_back(static_cast<std::uint8_t>((i * 11 + width) % 16));
+        const auto back = decode_image_block(encode_image_block(img));
+        ASSERT_TRUE(back) << width;
+        EXPECT_EQ(back->pixels, img.pixels) << "width " << width;
+    }
 }
 
 TEST(PlatformImageBlock, EncodeDecodeRoundTripAndShortInput) {
