@@ -1,5 +1,6 @@
 #include "platform/frame_convert.h"
 
+#include <array>
 #include <cstring>
 
 namespace solis {
@@ -43,6 +44,13 @@ void convert_band(const std::uint8_t* frame, const std::uint32_t* lut, const Ban
     const int width = band.right - band.left;
     if (width <= 0 || scale < 1) return;
     const std::size_t row_bytes = static_cast<std::size_t>(width) * scale * sizeof(std::uint32_t);
+    // Scale 2: each value's two pixels side by side, in memory order.
+    std::array<std::uint64_t, 256> pairs;
+    if (scale == 2)
+        for (int i = 0; i < 256; ++i) {
+            const std::uint32_t two[2] = {lut[i], lut[i]};
+            std::memcpy(&pairs[i], two, 8);
+        }
     for (int y = band.top; y < band.bottom; ++y) {
         const std::uint8_t* src = frame + static_cast<std::size_t>(y) * kScreenW + band.left;
         std::uint8_t* first = dst + static_cast<std::ptrdiff_t>(y - band.top) * scale * pitch;
@@ -50,11 +58,13 @@ void convert_band(const std::uint8_t* frame, const std::uint32_t* lut, const Ban
         if (scale == 1) {
             for (int x = 0; x < width; ++x) out[x] = lut[src[x]];
         } else if (scale == 2) {
-            // Both rows in one pass, instead of copying the first row down afterwards.
-            auto* below = reinterpret_cast<std::uint32_t*>(first + pitch);
+            // Both rows in one pass, a pixel pair per store, instead of copying the first row
+            // down afterwards.
+            std::uint8_t* below = first + pitch;
             for (int x = 0; x < width; ++x) {
-                const std::uint32_t v = lut[src[x]];
-                out[2 * x] = out[2 * x + 1] = below[2 * x] = below[2 * x + 1] = v;
+                const std::uint64_t v = pairs[src[x]];
+                std::memcpy(first + 8 * x, &v, 8);
+                std::memcpy(below + 8 * x, &v, 8);
             }
             continue;
         } else {
