@@ -56,6 +56,17 @@ if(TARGET pointer_probe)
   set_tests_properties(E2E.Pointer PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
 endif()
 
+# The screen saver still comes on over the waiting program.
+pkg_check_modules(XSS IMPORTED_TARGET x11 xscrnsaver)
+if(XSS_FOUND)
+  add_executable(screensaver_probe tests/e2e/screensaver_probe.cpp)
+  target_link_libraries(screensaver_probe PRIVATE PkgConfig::XSS)
+  add_test(NAME E2E.ScreenSaver
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/screensaver_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data
+            $<TARGET_FILE:screensaver_probe>)
+  set_tests_properties(E2E.ScreenSaver PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+endif()
+
 # Nothing written under HOME or the working folder.
 add_test(NAME E2E.NoFilesWritten
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/home_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)

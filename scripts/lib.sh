@@ -27,7 +27,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libcups2-dev zlib1g
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool x11-utils imagemagick faketime
                cups cups-client cups-bsd clang libclang-rt-14-dev procps desktop-file-utils appstream
-               man-db groff-base lintian libx11-dev libxfixes-dev openbox)
+               man-db groff-base lintian libx11-dev libxfixes-dev libxss-dev openbox)
 
 # What the browser build needs on top (scripts/web), and its test (tests/web/run).
 WEB_PACKAGES=(emscripten binaryen nodejs python3)

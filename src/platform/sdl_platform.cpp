@@ -381,6 +381,10 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
     // Without this SDL puts even its software window surface on an OpenGL texture, which loads
     // the whole GL stack (most of the program's memory, threads and start-up time).
     if (!options.opengl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The program waits for its user as a document does: the desktop's screen saver and screen
+    // lock come on as usual while it is open, where SDL would hold them off for as long as the
+    // window exists. (SDL_VIDEO_ALLOW_SCREENSAVER=0 in the environment still holds them off.)
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Quit signals are this program's own (they must also end waits outside SDL's event queue).
     signals::install();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
