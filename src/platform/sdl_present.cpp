@@ -35,7 +35,9 @@ public:
         if (!s || s->format->BytesPerPixel != 4) return false;
         if (whole) {
             place_ = place(s->w, s->h);
-            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+            // Black around the picture, where the window is larger than a whole scale of it.
+            if (s->w != kScreenW * place_.scale || s->h != kScreenH * place_.scale)
+                SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
         }
         std::uint32_t lut[256];
         for (int i = 0; i < 256; ++i)
