@@ -1,5 +1,6 @@
 #include "platform/sdl_present.h"
 
+#include <algorithm>
 #include <string>
 
 namespace solis {
@@ -17,8 +18,10 @@ Placement place(int w, int h) {
     const int sx = w / kScreenW, sy = h / kScreenH;
     p.scale = sx < sy ? sx : sy;
     if (p.scale < 1) p.scale = 1;
-    p.x = (w - kScreenW * p.scale) / 2;
-    p.y = (h - kScreenH * p.scale) / 2;
+    // Centred; a window smaller than the screen (a window manager can make one, whatever its
+    // minimum size) shows the screen's top left part, where the menu bar is.
+    p.x = w > kScreenW * p.scale ? (w - kScreenW * p.scale) / 2 : 0;
+    p.y = h > kScreenH * p.scale ? (h - kScreenH * p.scale) / 2 : 0;
     return p;
 }
 
@@ -46,7 +49,13 @@ public:
         const std::vector<Band>& send = whole ? all : bands;
         if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
         rects_.clear();
-        for (const Band& b : send) {
+        // The part of the screen the surface holds.
+        const int shown_w = std::min(kScreenW, (s->w - place_.x) / place_.scale);
+        const int shown_h = std::min(kScreenH, (s->h - place_.y) / place_.scale);
+        for (Band b : send) {
+            b.right = std::min(b.right, shown_w);
+            b.bottom = std::min(b.bottom, shown_h);
+            if (b.left >= b.right || b.top >= b.bottom) continue;
             auto* dst = static_cast<std::uint8_t*>(s->pixels) +
                         static_cast<std::ptrdiff_t>(place_.y + b.top * place_.scale) * s->pitch +
                         static_cast<std::ptrdiff_t>(place_.x + b.left * place_.scale) * 4;
@@ -55,8 +64,9 @@ public:
                                       (b.right - b.left) * place_.scale, (b.bottom - b.top) * place_.scale});
         }
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-        const int sent = whole ? SDL_UpdateWindowSurface(window_)
-                               : SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+        const int sent = whole            ? SDL_UpdateWindowSurface(window_)
+                         : rects_.empty() ? 0
+                                          : SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
         if (sent != 0) return false;
         whole_ = false;
         return true;

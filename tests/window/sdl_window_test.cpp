@@ -259,6 +259,51 @@ TEST_F(DummyWindow, TheSurfaceShowsTheFrameAtItsScaleAndOnlyTheChangeIsSent) {
     EXPECT_EQ(rgb_at(1000, 900), 0x010203u) << "an unchanged row was sent again";
 }
 
+TEST_F(DummyWindow, AWindowSmallerThanTheScreenShowsItsTopLeftPartAndNothingElse) {
+    // A window manager can make the window smaller than its minimum size; the surface then holds
+    // the screen's top left part at scale 1, and nothing is written outside it.
+    open(options(1));
+    Graphics& g = window->gfx();
+    g.setfillstyle(1, 4);
+    g.bar(0, 0, kScreenW - 1, kScreenH - 1);
+    SDL_Delay(20);
+    poll();
+    SDL_Window* w = nullptr;
+    for (Uint32 id = 1; id < 64 && !w; ++id) w = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(w);
+    SDL_SetWindowMinimumSize(w, 1, 1);
+    SDL_SetWindowSize(w, 600, 400);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.windowID = SDL_GetWindowID(w);
+    resized.window.data1 = 600;
+    resized.window.data2 = 400;
+    push(resized);
+    g.setfillstyle(1, 15);
+    g.bar(590, 390, 639, 479);  // across the surface's right and bottom edges
+    g.putpixel(0, 0, 15);       // the screen's own corner
+    SDL_Delay(20);
+    poll();
+    SDL_Surface* s = surface();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->w, 600);
+    ASSERT_EQ(s->h, 400);
+    EXPECT_EQ(rgb_at(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(rgb_at(1, 1), 0xAA0000u);
+    EXPECT_EQ(rgb_at(589, 389), 0xAA0000u);
+    EXPECT_EQ(rgb_at(599, 399), 0xFFFFFFu);
+    EXPECT_EQ(rgb_at(590, 10), 0xAA0000u);
+    // A click maps one to one from the top left corner.
+    move(123, 45);
+    button(true, 123, 45);
+    poll();
+    int x = -1, y = -1;
+    window->mouse_position(x, y);
+    EXPECT_EQ(x, 123);
+    EXPECT_EQ(y, 45);
+}
+
 TEST_F(DummyWindow, WithoutColourCursorsTheArrowIsDrawnAndFollowsTheCursorLevel) {
     // The dummy driver has no cursors at all, so the window draws the arrow into the picture.
     SDL_Surface* s = surface();
