@@ -320,6 +320,12 @@ private:
         return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
     }
 
+    // Why the queue's lookup found nothing.
+    std::string no_destination(const Connection& http) const {
+        if (http.timed_out() || http.ending()) return http.failure();
+        return queue_.empty() ? "no default destination" : "no such queue";
+    }
+
     std::string describe(std::uint8_t s) const {
         switch (s) {
             case kStopped: return where() + " is stopped";
@@ -344,9 +350,7 @@ private:
         }
         const Dest dest(http.get(), queue_, instance_);
         if (!dest.get()) {
-            why_ = http.timed_out() || http.ending() ? http.failure()
-                   : queue_.empty()                  ? std::string("no default destination")
-                                                     : std::string("no such queue");
+            why_ = no_destination(http);
             return kUnavailable;
         }
         const char* state = dest.option("printer-state");
@@ -447,9 +451,7 @@ private:
         {
             const Dest dest(http.get(), queue_, instance_);
             if (!dest.get()) {
-                why = http.timed_out() || http.ending() ? http.failure()
-                      : queue_.empty()                  ? std::string("no default destination")
-                                                        : std::string("no such queue");
+                why = no_destination(http);
                 return false;
             }
             name = dest.get()->name;
