@@ -43,6 +43,28 @@ class Placed:
         return self.at(*self.bend(u, v))
 
 
+def mitt(x, y, r, ang, skin=SKIN, facing=1):
+    """A hand whose palm centres on (x, y), fingers pointing along ang (degrees, 0 = right):
+    the palm a little longer than wide, the thumb standing out on the upper side, the finger
+    ends parted by two short lines, so it reads as a hand and not a ball at twice the size."""
+    a = math.radians(ang)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    # the thumb goes on the side away from the ground, whichever way the arm points
+    side = -1 if ny > 0 else 1
+    if abs(ny) < 0.2:
+        side = -facing if ux * facing > 0 else facing
+    tx, ty = x + nx * side * r * 0.85 - ux * r * 0.1, y + ny * side * r * 0.85 - uy * r * 0.1
+    out = [ellipse(tx + ux * r * 0.35, ty + uy * r * 0.35, r * 0.55, r * 0.32, skin, BLACK, 0.8,
+                   math.degrees(a) - side * 35),
+           ellipse(x + ux * r * 0.15, y + uy * r * 0.15, r * 1.12, r * 0.82, skin, BLACK, 1, math.degrees(a))]
+    if r >= 2.4:
+        for k in (-0.3, 0.3):
+            bx, by = x + ux * r * 1.25 + nx * k * r, y + uy * r * 1.25 + ny * k * r
+            out.append(line(bx, by, bx - ux * r * 0.5, by - uy * r * 0.5, BLACK, 0.6))
+    return ''.join(out)
+
+
 def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):
     """A living baton from its foot (x1, y1) to its cut top (x2, y2), sprouting leaves."""
     ln = math.hypot(x2 - x1, y2 - y1)
@@ -66,7 +88,7 @@ def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):
 def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, far_arm=None,
            near_leg=None, far_leg=None, lean=0.0, face='side', dress=False, shoes=(BLACK, BLACK),
            sleeve=None, beard=None, cap=None, behind='', between='', hem=-36, girth=1.0,
-           look_up=0.0, cloak=None, hood=False, head_facing=None, sway=0.0, skin=SKIN):
+           look_up=0.0, cloak=None, hood=False, head_facing=None, sway=0.0, skin=SKIN, head_scale=1.0):
     """A person standing on y at x, h pixels tall, facing right (+1) or left (-1).
 
     near_arm/far_arm: (elbow, hand) and near_leg/far_leg: (knee, foot) in person units; the
@@ -74,7 +96,8 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
     many degrees about the hip. face: 'side', 'front' or 'back'. dress: a gown to the feet.
     shoes: colours of the near and far shoe. cloak: colour of a cloak over the back, hood with it.
     head_facing turns a profile head the other way (a glance over the shoulder). sway swings a
-    gown's hem and the feet under it that many units forward (a dancer's turn).
+    gown's hem and the feet under it that many units forward (a dancer's turn). head_scale
+    enlarges the head against the body: about 1.4 draws a child, whose head is a fifth of its height.
     behind is drawn first, between after the body and before the near arm (a held staff).
     Returns the SVG text and the Placed mapping, for putting things in the hands; the mapping's
     head is the centre and radius of the head in card pixels.
@@ -91,7 +114,12 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
     def arm(shoulder, pose):
         elbow, hand_at = pose
         pts = [p.upper(*shoulder), p.at(*elbow), p.at(*hand_at)]
-        return limb(pts, 5.2 * s, sleeve) + circle(*pts[-1], max(2.0, 2.7 * s), skin, BLACK, 1)
+        # the forearm narrows to the wrist, the hand points on along it
+        ex, ey = pts[1]
+        hx_, hy_ = pts[2]
+        return (limb(pts[:2], 5.6 * s, sleeve) + limb(pts[1:], 4.6 * s, sleeve)
+                + mitt(hx_, hy_, max(2.0, 2.7 * s), math.degrees(math.atan2(hy_ - ey, hx_ - ex)), skin,
+                       facing))
 
     def leg(top, pose, shoe):
         knee, foot = pose
@@ -135,8 +163,8 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
     # neck and head
     nb, nt = p.upper(0, -80), p.upper(0, -86)
     out.append(line(nb[0], nb[1], nt[0], nt[1], skin, 4.4 * s, 'butt'))
-    hx, hy = p.upper(look_up * 0.6, -92)
-    r = 7.6 * s
+    r = 7.6 * s * head_scale
+    hx, hy = p.upper(look_up * 0.6, -86 - 6 * head_scale)
     p.head = (hx, hy, r)
     if face == 'front':
         out.append(head(hx, hy, r, hair, 'short', beard, skin))

@@ -240,29 +240,51 @@ def blossoms(x, y, s=1.0):
 def six():
     """In an old courtyard a child offers another a cup of white flowers; five more cups full
     of blossom stand by."""
-    out = [land(196, 226)]
-    # the courtyard: an old wall, a house with a tower, paving
-    out.append(brick_wall(X0, 150, 70, 80, GREY, DARK_GREY))
-    out.append(house(140, 228, 44, 56, WHITE, RED))
-    out.append(rect(X0, 228, SCENE_W, Y1 - 228, LIGHT_CYAN, None))
-    out.append(line(X0, 228, X1, 228, BLACK, 1.2))
-    for y in (240, 254):
+    out = []
+    # the courtyard fills the card: an old wall across the back with the sea showing through
+    # its gate, a house with a tower on the right, paving underfoot
+    out.append(brick_wall(X0, 62, SCENE_W, 118, GREY, DARK_GREY))
+    out.append(rect(X0, 58, SCENE_W, 6, DARK_GREY))
+    out.append(path(f"M54,180 L54,122 Q72,100 90,122 L90,180 Z", LIGHT_CYAN))
+    out.append(rect(54, 150, 36, 30, CYAN, None))
+    out.append(line(54, 150, 90, 150, BLACK, 1))
+    out.append(path("M60,160 q4,-3 8,0 q4,-3 8,0 M72,170 q4,-3 8,0", None, BLUE, 1.2))
+    out.append(path(f"M54,180 L54,122 Q72,100 90,122 L90,180", None, BLACK, 1.4))
+    out.append(rect(128, 40, 24, 82, WHITE))
+    out.append(poly([(124, 40), (140, 18), (156, 40)], RED))
+    out.append(rect(136, 58, 8, 12, BLACK, None))
+    out.append(house(146, 182, 52, 62, WHITE, RED))
+    out.append(rect(X0, 180, SCENE_W, Y1 - 180, LIGHT_CYAN, None))
+    out.append(line(X0, 180, X1, 180, BLACK, 1.2))
+    for y in (194, 212, 234):
         out.append(line(X0, y, X1, y, GREY, 1.2))
-    for x in range(24, X1, 26):
-        out.append(line(x, 228, x - 4, Y1, GREY, 1.2))
-    giver, pg = person(70, 248, 88, 1, tunic=RED, hose=BROWN, hair=BROWN, face='side',
-                       near_arm=((20, -66), (30, -68)), far_arm=((14, -64), (26, -64)))
-    taker, pt = person(120, 252, 76, -1, tunic=YELLOW, hair=YELLOW, face='side', dress=True,
-                       near_arm=((16, -60), (24, -62)), far_arm=((-6, -60), (-6, -48)), shoes=(BROWN, BROWN))
-    out += [giver, taker]
-    gx, gy = pg.at(30, -68)
-    out.append(cup_held(gx + 2, gy, 0.85))
-    out.append(blossoms(gx + 2, gy - 4 - 14, 0.9))
+    for x in range(4, X1 + 40, 28):
+        out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
+    # the two children: heads large for their bodies, the elder stooping to give, the
+    # younger reaching up for the cup
+    giver, pg = person(70, 250, 104, 1, tunic=RED, hose=BROWN, hair=BROWN, face='side', lean=12,
+                       head_scale=1.4, near_arm=((18, -62), (30, -62)), far_arm=((12, -60), (26, -58)),
+                       near_leg=((6, -22), (9, -2)), far_leg=((-5, -22), (-8, -2)), cap=hood_cap)
+    taker, pt = person(124, 254, 84, -1, tunic=YELLOW, hair=YELLOW, face='side', dress=True,
+                       head_scale=1.45, near_arm=((14, -64), (24, -74)), far_arm=((10, -62), (20, -70)),
+                       shoes=(BROWN, BROWN))
+    out += [taker, giver]
+    gx, gy = pg.at(30, -62)
+    out.append(cup_held(gx + 3, gy, 0.95))
+    out.append(blossoms(gx + 3, gy - 4 - 15, 1.0))
     out.append(circle(gx, gy, 2.8, SKIN, BLACK, 1))
-    for x, base, s in ((24, 232, 0.85), (44, 238, 0.85), (22, 262, 0.9), (48, 262, 0.9), (158, 262, 0.9)):
+    # five more cups brimming with blossom along the foot of the wall and in front
+    for x, base, s in ((22, 200, 0.8), (40, 206, 0.8), (104, 196, 0.72), (22, 262, 1.0), (164, 262, 1.0)):
         out.append(cup_on(x, base, s))
-        out.append(blossoms(x, base - 34 * s, 0.8 * s))
+        out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)
+
+
+def hood_cap(hx, hy, r):
+    """A small round red cap, a child's."""
+    return path(f"M{_n(hx - r * 1.02)},{_n(hy - r * 0.2)} Q{_n(hx - r * 1.0)},{_n(hy - r * 1.25)} {_n(hx)},{_n(hy - r * 1.2)} "
+                f"Q{_n(hx + r * 0.95)},{_n(hy - r * 1.15)} {_n(hx + r * 0.9)},{_n(hy - r * 0.45)} "
+                f"Q{_n(hx)},{_n(hy - r * 0.7)} {_n(hx - r * 1.02)},{_n(hy - r * 0.2)} Z", RED)
 
 
 def small_dragon(x, y):

@@ -391,56 +391,96 @@ def eight():
 def nine():
     """Awake in the night, face in the hands, nine swords in rows on the dark wall."""
     s = []
-    for i in range(9):
-        y = 22 + i * 13.5
-        s.append(emblem_sword(MID + (-6 if i % 2 else 6), y, 0.62, 90 if i % 2 else -90))
-    s.append(rect(L, 150, SCENE_W, B - 148, DARK_GREY))
-    # the bed
-    s.append(rect(16, 176, 150, 12, BROWN))
-    s.append(rect(14, 150, 10, 96, BROWN))
-    s.append(rect(158, 168, 10, 78, BROWN))
-    s.append(path("M24,190 L158,190 L160,236 L22,236 Z", BROWN))
-    s.append(path("M60,172 Q56,168 62,166 L160,170 L160,214 Q110,220 60,212 Z", WHITE))
-    for x, y in ((80, 190), (104, 200), (128, 186), (146, 202), (92, 208), (116, 194)):
-        s.append(flower(x, y, 5, RED, YELLOW))
-    for x, y in ((70, 200), (138, 212), (118, 208)):
+    # three rows of three on the dark wall, points turned alternately
+    for row in range(3):
+        for k in range(3):
+            x = 36 + k * 51 + (8 if row == 1 else 0)
+            y = 34 + row * 32
+            s.append(emblem_sword(x, y, 0.6, 90 if (row + k) % 2 else -90))
+    s.append(rect(L, 234, SCENE_W, B - 232, GREY))
+    s.append(line(L, 234, R, 234, BLACK, 1))
+    # the bed seen from the side: headboard on the left, footboard on the right
+    s.append(rect(14, 136, 12, 112, BROWN))
+    s.append(circle(20, 134, 6, BROWN))
+    s.append(rect(158, 178, 10, 70, BROWN))
+    s.append(circle(163, 176, 5, BROWN))
+    s.append(rect(22, 206, 140, 28, BROWN))
+    s.append(line(24, 212, 160, 212, BLACK, 0.8))
+    s.append(path("M26,206 L26,194 Q40,186 54,194 L54,206 Z", WHITE))
+    # she sits up against the pillow, the quilt over her legs, her hair down her back
+    cx = 60
+    s.append(path(f"M{cx - 11},128 Q{cx - 14},146 {cx - 15},152 L{cx + 15},152 Q{cx + 14},146 {cx + 11},128 Z",
+                  BLACK))
+    s.append(path(f"M{cx - 18},200 Q{cx - 20},150 {cx - 12},146 L{cx + 12},146 Q{cx + 20},150 {cx + 18},200 Z",
+                  WHITE))
+    s.append(path(f"M{cx - 6},146 Q{cx},152 {cx + 6},146", None, BLACK, 0.9))
+    s.append(path(f"M{cx - 12},160 Q{cx - 10},180 {cx - 14},198 M{cx + 12},160 Q{cx + 10},180 {cx + 14},198",
+                  None, GREY, 1))
+    s.append(path(f"M{cx - 22},206 Q{cx - 24},192 {cx},190 Q40,186 {cx + 30},184 Q120,178 150,190 "
+                  f"Q162,196 160,214 L158,226 Q100,232 {cx - 22},226 Z", LIGHT_CYAN))
+    for x, y in ((92, 198), (116, 192), (140, 200), (104, 214), (132, 216), (80, 214)):
+        s.append(flower(x, y, 4.5, RED, YELLOW))
+    for x, y in ((70, 204), (124, 206), (148, 212)):
         s.append(star(x, y, 3.5, 1.5, 4, BLUE, None))
-    # the sleeper sitting up, head in the hands
-    cx = 50
-    s.append(path(f"M{cx - 14},176 Q{cx - 16},128 {cx},124 Q{cx + 16},128 {cx + 16},176 Z", WHITE))
-    s.append(face(cx, 112, 8, BLACK, "long"))
-    # elbows out, both hands over the face
-    s.append(limb([(cx + 10, 132), (cx + 16, 126), (cx + 5, 114)], 5, WHITE))
-    s.append(limb([(cx - 10, 132), (cx - 16, 126), (cx - 5, 114)], 5, WHITE))
-    s.append(ellipse(cx - 3.5, 112, 4.2, 6, skin(), BLACK, 1))
-    s.append(ellipse(cx + 3.5, 112, 4.2, 6, skin(), BLACK, 1))
-    s.append(line(cx - 3.5, 107, cx - 3.5, 115, BLACK, .8))
-    s.append(line(cx + 3.5, 107, cx + 3.5, 115, BLACK, .8))
-    s.append(rect(L, 246, SCENE_W, B - 244, GREY))
+    # head bowed into both hands, long dark hair falling to the shoulders, elbows out
+    s.append(ellipse(cx, 130, 9, 10, skin()))
+    s.append(path(f"M{cx - 9},128 Q{cx - 10},118 {cx},118 Q{cx + 10},118 {cx + 9},128 Q{cx},123 {cx - 9},128 Z",
+                  BLACK))
+    s.append(arm([(cx - 12, 150), (cx - 22, 154), (cx - 7, 134)], WHITE, 5.5, 0.1))
+    s.append(arm([(cx + 12, 150), (cx + 22, 154), (cx + 7, 134)], WHITE, 5.5, 0.1))
+    s.append(palm(cx - 5, 132, 1))
+    s.append(palm(cx + 5, 132, -1))
     return "".join(s), BLUE
+
+
+def palm(x, y, side):
+    """A hand laid flat over the face: the palm, four fingers up to the brow, the thumb at the cheek."""
+    out = [ellipse(x, y, 4.4, 6, skin(), BLACK, 1)]
+    for k in (-1.6, 0, 1.6):
+        out.append(line(x + k, y - 5.5, x + k, y - 2, BLACK, 0.7))
+    out.append(ellipse(x - side * 4.2, y + 2, 1.8, 3, skin(), BLACK, 0.8, side * 25))
+    return "".join(out)
 
 
 def ten():
     """Face down on the shore with ten swords in the back, a yellow dawn under a black sky."""
-    s = [rect(L, T, SCENE_W, 120, BLACK, None)]
-    s.append(rect(L, 120, SCENE_W, 44, YELLOW, None))
-    s.append(mountains([(30, 138, 34), (84, 128, 36), (140, 142, 34)], 164, DARK_GREY, None))
-    s.append(rect(L, 164, SCENE_W, 34, BLUE, None))
-    for y in (174, 186):
-        for x in (24, 70, 116, 150):
-            s.append(line(x, y, x + 12, y, LIGHT_BLUE, 1.2))
-    s.append(stony_ground(196))
-    # the fallen man, face down, head to the left, a red cloth over his back
-    s.append(limb([(126, 240), (166, 234)], 9, DARK_GREY))
-    s.append(limb([(124, 246), (164, 250)], 9, DARK_GREY))
-    s.append(ellipse(168, 233, 3.5, 5, BROWN, BLACK, 1))
-    s.append(ellipse(166, 250, 3.5, 5, BROWN, BLACK, 1))
-    s.append(path("M30,250 Q22,226 46,222 L128,226 Q142,230 140,250 Z", RED))
-    s.append(arm([(36, 230), (20, 234), (14, 250)], RED, 7, 3))
-    s.append(ellipse(26, 234, 10, 9, BLACK))
+    s = [rect(L, T, SCENE_W, 90, BLACK, None)]
+    # the dawn: yellow under the black, gold where the sun is about to come up behind the hills
+    s.append(rect(L, 100, SCENE_W, 40, YELLOW, None))
+    s.append(path(f"M{L},100 L{R},100 L{R},104 Q140,98 {L},104 Z", GOLD, None))
+    s.append(path(f"M{L},100 Q90,94 {R},100", None, YELLOW, 1))
+    s.append(ellipse(116, 140, 40, 16, GOLD, None))
+    s.append(circle(116, 134, 11, WHITE, None))
+    s.append(mountains([(30, 118, 34), (84, 112, 36), (150, 122, 34)], 140, DARK_GREY, None))
+    # still water, the light laid on it in long flat strokes
+    s.append(rect(L, 140, SCENE_W, 42, BLUE, None))
+    s.append(line(L, 140, R, 140, BLACK, 1))
+    for y, x0, x1 in ((148, 96, 136), (156, 88, 144), (166, 100, 132), (174, 30, 54), (170, 150, 168)):
+        s.append(line(x0, y, x1, y, YELLOW if x0 > 80 and y < 170 else LIGHT_BLUE, 1.2))
+    s.append(stony_ground(180))
+    s.append(ellipse(98, 250, 84, 8, DARK_GREY, None))
+    # the fallen man lies face down along the shore, head to the left, one arm flung out
+    s.append(limb([(120, 236), (146, 238), (168, 238)], 9, DARK_GREY))
+    s.append(limb([(120, 242), (146, 248), (168, 250)], 9, BROWN))
+    for fx, fy in ((172, 234), (172, 246)):
+        s.append(ellipse(fx, fy, 2.8, 5.5, BLACK, BLACK, 1, -12))
+    s.append(arm([(40, 230), (26, 242), (12, 244)], RED, 6, 3))
+    # the body under its red cloak, belted at the waist, the cloak falling to the ground
+    s.append(path("M34,244 Q32,224 48,220 Q86,214 124,222 Q130,232 126,246 Q80,252 34,244 Z", RED))
+    s.append(path("M104,220 Q108,234 104,248", None, BLACK, 1))
+    s.append(line(104, 220, 104, 248, BLACK, 2))
+    s.append(path("M40,246 Q80,254 126,248", None, BLACK, 1))
+    s.append(arm([(60, 238), (70, 248), (84, 252)], RED, 5.5, 2.8))
+    # the head seen from behind and above, cheek to the ground: hair, an ear, the jaw
+    s.append(ellipse(28, 236, 10, 9, skin()))
+    s.append(path("M20,244 Q12,228 26,224 Q40,222 40,236 Q34,232 32,240 Q26,238 20,244 Z", BLACK))
+    s.append(ellipse(32, 237, 2, 3, skin(), BLACK, 0.8))
+    # the ten swords along his back, from the shoulders to the hips, guards staggered in
+    # two heights so each one counts
     for i in range(10):
-        x = 42 + i * 10.4
-        s.append(sword_by_point(x, 234 + (3 if i % 2 else 0), 0.62, 180 + (i - 4.5) * 1.4))
+        x = 44 + i * 8.6
+        back = 222 - 5 * math.sin(math.pi * (i + 0.5) / 10)
+        s.append(sword_by_point(x, back + 6 + (0 if i % 2 else -10), 0.55, 180 + (i - 4.5) * 1.2))
     return "".join(s), BLACK
 
 
