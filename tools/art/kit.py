@@ -1,0 +1,734 @@
+"""The figure kit: people built on one skeleton, so that every card's figures share proportions.
+
+All functions return SVG fragment strings in card pixels (y grows downwards), like figures.py.
+
+    unit(height, build='man') -> h
+        The head height of a figure `height` pixels tall (an adult is 7.5 heads, a child 5).
+
+    figure(x, ground, height, pose='stand', view='front', facing=1, build='man', **look) -> Figure
+        One whole person. Figure.svg is the fragment; Figure.j the joints in card pixels
+        ('head' centre, 'neck', 'sh1', 'sh2' shoulders, 'el1', 'el2', 'hand1', 'hand2' wrists,
+        'hip', 'hp1', 'hp2', 'kn1', 'kn2', 'an1', 'an2' ankles, 'seat'); Figure.h the head unit,
+        Figure.back / Figure.front the parts behind and in front of a horse's body for riders.
+        x, ground: the pelvis's x and the line the feet stand on (for 'sit' and 'ride' the
+            seat y is `seat`, the feet still go down to ground unless `feet` says otherwise).
+        pose: 'stand', 'walk', 'run', 'sit', 'kneel', 'ride' (use turn= to lay a figure down).
+        view: 'front' (torso to the viewer) or 'side' (profile, towards facing = +1 right /
+            -1 left).
+        build: 'man', 'woman', 'child' (a small child: big head, short limbs), 'girl', 'boy'
+            (older children), 'old' (a stooped old man).
+        look keywords (all optional):
+            clothes   'tunic' (to the knee), 'gown' (to the ankles), 'robe' (gown, wide
+                      sleeves), 'armour', 'nude', 'loin' (bare but for a cloth)
+            color, trim, sleeves, legs (hose colour), shoes, belt
+            hair, hair_style ('short', 'long', 'bob', 'bun', 'curly', 'bald', 'none'), beard
+            face      'front', 'three' (three-quarter), 'profile', 'back'; face_dir +1 / -1
+                      (which way a three-quarter or profile face turns; default facing)
+            expression 'calm', 'smile', 'smirk', 'sad', 'stare', 'shout', 'closed'
+            gaze      (dx, dy) the pupils' shift, -1..1 of the eye
+            hand1, hand2  wrist targets: an (x, y) card point, or ('S', dx, dy) measured from
+                      that shoulder in head units (dx towards facing / screen right for 'front').
+                      hand1 is the screen-left arm in 'front' view and the far arm in 'side'.
+            grip1, grip2  hand shapes (see hand()); held1, held2: SVG drawn between the arm
+                      and its fingers, so the fingers close over what is held.
+            foot1, foot2 ankle targets like the hands (the pose sets sensible ones)
+            lean      degrees the torso leans towards facing; head_tilt degrees
+            turn      degrees the whole figure is turned about (x, ground) (90: lying down)
+            hat       SVG drawn over the head (given the head centre it is easiest to draw
+                      it after with Figure.j['head'] and Figure.h instead)
+            marks     SVG drawn over the clothes (embroidery), before the arms in front
+
+    head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', beard=None,
+         expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False) -> str
+        A head of vertical radius r: eyes, brows, nose and mouth placed for the view, so that
+        where it looks reads at 2x.
+
+    hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held='') -> str
+        A hand whose wrist is at (x, y), pointing along angle (degrees, 0 = right, 90 = down),
+        `size` long. grip: 'open' (flat, fingers together), 'spread', 'fist', 'grip' (closed
+        round something passing across the palm: held is drawn between palm and fingers),
+        'point' (index out), 'palm_up' (open, cupped, holding something on it), 'raised'
+        (palm out, fingers up: blessing or halt). thumb: which side of the hand the thumb is on.
+
+    taper(points, widths, fill, outline=BLACK) -> str
+        A limb along points, its width changing from joint to joint (tapered, rounded joints).
+
+    shade(color) -> the darker colour of the palette used for that colour's folds.
+"""
+
+import math
+
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
+                   LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN)
+from figures import rect, circle, ellipse, poly, path, line, polyline, stroke_path, _n
+
+SW = 1.2
+
+SHADES = {BLUE: BLACK, LIGHT_BLUE: BLUE, CYAN: BLUE, LIGHT_CYAN: CYAN, WHITE: GREY,
+          GREY: DARK_GREY, DARK_GREY: BLACK, YELLOW: GOLD, GOLD: BROWN, RED: BROWN,
+          GREEN: DARK_GREY, LIGHT_GREEN: GREEN, BROWN: BLACK, BLACK: DARK_GREY, SKIN: GOLD}
+
+
+def shade(color):
+    return SHADES.get(color, BLACK)
+
+
+# ---------------------------------------------------------------- geometry
+
+def _add(a, b, k=1.0):
+    return (a[0] + b[0] * k, a[1] + b[1] * k)
+
+
+def _rot(v, deg):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return (v[0] * c - v[1] * s, v[0] * s + v[1] * c)
+
+
+def _dist(a, b):
+    return math.hypot(b[0] - a[0], b[1] - a[1])
+
+
+def ik(a, target, l1, l2, bend):
+    """The middle joint of a two-bone chain from a reaching for target (bend +1 / -1 picks the
+    side the joint goes to), and the end point (the target, or as far as the chain reaches)."""
+    d = _dist(a, target)
+    ux, uy = ((target[0] - a[0]) / d, (target[1] - a[1]) / d) if d > 1e-6 else (0.0, 1.0)
+    if d >= l1 + l2 - 1e-6:
+        mid = (a[0] + ux * l1, a[1] + uy * l1)
+        return mid, (a[0] + ux * (l1 + l2), a[1] + uy * (l1 + l2))
+    d = max(d, abs(l1 - l2) + 1e-3)
+    x = (d * d + l1 * l1 - l2 * l2) / (2 * d)
+    y = math.sqrt(max(l1 * l1 - x * x, 0.0))
+    mid = (a[0] + ux * x - uy * y * bend, a[1] + uy * x + ux * y * bend)
+    return mid, target
+
+
+def _hull(points):
+    pts = sorted(set((round(x, 2), round(y, 2)) for x, y in points))
+    if len(pts) < 3:
+        return pts
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lo, hi = [], []
+    for p in pts:
+        while len(lo) >= 2 and cross(lo[-2], lo[-1], p) <= 0:
+            lo.pop()
+        lo.append(p)
+    for p in reversed(pts):
+        while len(hi) >= 2 and cross(hi[-2], hi[-1], p) <= 0:
+            hi.pop()
+        hi.append(p)
+    return lo[:-1] + hi[:-1]
+
+
+def smooth(points, closed=True):
+    """A path through points with rounded corners (quadratic curves through the midpoints)."""
+    n = len(points)
+    if n < 3:
+        return "M" + " L".join(f"{_n(x)},{_n(y)}" for x, y in points)
+    mids = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
+            for i in range(n)]
+    if closed:
+        d = f"M{_n(mids[-1][0])},{_n(mids[-1][1])}"
+        for i in range(n):
+            d += f" Q{_n(points[i][0])},{_n(points[i][1])} {_n(mids[i][0])},{_n(mids[i][1])}"
+        return d + " Z"
+    d = f"M{_n(points[0][0])},{_n(points[0][1])}"
+    for i in range(1, n - 1):
+        d += f" Q{_n(points[i][0])},{_n(points[i][1])} {_n(mids[i][0])},{_n(mids[i][1])}"
+    return d + f" L{_n(points[-1][0])},{_n(points[-1][1])}"
+
+
+def _quad(a, b, ra, rb):
+    ln = _dist(a, b)
+    if ln < 1e-6:
+        return []
+    nx, ny = -(b[1] - a[1]) / ln, (b[0] - a[0]) / ln
+    return [(a[0] + nx * ra, a[1] + ny * ra), (b[0] + nx * rb, b[1] + ny * rb),
+            (b[0] - nx * rb, b[1] - ny * rb), (a[0] - nx * ra, a[1] - ny * ra)]
+
+
+def taper(points, widths, fill, outline=BLACK):
+    """A limb through points whose width goes through widths (one per point), joints rounded,
+    with a black rim. Drawn as a rim pass then a fill pass so inner joints show no seams."""
+    out = []
+    for color, extra in ((outline, 2 * SW), (fill, 0.0)):
+        if color is None:
+            continue
+        for i in range(len(points) - 1):
+            q = _quad(points[i], points[i + 1], (widths[i] + extra) / 2, (widths[i + 1] + extra) / 2)
+            if q:
+                out.append(poly(q, color, None))
+        for p, w in zip(points, widths):
+            out.append(circle(p[0], p[1], (w + extra) / 2, color, None))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- hands
+
+def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
+    """A hand with its wrist at (x, y) pointing along angle; see the module notes."""
+    k = size
+    t = thumb
+
+    def P(u, v):
+        p = _rot((u * k, v * k * t), angle)
+        return (x + p[0], y + p[1])
+    sw = 0.9 if k < 9 else 1.0
+    out = []
+    if grip in ('open', 'spread', 'palm_up', 'raised', 'point'):
+        if grip == 'raised':                 # palm to the viewer, fingers up along the angle
+            out.append(poly([P(0, -.2), P(.42, -.26), P(.45, .26), P(0, .22)], skin, BLACK, sw))
+            for i, v in enumerate((-.21, -.07, .07, .21)):
+                ln = (.98, 1.05, 1.0, .86)[i]
+                out.append(taper([P(.42, v), P(ln, v * 1.25)], [.13 * k, .11 * k], skin))
+            out.append(taper([P(.16, .22), P(.42, .44)], [.16 * k, .12 * k], skin))
+            return "".join(out)
+        if grip == 'spread':
+            out.append(poly([P(0, -.2), P(.45, -.25), P(.48, .25), P(0, .2)], skin, BLACK, sw))
+            for v, a in ((-.2, -14), (-.07, -5), (.07, 4), (.2, 12)):
+                tip = _rot((.55, 0), a)
+                out.append(taper([P(.45, v), P(.45 + tip[0], v + tip[1])], [.13 * k, .1 * k], skin))
+            out.append(taper([P(.12, .2), P(.4, .5)], [.16 * k, .11 * k], skin))
+            return "".join(out)
+        if grip == 'point':
+            out.append(path(smooth([P(0, -.22), P(.5, -.26), P(.62, 0), P(.5, .26), P(0, .22)]), skin, BLACK, sw))
+            out.append(taper([P(.5, -.16), P(1.02, -.16)], [.13 * k, .11 * k], skin))
+            out.append(polyline([P(.5, -.02), P(.62, .04)], BLACK, .7))
+            out.append(taper([P(.2, .22), P(.48, .3)], [.14 * k, .12 * k], skin))
+            return "".join(out)
+        # open / palm_up: flat hand, fingers together, finger lines, thumb apart
+        cup = .12 if grip == 'palm_up' else 0
+        out.append(path(smooth([P(0, -.22), P(.5, -.25 - cup), P(.98, -.14 - cup), P(1.02, .02 - cup),
+                                P(.96, .16), P(.5, .24), P(0, .22)]), skin, BLACK, sw))
+        for v in (-.1, .03):
+            out.append(polyline([P(.58, v), P(.92, v - cup * .5)], shade(SKIN) if k < 7 else BLACK, .6))
+        out.append(taper([P(.14, -.2), P(.42, -.46 - cup)], [.17 * k, .12 * k], skin))
+        out.append(held)
+        return "".join(out)
+    # closed hands: fist or grip
+    out.append(path(smooth([P(0, -.22), P(.3, -.32), P(.66, -.3), P(.72, 0), P(.66, .3), P(.3, .32),
+                            P(0, .22)]), skin, BLACK, sw))
+    out.append(held)
+    # fingers curled over the front: knuckle bumps
+    for i, v in enumerate((-.2, -.07, .07, .2)):
+        out.append(ellipse(*P(.6, v), .13 * k, .09 * k, skin, BLACK, .7, angle + 90))
+    out.append(taper([P(.2, -.28), P(.5, -.34)], [.16 * k, .13 * k], skin))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- heads
+
+def _hair_cap_front(cx, cy, r, rx, hair, style, female):
+    """Hair over the top of a face seen from the front."""
+    if style in ('none', 'bald') or not hair:
+        return ""
+    if style == 'curly':
+        out = []
+        for i in range(9):
+            a = math.pi * (0.95 + 1.1 * i / 8)
+            out.append(circle(cx + rx * 1.0 * math.cos(a), cy - r * .15 + r * .95 * math.sin(a), r * .3, hair, BLACK, .8))
+        return "".join(out)
+    part = -.25 if female else .3
+    d = smooth([(cx - rx * 1.02, cy + r * .15), (cx - rx * 1.08, cy - r * 1.1), (cx + rx * 1.08, cy - r * 1.1),
+                (cx + rx * 1.02, cy + r * .15), (cx + rx * .85, cy - r * .42),
+                (cx + rx * part, cy - r * .5), (cx - rx * .85, cy - r * .42)])
+    out = path(d, hair, BLACK, .9)
+    if style == 'bun':
+        out = circle(cx, cy - r * 1.05, r * .38, hair, BLACK, .9) + out
+    return out
+
+
+def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', beard=None,
+         expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False):
+    """A head of vertical radius r centred on (cx, cy); see the module notes."""
+    d = direction
+    rx = r * (.86 if child else .8)
+    out = []
+    long_hair = hair and hair_style == 'long'
+    brow = BLACK if hair in (None, YELLOW, WHITE, GREY, LIGHT_CYAN) else hair
+    if hair in (BLACK,):
+        brow = BLACK
+    gx, gy = gaze
+    eye_y = cy + r * (.12 if child else .02)
+    big = r >= 5.5
+
+    def eye(ex, ey, w=1.0, lash=False):
+        if expression == 'closed':
+            return stroke_path(f"M{_n(ex - 1.2 * w)},{_n(ey)} q{_n(1.2 * w)},1 {_n(2.4 * w)},0", BLACK, .9)
+        if big:
+            ew = (1.6 if expression == 'stare' else 1.35) * w * r / 7
+            eh = (1.3 if expression == 'stare' else 1.0) * r / 7
+            s = ellipse(ex, ey, max(ew, 1.1), max(eh, .9), WHITE, BLACK, .6)
+            s += rect(ex - .8 + gx * ew * .55, ey - .8 + gy * eh * .4, 1.6, 1.6, BLACK, None)
+            if lash:
+                s += line(ex - ew, ey - eh * .9, ex + ew, ey - eh * .9, BLACK, .9)
+            return s
+        return rect(ex - .8 + gx * .5, ey - .8, 1.6, 1.6, BLACK, None)
+
+    def brows(x1, x2, y, w):
+        if child or not big:
+            return ""
+        tilt = {'sad': (1.2, -.6), 'stare': (-.8, -.8), 'shout': (1.0, 1.0), 'smirk': (-.8, .6)}.get(expression, (0, 0))
+        return (line(x1 - w, y + tilt[0] * -.6, x1 + w, y + tilt[0] * .4, brow, .9)
+                + line(x2 - w, y + tilt[1] * .4, x2 + w, y + tilt[1] * -.6, brow, .9))
+
+    def mouth(mx, my, w, side=0):
+        lip = RED if (female or child) else BROWN
+        if expression == 'smile':
+            return stroke_path(f"M{_n(mx - w)},{_n(my - .5)} Q{_n(mx)},{_n(my + w * .9)} {_n(mx + w)},{_n(my - .5)}", lip, 1.0)
+        if expression == 'smirk':
+            s = d if side == 0 else side
+            return stroke_path(f"M{_n(mx - w * .8)},{_n(my + .3)} L{_n(mx + w * .3 * s)},{_n(my + .3)} "
+                               f"Q{_n(mx + w * .8 * s)},{_n(my + .2)} {_n(mx + w * 1.05 * s)},{_n(my - 1.2)}", lip, 1.0)
+        if expression == 'sad':
+            return stroke_path(f"M{_n(mx - w)},{_n(my + .8)} Q{_n(mx)},{_n(my - w * .7)} {_n(mx + w)},{_n(my + .8)}", lip, 1.0)
+        if expression == 'shout':
+            return ellipse(mx, my + .5, w * .6, w * .55, BLACK, BROWN, .6)
+        return line(mx - w * .8, my, mx + w * .8, my, lip, 1.0)
+
+    if face == 'back':
+        if long_hair:
+            out.append(path(smooth([(cx - rx * 1.1, cy - r * .2), (cx - rx * 1.25, cy + r * 1.9),
+                                    (cx + rx * 1.25, cy + r * 1.9), (cx + rx * 1.1, cy - r * .2)]), hair, BLACK, .9))
+        out.append(ellipse(cx - rx * .98, cy + r * .1, r * .16, r * .24, skin, BLACK, .7))
+        out.append(ellipse(cx + rx * .98, cy + r * .1, r * .16, r * .24, skin, BLACK, .7))
+        out.append(ellipse(cx, cy, rx * 1.02, r * 1.02, hair or skin, BLACK, SW))
+        if hair and hair_style != 'bald':
+            out.append(stroke_path(f"M{_n(cx)},{_n(cy - r * .9)} q{_n(-r * .2)},{_n(r * .9)} 0,{_n(r * 1.5)}", shade(hair), .8))
+        return "".join(out)
+
+    if face == 'front':
+        if long_hair:
+            out.append(path(smooth([(cx - rx * 1.05, cy - r * .6), (cx - rx * 1.3, cy + r * 1.2),
+                                    (cx - rx * 1.35, cy + r * 2.1), (cx + rx * 1.35, cy + r * 2.1),
+                                    (cx + rx * 1.3, cy + r * 1.2), (cx + rx * 1.05, cy - r * .6),
+                                    (cx, cy - r * 1.15)]), hair, BLACK, .9))
+        if hair_style == 'bob' and hair:
+            out.append(path(smooth([(cx - rx * 1.12, cy - r * .5), (cx - rx * 1.2, cy + r * .95),
+                                    (cx + rx * 1.2, cy + r * .95), (cx + rx * 1.12, cy - r * .5),
+                                    (cx, cy - r * 1.2)]), hair, BLACK, .9))
+        if not long_hair and hair_style not in ('bob',):
+            out.append(ellipse(cx - rx, cy + r * .08, r * .15, r * .24, skin, BLACK, .7))
+            out.append(ellipse(cx + rx, cy + r * .08, r * .15, r * .24, skin, BLACK, .7))
+        jaw = .62 if female or child else .7
+        out.append(path(smooth([(cx - rx, cy - r * .5), (cx - rx * 1.0, cy + r * .45), (cx - rx * jaw, cy + r * .95),
+                                (cx, cy + r * 1.05), (cx + rx * jaw, cy + r * .95), (cx + rx * 1.0, cy + r * .45),
+                                (cx + rx, cy - r * .5), (cx, cy - r * 1.05)]), skin, BLACK, SW))
+        if beard:
+            out.append(path(smooth([(cx - rx * .98, cy + r * .05), (cx - rx * .85, cy + r * 1.1), (cx, cy + r * 1.75),
+                                    (cx + rx * .85, cy + r * 1.1), (cx + rx * .98, cy + r * .05),
+                                    (cx + rx * .5, cy + r * .5), (cx, cy + r * .4), (cx - rx * .5, cy + r * .5)]),
+                            beard, BLACK, .9))
+        out.append(_hair_cap_front(cx, cy, r, rx, hair, hair_style, female))
+        ex = rx * .42
+        out.append(eye(cx - ex, eye_y, 1.0, female))
+        out.append(eye(cx + ex, eye_y, 1.0, female))
+        out.append(brows(cx - ex, cx + ex, eye_y - r * .25, rx * .22))
+        if big:
+            out.append(polyline([(cx + r * .04, eye_y + r * .1), (cx + r * .12, eye_y + r * .36), (cx - r * .06, eye_y + r * .4)],
+                                shade(skin), .8))
+        my = cy + r * (.62 if not child else .6)
+        if beard:
+            out.append(line(cx - rx * .3, my, cx + rx * .3, my, BLACK, .9))
+        else:
+            out.append(mouth(cx, my, rx * (.3 if child else .28)))
+        if old and big:
+            out.append(line(cx - rx * .3, cy - r * .42, cx + rx * .3, cy - r * .42, shade(skin), .6))
+        return "".join(out)
+
+    # three-quarter and profile, turned towards d
+    if face == 'three':
+        if long_hair:
+            out.append(path(smooth([(cx - d * rx * 1.2, cy - r * .4), (cx - d * rx * 1.4, cy + r * 2.0),
+                                    (cx + d * rx * .5, cy + r * 2.0), (cx + d * rx * .9, cy + r * .3),
+                                    (cx, cy - r * 1.15)]), hair, BLACK, .9))
+        fc = cx + d * rx * .28                      # the face's middle line
+        out.append(path(smooth([(cx - d * rx, cy - r * .3), (cx - d * rx * .9, cy + r * .6), (cx - d * rx * .3, cy + r * 1.0),
+                                (fc + d * rx * .2, cy + r * 1.04), (cx + d * rx * .85, cy + r * .6),
+                                (cx + d * rx * 1.02, cy + r * .1), (cx + d * rx * .98, cy - r * .5), (cx, cy - r * 1.05)]),
+                        skin, BLACK, SW))
+        if beard:
+            out.append(path(smooth([(cx - d * rx * .8, cy + r * .1), (cx - d * rx * .5, cy + r * 1.2),
+                                    (fc + d * rx * .2, cy + r * 1.7), (cx + d * rx * .9, cy + r * .9),
+                                    (cx + d * rx * .9, cy + r * .3), (fc, cy + r * .45)]), beard, BLACK, .9))
+        if hair and hair_style not in ('none', 'bald'):
+            if hair_style == 'curly':
+                out.append(_hair_cap_front(cx, cy, r, rx, hair, 'curly', female))
+            else:
+                out.append(path(smooth([(cx - d * rx * 1.08, cy + r * (.9 if long_hair or female else .35)),
+                                        (cx - d * rx * 1.12, cy - r * 1.05), (cx + d * rx * .7, cy - r * 1.2),
+                                        (cx + d * rx * 1.05, cy - r * .35), (cx + d * rx * .4, cy - r * .5),
+                                        (cx - d * rx * .45, cy - r * .35), (cx - d * rx * .55, cy + r * .2)]),
+                                hair, BLACK, .9))
+                if hair_style == 'bun':
+                    out.append(circle(cx - d * rx * .9, cy - r * .75, r * .36, hair, BLACK, .9))
+        if not long_hair and not female:
+            out.append(ellipse(cx - d * rx * .5, cy + r * .12, r * .14, r * .24, skin, BLACK, .7))
+        out.append(eye(fc - d * rx * .32, eye_y, 1.0, female))
+        out.append(eye(fc + d * rx * .42, eye_y, .75, female))
+        out.append(brows(fc - d * rx * .32, fc + d * rx * .42, eye_y - r * .25, rx * .18))
+        # nose pointing the way the face turns, just inside the cheek
+        out.append(path(f"M{_n(fc + d * rx * .12)},{_n(eye_y + r * .05)} L{_n(fc + d * rx * .5)},{_n(eye_y + r * .4)} "
+                        f"L{_n(fc + d * rx * .12)},{_n(eye_y + r * .46)}", None, shade(skin) if not big else BLACK, .7))
+        my = cy + r * .64
+        if beard:
+            out.append(line(fc - rx * .2, my, fc + rx * .3, my, BLACK, .9))
+        else:
+            out.append(mouth(fc + d * rx * .08, my, rx * .24))
+        return "".join(out)
+
+    # profile
+    if long_hair:
+        out.append(path(smooth([(cx - d * rx * .2, cy - r * 1.05), (cx - d * rx * 1.35, cy - r * .2),
+                                (cx - d * rx * 1.4, cy + r * 2.0), (cx - d * rx * .2, cy + r * 2.0),
+                                (cx - d * rx * .1, cy + r * .5)]), hair, BLACK, .9))
+    nose_len = .3 if child else .42
+    face_pts = [(cx - d * rx * .95, cy + r * .5), (cx - d * rx * 1.0, cy - r * .5), (cx, cy - r * 1.05),
+                (cx + d * rx * .78, cy - r * .7), (cx + d * rx * .9, cy - r * .15),
+                (cx + d * rx * (.92 + nose_len), cy + r * .3), (cx + d * rx * .92, cy + r * .42),
+                (cx + d * rx * .92, cy + r * .62), (cx + d * rx * .8, cy + r * .92),
+                (cx + d * rx * .1, cy + r * 1.02), (cx - d * rx * .3, cy + r * .9)]
+    out.append(path(smooth(face_pts), skin, BLACK, SW))
+    if beard:
+        out.append(path(smooth([(cx - d * rx * .2, cy + r * .2), (cx - d * rx * .3, cy + r * 1.0),
+                                (cx + d * rx * .5, cy + r * 1.6), (cx + d * rx * .95, cy + r * .8),
+                                (cx + d * rx * .75, cy + r * .55), (cx + d * rx * .3, cy + r * .4)]), beard, BLACK, .9))
+    if hair and hair_style not in ('none', 'bald'):
+        if hair_style == 'curly':
+            for i in range(7):
+                a = math.pi * (1.0 + i / 6) if d > 0 else math.pi * (2.0 - i / 6)
+                out.append(circle(cx - d * rx * .2 + rx * .9 * math.cos(a) * (1 if d > 0 else 1), cy - r * .1 + r * .9 * math.sin(a),
+                                  r * .3, hair, BLACK, .8))
+        else:
+            out.append(path(smooth([(cx - d * rx * 1.08, cy + r * (.9 if female else .45)), (cx - d * rx * 1.15, cy - r * .8),
+                                    (cx + d * rx * .1, cy - r * 1.2), (cx + d * rx * .85, cy - r * .7),
+                                    (cx + d * rx * .5, cy - r * .6), (cx - d * rx * .05, cy - r * .35),
+                                    (cx - d * rx * .3, cy + r * .2)]), hair, BLACK, .9))
+            if hair_style == 'bun':
+                out.append(circle(cx - d * rx * 1.0, cy - r * .55, r * .38, hair, BLACK, .9))
+    if not long_hair and not female:
+        out.append(ellipse(cx - d * rx * .15, cy + r * .12, r * .16, r * .26, skin, BLACK, .7))
+    ex = cx + d * rx * .55
+    if expression == 'closed':
+        out.append(line(ex - 1.2, eye_y + .3, ex + 1.2, eye_y + .3, BLACK, .9))
+    elif big:
+        out.append(poly([(ex - d * 1.3 * r / 7, eye_y - r * .11), (ex + d * 1.0 * r / 7, eye_y),
+                         (ex - d * 1.3 * r / 7, eye_y + r * .11)], WHITE, BLACK, .6))
+        out.append(rect(ex - .7 + d * (gx * .3), eye_y - .8 + gy * .4, 1.5, 1.6, BLACK, None))
+        if not child:
+            out.append(line(ex - d * rx * .25, eye_y - r * .26, ex + d * rx * .2, eye_y - r * .24, brow, .9))
+    else:
+        out.append(rect(ex - .8, eye_y - .8, 1.6, 1.6, BLACK, None))
+    my = cy + r * .62
+    lip = RED if (female or child) else BROWN
+    if expression == 'shout':
+        out.append(poly([(cx + d * rx * .92, my - r * .1), (cx + d * rx * .6, my), (cx + d * rx * .92, my + r * .2)], BLACK, None))
+    elif expression == 'smile':
+        out.append(stroke_path(f"M{_n(cx + d * rx * .9)},{_n(my)} q{_n(-d * rx * .2)},{_n(r * .1)} {_n(-d * rx * .3)},{_n(-r * .12)}", lip, .9))
+    elif not beard:
+        out.append(line(cx + d * rx * .92, my, cx + d * rx * .66, my + (r * .08 if expression == 'sad' else 0), lip, .9))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- the body
+
+BUILDS = {
+    # heads tall, shoulder half width, hip half width, waist half width (head units), child?
+    'man': (7.5, .95, .72, .62, False),
+    'woman': (7.3, .78, .82, .5, False),
+    'old': (7.0, .9, .7, .66, False),
+    'boy': (6.0, .82, .65, .55, True),
+    'girl': (6.0, .72, .7, .5, True),
+    'child': (4.8, .82, .72, .66, True),
+}
+
+
+def unit(height, build='man'):
+    return height / BUILDS[build][0]
+
+
+class Figure:
+    def __init__(self, svg, joints, h, back='', front=''):
+        self.svg, self.j, self.h, self.back, self.front = svg, joints, h, back, front
+
+    def __str__(self):
+        return self.svg
+
+
+def _target(spec, shoulder, h, d, default):
+    if spec is None:
+        return default
+    if isinstance(spec, tuple) and len(spec) == 3 and spec[0] == 'S':
+        return (shoulder[0] + spec[1] * h * d, shoulder[1] + spec[2] * h)
+    return spec
+
+
+def figure(x, ground, height, pose='stand', view='front', facing=1, build='man', clothes='tunic',
+           color=RED, trim=None, sleeves=None, legs=None, shoes=BROWN, belt=None,
+           hair=BROWN, hair_style=None, beard=None, face=None, face_dir=None,
+           expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
+           held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
+           seat=None, hat='', marks='', skin=SKIN, bare_arms=False):
+    """One person; see the module notes."""
+    tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
+    female = build in ('woman', 'girl')
+    h = height / tall
+    d = facing if view == 'side' else 1
+    side = view == 'side'
+    if hair_style is None:
+        hair_style = 'long' if female else 'short'
+    if face is None:
+        face = 'profile' if side else 'front'
+    fdir = face_dir if face_dir is not None else facing
+    sleeves = sleeves or (skin if clothes in ('nude', 'loin') or bare_arms else color)
+    if legs is None:
+        legs = skin if clothes in ('nude', 'loin') else shade(color) if clothes == 'tunic' else color
+    trim_given = trim is not None
+    trim = trim or shade(color)
+    limb_k = 1.0 if not is_child else .92
+    thigh, shin = 1.95 * h * limb_k, 1.85 * h * limb_k
+    upper, fore = 1.45 * h * limb_k, 1.2 * h * limb_k
+    if build == 'child':
+        thigh, shin, upper, fore = 1.25 * h, 1.15 * h, 1.0 * h, .85 * h
+
+    # pelvis and legs by pose
+    leg_len = thigh + shin + .25 * h
+    P = (x, ground - leg_len * .99)
+    an1 = an2 = None
+    kn_bend = 1
+    if pose == 'stand':
+        if side:
+            an1, an2 = (x - d * .35 * h, ground - .25 * h), (x + d * .3 * h, ground - .25 * h)
+        else:
+            an1, an2 = (x - .45 * h, ground - .25 * h), (x + .45 * h, ground - .25 * h)
+    elif pose == 'walk':
+        P = (x, ground - leg_len * .96)
+        an1, an2 = (x - d * 1.0 * h, ground - .25 * h), (x + d * 1.1 * h, ground - .25 * h)
+        side = True
+    elif pose == 'run':
+        P = (x, ground - leg_len * .9)
+        an2, an1 = (x + d * 1.5 * h, ground - .3 * h), (x - d * 1.9 * h, ground - 1.6 * h)
+        lean = lean or 14
+        side = True
+    elif pose == 'sit':
+        sy = seat if seat is not None else ground - (shin + .25 * h)
+        P = (x, sy)
+        if side:
+            k = (x + d * thigh * .95, sy - .15 * h)
+            an1 = an2 = (k[0] + d * .2 * h, ground - .25 * h)
+        else:
+            an1, an2 = (x - .75 * h, ground - .25 * h), (x + .75 * h, ground - .25 * h)
+    elif pose == 'kneel':
+        P = (x, ground - (thigh + .35 * h))
+        an2 = (x + d * 1.5 * h, ground - .25 * h)     # near leg: foot forward, knee up
+        an1 = None                                    # far leg: knee on the ground
+    elif pose == 'ride':
+        sy = seat if seat is not None else ground
+        P = (x, sy)
+        an1 = an2 = (x + d * .35 * h, sy + 2.55 * h)
+        side = True
+    an1 = _target(foot1, P, h, d, an1) if foot1 is not None else an1
+    an2 = _target(foot2, P, h, d, an2) if foot2 is not None else an2
+
+    # torso
+    def T(u, v):            # torso frame: u towards facing (or screen right), v down from the pelvis
+        p = _rot((u * h * d, v * h), lean * d)
+        return (P[0] + p[0], P[1] + p[1])
+    torso_len = 2.35 if not is_child else 2.05
+    if build == 'child':
+        torso_len = 1.7
+    if build == 'old':
+        lean = lean + 10
+    S = T(0, -torso_len)
+    if side:
+        sh1, sh2 = T(-.12, -torso_len + .15), T(.1, -torso_len + .15)
+        hp1, hp2 = T(-.1, -.05), T(.1, 0)
+    else:
+        sh1, sh2 = T(-sh_w * .78, -torso_len + .3), T(sh_w * .78, -torso_len + .3)
+        hp1, hp2 = T(-hip_w * .6, 0), T(hip_w * .6, 0)
+    neck = T(0, -torso_len - .05)
+    hr = .52 * h if not is_child else .5 * h
+    hc = _add(neck, _rot((0, -(hr + .3 * h)), (lean + head_tilt) * d))
+    if side:
+        hc = (hc[0] + d * .12 * h, hc[1])
+
+    # legs
+    legs_svg = []
+    foot_len = .95 * h if not is_child else .8 * h
+
+    def leg(hip, ankle, bend, fill, near):
+        if ankle is None:           # kneeling far leg
+            knee = (hip[0] + d * .25 * h, ground - .2 * h)
+            ankle = (knee[0] - d * (shin - .1 * h), ground - .25 * h)
+        else:
+            knee, ankle = ik(hip, ankle, thigh, shin, bend)
+        w0 = (.95 if not side else 1.0) * h * (1.1 if female and clothes == 'nude' else 1.0)
+        s = taper([hip, knee, ankle], [w0, .6 * h, .4 * h], fill)
+        # foot: a shoe pointing towards facing (front view: slightly outwards)
+        if side or pose in ('walk', 'run', 'ride', 'kneel'):
+            toe = (ankle[0] + d * foot_len * .8, ankle[1] + .25 * h)
+            if pose == 'ride':
+                toe = (ankle[0] + d * foot_len * .75, ankle[1] + .1 * h)
+            heel = (ankle[0] - d * .2 * h, ankle[1] + .2 * h)
+            s += path(smooth([heel, (ankle[0] - d * .15 * h, ankle[1] - .1 * h), (ankle[0] + d * .25 * h, ankle[1] - .05 * h),
+                              (toe[0] + d * .1 * h, toe[1] - .05 * h), (toe[0], toe[1] + .05 * h), (heel[0], heel[1] + .1 * h)]),
+                      shoes if shoes else skin, BLACK, 1)
+        else:
+            o = -1 if ankle[0] < P[0] else 1
+            s += ellipse(ankle[0] + o * .15 * h, ankle[1] + .18 * h, .42 * h, .24 * h, shoes if shoes else skin, BLACK, 1)
+        return s, knee, ankle
+
+    far_leg_fill = legs if not side else (shade(legs) if legs not in (skin,) else legs)
+    if pose == 'sit' and not side:
+        k1 = (hp1[0] - .4 * h, P[1] + .15 * h)
+        k2 = (hp2[0] + .4 * h, P[1] + .15 * h)
+        l1 = taper([hp1, k1, an1], [1.0 * h, .7 * h, .42 * h], legs) + ellipse(an1[0] - .15 * h, an1[1] + .18 * h, .42 * h, .24 * h, shoes or skin, BLACK, 1)
+        l2 = taper([hp2, k2, an2], [1.0 * h, .7 * h, .42 * h], legs) + ellipse(an2[0] + .15 * h, an2[1] + .18 * h, .42 * h, .24 * h, shoes or skin, BLACK, 1)
+        kn1, kn2 = k1, k2
+    else:
+        bend = -d if side else 1
+        l1, kn1, an1 = leg(hp1, an1, bend if side else 1, far_leg_fill if side else legs, False)
+        l2, kn2, an2 = leg(hp2, an2, bend if side else -1, legs, True)
+    legs_svg = (l1, l2)
+
+    # arms
+    rest1 = (sh1[0] - (0 if side else .25 * h), sh1[1] + upper + fore - .1 * h)
+    rest2 = (sh2[0] + (.15 * h * d if side else .25 * h), sh2[1] + upper + fore - .1 * h)
+    t1 = _target(hand1, sh1, h, d if side else 1, rest1)
+    t2 = _target(hand2, sh2, h, d if side else 1, rest2)
+    # elbows bend backwards in profile and outwards face on
+    if side:
+        b1 = b2 = (1 if d > 0 else -1)
+    else:
+        b1, b2 = 1, -1
+    el1, w1 = ik(sh1, t1, upper, fore, b1)
+    el2, w2 = ik(sh2, t2, upper, fore, b2)
+    hand_len = .72 * h
+
+    def arm(sh, el, wr, fill, grip, held, thumb):
+        aw = .5 * h if clothes != 'robe' else .7 * h
+        if build == 'child':
+            aw *= 1.15
+        s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
+        if clothes == 'robe' and fill != skin:    # wide sleeve cuff
+            s += taper([el, wr], [aw * .9, aw * 1.25], fill)
+        ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
+        base = _add(wr, _rot((hand_len * .08, 0), ang))
+        return s + hand(base[0], base[1], ang, hand_len, grip, thumb, skin, held)
+
+    far_sleeve = shade(sleeves) if side and sleeves != skin else sleeves
+    thumb1 = -1 if not side else (1 if d > 0 else -1) * -1
+    thumb2 = 1 if not side else (1 if d > 0 else -1) * -1
+    a1 = arm(sh1, el1, w1, far_sleeve, grip1, held1, thumb1)
+    a2 = arm(sh2, el2, w2, sleeves, grip2, held2, thumb2)
+
+    # the torso and clothes
+    if side:
+        bust = .18 if female and not is_child else 0
+        chest = [T(-.32, -torso_len + .05), T(.3, -torso_len + .05), T(.5 + bust, -torso_len + .75),
+                 T(.42, -torso_len + 1.35), T(.5, -.1), T(.4, .35), T(-.55, .35), T(-.6, -.2),
+                 T(-.4, -torso_len + 1.3), T(-.5, -torso_len + .5)]
+    else:
+        chest = [T(-sh_w, -torso_len + .15), T(-sh_w * .98, -torso_len + .55), T(-waist_w, -torso_len + 1.35),
+                 T(-hip_w, -.1), T(-hip_w * .9, .45), T(hip_w * .9, .45), T(hip_w, -.1),
+                 T(waist_w, -torso_len + 1.35), T(sh_w * .98, -torso_len + .55), T(sh_w, -torso_len + .15),
+                 T(sh_w * .5, -torso_len - .02), T(-sh_w * .5, -torso_len - .02)]
+    body = []
+    cloth = skin if clothes in ('nude', 'loin') else color
+    body.append(path(smooth(chest), cloth, BLACK, SW))
+    if clothes in ('nude', 'loin'):
+        if female and not is_child:
+            if side:
+                body.append(stroke_path(f"M{_n(T(.45, -torso_len + .95)[0])},{_n(T(.45, -torso_len + .95)[1])} "
+                                        f"q{_n(-d * .2 * h)},{_n(.15 * h)} {_n(-d * .35 * h)},{_n(-.05 * h)}", shade(skin), .8))
+            else:
+                for u in (-.38, .38):
+                    c = T(u, -torso_len + .95)
+                    body.append(stroke_path(f"M{_n(c[0] - .28 * h)},{_n(c[1])} q{_n(.28 * h)},{_n(.3 * h)} {_n(.56 * h)},0", shade(skin), .8))
+        if clothes == 'loin':
+            body.append(path(smooth([T(-hip_w * 1.0, -.25), T(hip_w * 1.0, -.25), T(hip_w * .7, .55), T(0, .8),
+                                     T(-hip_w * .7, .55)]), WHITE if color == skin else color, BLACK, 1))
+    neck_svg = taper([neck, _add(hc, (0, hr * .6))], [.42 * h, .4 * h], skin)
+
+    skirt = ""
+    if clothes in ('tunic', 'gown', 'robe'):
+        hem_y = .6 if clothes == 'tunic' else .98
+        waist_l, waist_r = T(-waist_w * (1 if not side else .0), -torso_len + 1.35), T(waist_w, -torso_len + 1.35)
+        pts = [T(-hip_w * (1.0 if not side else .55), -.1), T(hip_w * (1.0 if not side else .55), -.1),
+               T(-waist_w if not side else -.45, -torso_len + 1.35), T(waist_w if not side else .45, -torso_len + 1.35)]
+        for hp, kn, an in ((hp1, kn1, an1), (hp2, kn2, an2)):
+            if clothes == 'tunic':
+                m = _add(hp, ((kn[0] - hp[0]) * .8, (kn[1] - hp[1]) * .8))
+                pts += [(m[0] - .55 * h, m[1]), (m[0] + .55 * h, m[1])]
+            else:
+                pts += [(kn[0] - .55 * h, kn[1]), (kn[0] + .55 * h, kn[1])]
+                ay = min(an[1] + .05 * h, ground - .3 * h) if pose != 'ride' else an[1] - .5 * h
+                pts += [(an[0] - .7 * h, ay), (an[0] + .7 * h, ay)]
+        hull = _hull(pts)
+        skirt = poly(hull, color, BLACK, SW)
+        # folds falling from the waist
+        top = T(0, -torso_len + 1.5)
+        bottom_y = max(p[1] for p in hull)
+        xs = sorted(p[0] for p in hull)
+        span = xs[-1] - xs[0]
+        for k in (-.25, .05, .32):
+            bx = top[0] + k * span
+            body_f = stroke_path(f"M{_n(top[0] + k * span * .3)},{_n(top[1] + .3 * h)} Q{_n(bx)},{_n((top[1] + bottom_y) / 2)} "
+                                 f"{_n(bx + k * 2)},{_n(bottom_y - .35 * h)}", shade(color), .9)
+            skirt += body_f
+        skirt += stroke_path(smooth([(p[0], p[1] - .22 * h) for p in hull if p[1] > bottom_y - .6 * h], closed=False),
+                             trim, 1.0) if False else ""
+    if clothes == 'armour':
+        for v in (-torso_len + .9, -torso_len + 1.5, -.6):
+            a, b = T(-sh_w * .9 if not side else -.5, v), T(sh_w * .9 if not side else .5, v)
+            body.append(line(a[0], a[1], b[0], b[1], DARK_GREY, .9))
+    if belt:
+        a, b = T(-waist_w * 1.05 if not side else -.5, -torso_len + 1.45), T(waist_w * 1.05 if not side else .55, -torso_len + 1.45)
+        body.append(taper([a, b], [.32 * h, .32 * h], belt))
+    if clothes in ('tunic', 'gown', 'robe') and not side and trim_given:
+        c = T(0, -torso_len + .1)
+        body.append(poly([(c[0] - .35 * h, c[1] - .05 * h), (c[0], c[1] + .55 * h), (c[0] + .35 * h, c[1] - .05 * h)],
+                         trim, BLACK, .8))
+    body.append(marks)
+
+    head_svg = head(hc[0], hc[1], hr, face, fdir, hair, hair_style, beard, expression, gaze, female,
+                    is_child, skin, build == 'old') + hat
+
+    # assembling: far arm and leg, body, near leg and arm, head
+    if side:
+        behind = a1 + legs_svg[0]
+        if pose == 'ride':
+            front_parts = "".join(body) + skirt + legs_svg[1] + neck_svg + head_svg + a2
+            svg = behind + front_parts
+            back = a1 + legs_svg[0]
+        else:
+            svg = behind + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a2
+            back = ""
+            front_parts = svg
+    else:
+        if clothes in ('gown', 'robe'):
+            svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a1 + a2
+        else:
+            svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a1 + a2
+        back, front_parts = "", svg
+    if side and clothes in ('gown', 'robe') and pose != 'ride':
+        svg = a1 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a2
+    joints = dict(head=hc, hr=hr, neck=neck, sh1=sh1, sh2=sh2, el1=el1, el2=el2, hand1=w1, hand2=w2,
+                  hip=P, hp1=hp1, hp2=hp2, kn1=kn1, kn2=kn2, an1=an1, an2=an2, seat=P, chest=T(0, -torso_len + .8))
+    if turn:
+        g = f'<g transform="rotate({_n(turn)} {_n(x)} {_n(ground)})">'
+        svg = g + svg + "</g>"
+        back = g + back + "</g>" if back else back
+        front_parts = g + front_parts + "</g>"
+        joints = {k: (_turned(v, turn, (x, ground)) if isinstance(v, tuple) else v) for k, v in joints.items()}
+    if pose == 'ride':
+        return Figure(svg, joints, h, back, front_parts)
+    return Figure(svg, joints, h)
+
+
+def _turned(p, deg, about):
+    v = _rot((p[0] - about[0], p[1] - about[1]), deg)
+    return (about[0] + v[0], about[1] + v[1])
