@@ -56,14 +56,19 @@ add_custom_command(
 add_custom_target(solis_manpage ALL DEPENDS ${SOLIS_MANPAGE_GZ})
 install(FILES ${SOLIS_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# What Debian asks of every package's documentation folder: the copyright notice and a changelog.
+# What Debian asks of every package's documentation folder: the copyright notice and a changelog,
+# the same files the Debian source package uses. A build made by the Debian packaging turns this
+# off, as debhelper installs both from debian/ itself.
+option(SOLIS_INSTALL_DOC_FILES "Install the copyright file and the changelog in share/doc" ON)
 set(SOLIS_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 add_custom_command(
   OUTPUT ${SOLIS_CHANGELOG_GZ}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-  COMMAND ${GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${SOLIS_CHANGELOG_GZ}
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMAND ${GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${SOLIS_CHANGELOG_GZ}
+  DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog
   COMMENT "Compressing the changelog")
 add_custom_target(solis_changelog ALL DEPENDS ${SOLIS_CHANGELOG_GZ})
-install(FILES ${SOLIS_CHANGELOG_GZ} ${CMAKE_SOURCE_DIR}/packaging/copyright
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solis-tarot)
+if(SOLIS_INSTALL_DOC_FILES)
+  install(FILES ${SOLIS_CHANGELOG_GZ} ${CMAKE_SOURCE_DIR}/debian/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solis-tarot)
+endif()

@@ -11,11 +11,7 @@
 
 int main(int argc, char** argv) {
     const solis::CommandLine command = solis::parse_command_line(argc, argv);
-    if (command.action != solis::CommandLine::Run) {
-        const std::string text = command.action == solis::CommandLine::Help ? solis::usage_text()
-                                                                             : solis::version_text();
-        return std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
-    }
+    if (command.action != solis::CommandLine::Run) return solis::answer_command_line(command, stdout, stderr);
     std::string looked;
     const auto data = solis::find_data_dir(argv[0], looked);
     if (!data) {

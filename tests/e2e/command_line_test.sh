@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The command line as a user meets it. --help and --version print on standard output and end
-# with status 0 before looking for data or a window (no display, no data, an empty folder);
-# --keyboard opens the real window in the keyboard menus, where B starts the Celtic Cross, while
-# without it the first menu is the mouse menu, where B changes nothing.
+# with status 0 before looking for data or a window (no display, no data, an empty folder); an
+# unknown option or a stray argument is named on standard error with the hint to try --help,
+# and ends with status 2 and no window even where a display and the data are there; --keyboard
+# opens the real window in the keyboard menus, where B starts the Celtic Cross, while without it
+# the first menu is the mouse menu, where B changes nothing.
 set -euo pipefail
 APP=$(realpath "$1") DATA=$2 VERSION=$3
 . "$(dirname "$0")/lib.sh"
@@ -33,9 +35,17 @@ echo "--help: status 0, $(wc -l <"$E2E_TMP/help.out") lines of usage, nothing on
 
 answer version --version
 [ "$STATUS" = 0 ] || fail "--version: exit status $STATUS"
-[ "$(cat "$E2E_TMP/version.out")" = "Solis Tarot $VERSION" ] || fail "--version printed: $(cat "$E2E_TMP/version.out")"
 [ ! -s "$E2E_TMP/version.err" ] || fail "--version wrote on standard error"
-echo "--version: $(cat "$E2E_TMP/version.out")"
+# The GNU form: name and version, copyright, licence, ..., no warranty last.
+v=$E2E_TMP/version.out
+[ "$(sed -n 1p "$v")" = "Solis Tarot $VERSION" ] || fail "--version's first line: $(sed -n 1p "$v")"
+sed -n 2p "$v" | grep -Eq '^Copyright \(C\) [0-9]{4} .+' || fail "--version's second line: $(sed -n 2p "$v")"
+[ "$(sed -n 3p "$v")" = "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>." ] ||
+    fail "--version's licence line: $(sed -n 3p "$v")"
+grep -qx 'This is free software: you are free to change and redistribute it.' "$v" || fail "--version: no free software line"
+[ "$(tail -n 1 "$v")" = "There is NO WARRANTY, to the extent permitted by law." ] ||
+    fail "--version's last line: $(tail -n 1 "$v")"
+echo "--version: $(wc -l <"$v") lines: $(sed -n 1p "$v"); $(sed -n 2p "$v"); $(sed -n 3p "$v")"
 
 # Output that cannot be written is a failure, not a silent success.
 if [ -w /dev/full ]; then
@@ -47,8 +57,43 @@ if [ -w /dev/full ]; then
     echo "--help into /dev/full: status $full"
 fi
 
-# Which menu comes first, in the real window.
+# A wrong command line: the two lines on standard error, status 2, and no window, checked with
+# a display and the data at hand, so that a window would open if the program went on.
 start_x
+# arguments | the first line on standard error
+while IFS='|' read -r args expected; do
+    set +e
+    # shellcheck disable=SC2086
+    (cd "$E2E_TMP/empty" && SOLIS_DATA_DIR=$DATA exec timeout 10 "$APP" $args) </dev/null >"$E2E_TMP/wrong.out" 2>"$E2E_TMP/wrong.err" &
+    pid=$!
+    seen_window=""
+    while kill -0 "$pid" 2>/dev/null; do
+        xdotool search --name "Solis Tarot" >/dev/null 2>&1 && seen_window=yes
+        sleep 0.02
+    done
+    wait "$pid"
+    status=$?
+    set -e
+    [ "$status" = 2 ] || fail "$args: exit status $status, not 2"
+    [ -z "$seen_window" ] || fail "$args: a window opened"
+    [ ! -s "$E2E_TMP/wrong.out" ] || fail "$args: wrote on standard output: $(cat "$E2E_TMP/wrong.out")"
+    [ "$(wc -l <"$E2E_TMP/wrong.err")" = 2 ] || fail "$args: not two lines on standard error: $(cat "$E2E_TMP/wrong.err")"
+    [ "$(sed -n 1p "$E2E_TMP/wrong.err")" = "$expected" ] || fail "$args: said: $(sed -n 1p "$E2E_TMP/wrong.err")"
+    [ "$(sed -n 2p "$E2E_TMP/wrong.err")" = "Try 'solis-tarot --help' for more information." ] ||
+        fail "$args: second line: $(sed -n 2p "$E2E_TMP/wrong.err")"
+    echo "$args: status 2, no window: $expected"
+done <<'EOF'
+--frobnicate|solis-tarot: unrecognized option '--frobnicate'
+--keybaord|solis-tarot: unrecognized option '--keybaord'
+--keyboard --frobnicate|solis-tarot: unrecognized option '--frobnicate'
+--help=1|solis-tarot: option '--help' doesn't allow an argument
+-x|solis-tarot: invalid option -- 'x'
+foo|solis-tarot: extra operand 'foo'
+--keyboard reading.txt|solis-tarot: extra operand 'reading.txt'
+-- --help|solis-tarot: extra operand '--help'
+EOF
+
+# Which menu comes first, in the real window.
 first_menu() {  # first_menu NAME ARGS...: the screen before and after B on the first menu
     local name=$1
     shift
