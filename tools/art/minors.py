@@ -326,16 +326,18 @@ def ace_card(suit):
             hy += 22
             centre = (hx, hy - 27 * scale)
             out.append(sword(*centre, scale))
-            # a crown rests on the blade near its point
+            # the point goes up through a crown; an olive branch hangs from its left and a
+            # palm frond from its right
             tip = centre[1] - 42 * scale
-            out.append(f'<path d="M{hx - 16} {tip + 34} L{hx - 16} {tip + 20} L{hx - 8} {tip + 28} '
-                       f'L{hx} {tip + 16} L{hx + 8} {tip + 28} L{hx + 16} {tip + 20} L{hx + 16} '
-                       f'{tip + 34} Z" fill="{YELLOW}" {sw()}/>')
-            out.append(f'<rect x="{hx - 16}" y="{tip + 30}" width="32" height="5" fill="{GOLD}" {sw()}/>')
-            out.append(f'<path d="M{hx - 16} {tip + 34} Q{hx - 30} {tip + 44} {hx - 26} {tip + 62}" '
-                       f'fill="none" stroke="{GREEN}" stroke-width="2"/>')
-            out.append(f'<path d="M{hx + 16} {tip + 34} Q{hx + 30} {tip + 44} {hx + 26} {tip + 62}" '
-                       f'fill="none" stroke="{GREEN}" stroke-width="2"/>')
+            cy = tip + 30
+            out.append(f'<path d="M{hx - 16} {cy + 4} L{hx - 16} {cy - 10} L{hx - 8} {cy - 2} '
+                       f'L{hx - 4} {cy - 14} L{hx - 4} {cy + 4} Z" fill="{YELLOW}" {sw()}/>')
+            out.append(f'<path d="M{hx + 4} {cy + 4} L{hx + 4} {cy - 14} L{hx + 8} {cy - 2} L{hx + 16} '
+                       f'{cy - 10} L{hx + 16} {cy + 4} Z" fill="{YELLOW}" {sw()}/>')
+            out.append(f'<rect x="{hx - 17}" y="{cy}" width="34" height="6" fill="{GOLD}" {sw()}/>')
+            out.append(f'<rect x="{hx - 1.5}" y="{cy + 1.5}" width="3" height="3" fill="{RED}"/>')
+            out.append(olive_branch(hx - 15, cy + 6))
+            out.append(palm_frond(hx + 15, cy + 6))
         out.append(hand(hx, hy, 2.4))
         out.append(cloud(hx + 66, hy + 6, 1.5))
     else:
@@ -358,6 +360,38 @@ def ace_card(suit):
         out.append(palm_hand(hx + 6, hy + 2, 2.0))
         out.append(cloud(hx + 64, hy + 8, 1.4))
     return card_frame(''.join(out), pip_plate(suit, 1), look['sky'])
+
+
+def olive_branch(x, y):
+    """A sprig of olive hanging from (x, y): a bending twig, narrow paired leaves, dark fruit."""
+    pts = [(x, y), (x - 8, y + 10), (x - 12, y + 24), (x - 11, y + 38)]
+    d = f'M{x} {y} C{x - 10} {y + 8} {x - 14} {y + 22} {x - 11} {y + 38}'
+    out = [f'<path d="{d}" fill="none" stroke="{BLACK}" stroke-width="3.4" stroke-linecap="round"/>',
+           f'<path d="{d}" fill="none" stroke="{BROWN}" stroke-width="1.6" stroke-linecap="round"/>']
+    for k, (u, v) in enumerate(pts[1:]):
+        for side in (-1, 1):
+            out.append(leaf(u, v, 9, 90 + side * 55, sw()))
+        out.append(f'<circle cx="{u + (3 if k % 2 else -3)}" cy="{v + 5}" r="2" fill="{DARK_GREY}" {sw(0.8)}/>')
+    return ''.join(out)
+
+
+def palm_frond(x, y):
+    """A palm frond hanging from (x, y): a curved rib with a comb of long thin leaflets."""
+    out = []
+    d = f'M{x} {y} Q{x + 16} {y + 10} {x + 14} {y + 40}'
+    for k in range(1, 9):
+        t = k / 9
+        u = (1 - t) ** 2 * x + 2 * t * (1 - t) * (x + 16) + t * t * (x + 14)
+        v = (1 - t) ** 2 * y + 2 * t * (1 - t) * (y + 10) + t * t * (y + 40)
+        ln = 11 - k * 0.6
+        for side in (-1, 1):
+            out.append(f'<path d="M{u:.1f} {v:.1f} L{u + side * ln:.1f} {v + ln * 0.7:.1f}" '
+                       f'stroke="{BLACK}" stroke-width="3" stroke-linecap="round"/>')
+            out.append(f'<path d="M{u:.1f} {v:.1f} L{u + side * ln:.1f} {v + ln * 0.7:.1f}" '
+                       f'stroke="{GREEN}" stroke-width="1.4" stroke-linecap="round"/>')
+    out.append(f'<path d="{d}" fill="none" stroke="{BLACK}" stroke-width="3.2" stroke-linecap="round"/>')
+    out.append(f'<path d="{d}" fill="none" stroke="{LIGHT_GREEN}" stroke-width="1.4" stroke-linecap="round"/>')
+    return ''.join(out)
 
 
 # ---------------------------------------------------------------------------------------------

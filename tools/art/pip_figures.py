@@ -7,7 +7,7 @@ either direction, and the outlines stay about one screen pixel wide whatever the
 
 import math
 
-from frame import BLACK, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
+from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
 from figures import (rect, circle, ellipse, poly, path, line, limb, head, head_side, leaf, _n,
                      SW)
 
@@ -189,6 +189,74 @@ def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, 
     out.append(between)
     out.append(arm(SHOULDER_NEAR, near_arm))
     return ''.join(out), p
+
+
+def profile_head(hx, hy, r, facing=1, hair=BROWN, tilt=0.0, beard=None, skin=SKIN, brow=False):
+    """A head in profile tipped forward by tilt degrees (positive looks down, negative up), so
+    that where the face points reads at a glance. brow draws a low, knitted brow over the eye
+    (a stare, a scowl)."""
+    body = head_side(hx, hy, r, facing, hair, beard, skin)
+    if brow:
+        ex = hx + facing * r * 0.42
+        body += line(ex - facing * r * 0.3, hy - r * 0.42, ex + facing * r * 0.35, hy - r * 0.28, BLACK, 1)
+    if not tilt:
+        return body
+    return f'<g transform="rotate({_n(facing * tilt)} {_n(hx)} {_n(hy)})">{body}</g>'
+
+
+def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lean_back=8.0,
+           arms='folded', tilt=0.0, brow=False, beard=None, skin=SKIN):
+    """A person sitting on the ground at x (the seat), y the ground, h the height standing,
+    knees drawn up before the body. arms: 'folded' across the chest, or 'knees' clasped round
+    the knees. tilt tips the head forward (a look down) or back. Returns (svg, head centre)."""
+    s = h / 100.0
+    f = facing
+    lb = math.radians(lean_back)
+
+    def at(u, v):
+        return x + f * u * s, y + v * s
+
+    def torso(u, v):
+        # upper body leaning back about the seat
+        c, sn = math.cos(lb), math.sin(lb)
+        return at(u * c + v * sn, v * c - u * sn * 0.0)
+    out = []
+    hip, knee, foot = at(2, -5), at(26, -34), at(36, -3)
+    hip2, knee2, foot2 = at(-2, -5), at(22, -30), at(30, -2)
+    for a, b, c, col in ((hip2, knee2, foot2, hose), (hip, knee, foot, hose)):
+        out.append(limb([a, b], 7.4 * s, col) + limb([b, c], 6.2 * s, col))
+    for fx, fy in (foot2, foot):
+        out.append(ellipse(fx + f * 2.6 * s, fy - 0.6 * s, 5 * s, 2.6 * s, shoes, BLACK, 1))
+    # the tunic: shoulders over the seat, the skirt lying over the thighs
+    sh_b, sh_f = torso(-10, -50), torso(9, -50)
+    w_b, w_f = torso(-9, -24), torso(8, -24)
+    seat_b = at(-12, -3)
+    lap = at(20, -26)
+    out.append(path(f"M{_n(sh_b[0])},{_n(sh_b[1])} L{_n(sh_f[0])},{_n(sh_f[1])} L{_n(w_f[0])},{_n(w_f[1])} "
+                    f"Q{_n(lap[0])},{_n(lap[1] - 4 * s)} {_n(at(24, -30)[0])},{_n(at(24, -30)[1])} "
+                    f"L{_n(at(18, -18)[0])},{_n(at(18, -18)[1])} Q{_n(at(4, -6)[0])},{_n(at(4, -6)[1])} "
+                    f"{_n(seat_b[0])},{_n(seat_b[1])} L{_n(w_b[0])},{_n(w_b[1])} Z", tunic))
+    fold_a, fold_b = at(8, -20), at(2, -8)
+    out.append(line(fold_a[0], fold_a[1], fold_b[0], fold_b[1], BLACK, 0.8))
+    bl, br = torso(-9.5, -27), torso(8.5, -27)
+    out.append(line(bl[0], bl[1], br[0], br[1], BLACK, max(1.0, 2.2 * s), 'butt'))
+    nb, nt = torso(0, -50), torso(1, -56)
+    out.append(line(nb[0], nb[1], nt[0], nt[1], skin, 4.4 * s, 'butt'))
+    hx, hy = torso(2, -62)
+    r = 7.6 * s
+    out.append(profile_head(hx, hy, r, f, hair, tilt, beard, skin, brow))
+    if arms == 'folded':
+        # upper arms down the sides, forearms crossed over the chest, hands tucked at the elbows
+        for sh, el, hd in ((torso(-7, -47), torso(-8, -33), torso(10, -38)),
+                           (torso(7, -47), torso(10, -32), torso(-5, -36))):
+            out.append(limb([sh, el], 5.6 * s, tunic) + limb([el, hd], 5.2 * s, tunic))
+            out.append(mitt(hd[0], hd[1], 2.5 * s, math.degrees(math.atan2(hd[1] - el[1], hd[0] - el[0])),
+                            skin, f))
+    else:
+        for sh, el, hd in ((torso(-6, -47), at(10, -30), at(26, -30)), (torso(6, -47), at(16, -34), at(28, -34))):
+            out.append(limb([sh, el], 5.6 * s, tunic) + limb([el, hd], 5.2 * s, tunic))
+            out.append(mitt(hd[0], hd[1], 2.5 * s, 0 if f > 0 else 180, skin, f))
+    return ''.join(out), (hx, hy, r)
 
 
 def laurel(cx, cy, r, fill=GREEN):

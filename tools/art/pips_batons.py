@@ -174,26 +174,41 @@ def holding(p, a, b, width=5.5):
     return staff(*p.at(*a), *p.at(*b), width)
 
 
+def clash(x, y, r=6):
+    """Short strokes flying out where two staves meet: the blow lands."""
+    out = []
+    for k in range(6):
+        a = math.pi * k / 3 + 0.3
+        out.append(line(x + r * 0.5 * math.cos(a), y + r * 0.5 * math.sin(a),
+                        x + r * math.cos(a), y + r * math.sin(a), BLACK, 1.2))
+    return ''.join(out)
+
+
 def five():
-    """Five youths swing their staves at one another in a scuffle like a game."""
+    """Five youths swing their staves at one another in a scuffle; the staves cross in blows."""
     out = [land(196, 232)]
-    # x, feet, height, facing, tunic, hose, hair, legs, staff foot and top (card pixels)
+    # x, feet, height, facing, lean, tunic, hose, hair, legs, staff (low end, high end), grips
+    # (fractions along the staff); the back row first, the front pair over it
+    lunge = {'near': ((14, -26), (24, -2)), 'far': ((-8, -20), (-20, -4))}
+    brace = {'near': ((10, -22), (14, -2)), 'far': ((-10, -24), (-18, -2))}
     youths = [
-        (30, 206, 80, 1, GREEN, BROWN, BLACK, STAND, (22, 148), (96, 58)),
-        (92, 204, 78, 1, WHITE, RED, BROWN, STAND, (102, 146), (122, 30)),
-        (154, 206, 80, -1, BLUE, BROWN, YELLOW, STAND, (162, 150), (82, 40)),
-        (56, 258, 100, 1, RED, GREEN, BROWN, STRIDE, (44, 180), (120, 40)),
-        (128, 258, 100, -1, LIGHT_BLUE, BROWN, BROWN, STRIDE, (140, 176), (60, 44)),
+        (24, 214, 90, 1, 6, GREEN, BROWN, BLACK, brace, (30, 206), (64, 108), (0.32, 0.5)),
+        (164, 216, 90, -1, 8, BLUE, BROWN, YELLOW, lunge, (178, 176), (114, 102), (0.12, 0.28)),
+        (94, 218, 94, -1, 12, WHITE, RED, BROWN, lunge, (134, 117), (38, 141), (0.08, 0.24)),
+        (46, 258, 114, 1, 10, RED, GREEN, BROWN, lunge, (26, 142), (122, 52), (0.14, 0.3)),
+        (136, 258, 114, -1, 8, LIGHT_BLUE, BROWN, BROWN, brace, (168, 130), (68, 74), (0.12, 0.3)),
     ]
-    for x, y, h, f, tunic, hose, hair, legs, foot, top in youths:
+    for x, y, h, f, lean, tunic, hose, hair, legs, foot, top, (t1, t2) in youths:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
-        low = (foot[0] + dx * 0.12, foot[1] + dy * 0.12)
-        high = (foot[0] + dx * 0.3, foot[1] + dy * 0.3)
-        body, p = person(x, y, h, f, tunic=tunic, hose=hose, hair=hair,
-                         near_arm=reach(x, y, h, f, high), far_arm=reach(x, y, h, f, low, near=False),
+        g1 = (foot[0] + dx * t1, foot[1] + dy * t1)
+        g2 = (foot[0] + dx * t2, foot[1] + dy * t2)
+        body, p = person(x, y, h, f, tunic=tunic, hose=hose, hair=hair, lean=lean,
+                         near_arm=reach(x, y, h, f, g2), far_arm=reach(x, y, h, f, g1, near=False),
                          near_leg=legs['near'], far_leg=legs['far'],
                          between=staff(*foot, *top, 5.5))
         out.append(body)
+    for x, y in ((87, 83), (54, 136), (128, 118)):
+        out.append(clash(x, y))
     return ''.join(out)
 
 
@@ -282,6 +297,11 @@ def ten():
     for x, w, h in ((128, 14, 10), (144, 12, 14), (160, 14, 9)):
         out.append(house(x, 208, w, h, WHITE, RED))
     out.append(tower_block(136, 208))
+    # the road: from under his feet it winds on towards the town gate, narrowing as it goes
+    out.append(path(f"M{X0},{Y1} L{X0},250 Q60,238 96,232 Q130,224 136,210 L142,210 Q142,226 110,240 "
+                    f"Q80,252 70,{Y1} Z", YELLOW))
+    for x, y in ((40, 254), (84, 240), (118, 228)):
+        out.append(line(x, y, x + 6, y - 1, BROWN, 1.2))
     body, p = person(62, 256, 130, 1, tunic=RED, hose=BROWN, hair=BROWN, lean=32, face='side',
                      near_arm=((36, -62), (48, -74)), far_arm=((32, -80), (44, -92)),
                      near_leg=((14, -22), (20, -2)), far_leg=((-6, -22), (-14, -3)))

@@ -12,7 +12,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, tree, wing,
                      brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
-from pip_figures import SKIN, person, laurel, castle, house, bush_of_flowers
+from pip_figures import SKIN, person, sitter, laurel, castle, house, bush_of_flowers
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
@@ -192,20 +192,28 @@ def leaf_on(x, y):
 def four():
     """Under a tree a young man sits with folded arms and stares at three cups on the grass,
     blind to a fourth held out to him by a hand from a cloud."""
-    out = [land(188, 214), grass(218)]
-    out.append(tree(40, 230, 120, GREEN, BROWN, 34))
-    # seated on the grass, back to the trunk, arms folded
-    body, p = person(58, 232 + 46 * 1.3, 130, 1, tunic=RED, hose=BLUE, hair=BROWN, face='side',
-                     near_arm=((14, -60), (-2, -66)), far_arm=((-8, -62), (8, -64)),
-                     near_leg=((22, -66), (40, -48)), far_leg=((20, -62), (36, -46)), hem=-46)
+    out = [land(150, 170), grass(168)]
+    out.append(path(f"M{X0},168 Q60,150 120,160 Q150,164 {X1},156 L{X1},172 L{X0},176 Z", GREEN))
+    # the tree he leans on: a broad crown over the top left, its trunk behind him
+    out.append(limb([(34, 250), (36, 150), (30, 96)], 12, BROWN))
+    out.append(limb([(36, 150), (58, 110)], 6, BROWN))
+    for cx, cy, r in ((22, 76, 28), (56, 62, 30), (84, 88, 22), (36, 112, 22), (66, 106, 20)):
+        out.append(circle(cx, cy, r, GREEN))
+    for cx, cy, r in ((28, 70, 20), (54, 58, 22), (42, 100, 14)):
+        out.append(circle(cx, cy, r, GREEN, None))
+    for cx, cy in ((30, 60), (60, 50), (80, 84), (44, 96)):
+        out.append(path(f"M{cx - 4},{cy} q4,-4 8,0", None, LIGHT_GREEN, 1.2))
+    # seated against the trunk, knees up, arms folded, head bowed towards the three cups
+    body, (hx, hy, r) = sitter(52, 250, 150, 1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BROWN,
+                               lean_back=10, arms='folded', tilt=26, brow=True)
     out.append(body)
-    for x in (110, 132, 154):
-        out.append(cup_on(x, 246 + (x == 132) * 4, 0.9))
-    # the offered cup, held out from a cloud
-    hx, hy = 128, 96
-    out.append(cup(hx, hy - 17 * 1.0 - 2, 1.0))
-    out.append(palm_hand(hx + 4, hy + 2, 1.2, skin=SKIN))
-    out.append(puff(hx + 30, hy + 4, 1.0))
+    for x, base in ((110, 254), (132, 258), (154, 254)):
+        out.append(cup_on(x, base, 0.9))
+    # the offered cup, held out from a cloud at his shoulder, unseen
+    hx2, hy2 = 124, 128
+    out.append(cup(hx2, hy2 - 17 * 1.0 - 2, 1.0))
+    out.append(palm_hand(hx2 + 4, hy2 + 2, 1.3, skin=SKIN))
+    out.append(puff(hx2 + 34, hy2 + 4, 1.1))
     return ''.join(out)
 
 
@@ -288,9 +296,21 @@ def hood_cap(hx, hy, r):
 
 
 def small_dragon(x, y):
-    return (path(f"M{x - 7},{y + 3} Q{x - 4},{y - 6} {x + 2},{y - 4} L{x + 6},{y - 8} L{x + 7},{y - 3} "
-                 f"Q{x + 4},{y + 2} {x},{y + 1} Q{x - 3},{y + 5} {x - 7},{y + 3} Z", RED)
-            + poly([(x - 2, y - 3), (x - 4, y - 10), (x + 2, y - 5)], RED, BLACK, 0.8))
+    """A little dragon rearing out of a cup: coiled body, a neck rising to a horned head with open
+    jaws and a tongue of fire, a bat's wing raised behind, the tail hooked over the rim."""
+    out = [poly([(x + 1, y + 2), (x + 10, y - 12), (x + 12, y - 4), (x + 15, y - 8), (x + 14, y + 2),
+                 (x + 6, y + 6)], GREEN, BLACK, 0.9),
+           line(x + 3, y + 2, x + 11, y - 9, BLACK, 0.7),
+           band_path(f"M{x + 7},{y + 8} Q{x + 14},{y + 10} {x + 14},{y + 4}", 2.2, RED),
+           path(f"M{x - 6},{y + 9} Q{x - 8},{y + 1} {x - 3},{y - 3} Q{x - 1},{y - 8} {x - 5},{y - 12} "
+                f"L{x - 1},{y - 13} Q{x + 4},{y - 7} {x + 1},{y - 1} Q{x + 6},{y + 3} {x + 6},{y + 9} Z", RED),
+           # head facing left, jaws open, a horn and an eye
+           path(f"M{x - 5},{y - 12} L{x - 12},{y - 12} L{x - 8},{y - 10} L{x - 12},{y - 8} L{x - 4},{y - 8} "
+                f"L{x - 1},{y - 13} Z", RED, BLACK, 0.9),
+           line(x - 3, y - 13, x - 1, y - 17, BLACK, 1),
+           circle(x - 5, y - 11.5, 0.8, YELLOW, None),
+           path(f"M{x - 12},{y - 10} l-4,-1.5 l1.5,1.5 l-1.5,1.5 Z", GOLD, BLACK, 0.6)]
+    return ''.join(out)
 
 
 def vision(kind, x, y):
@@ -303,7 +323,7 @@ def vision(kind, x, y):
     if kind == 'wreath':
         return laurel(x, y, 6)
     if kind == 'dragon':
-        return small_dragon(x, y)
+        return small_dragon(x - 3, y)
     if kind == 'serpent':
         return band_path(f"M{x - 6},{y + 6} Q{x - 8},{y} {x},{y} Q{x + 8},{y} {x + 4},{y - 6}", 2.4, GREEN) + \
             circle(x + 4, y - 7, 2, GREEN, BLACK, 0.8)

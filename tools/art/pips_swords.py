@@ -20,6 +20,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY,  # n
                    card_frame)
 from emblems import sword as emblem_sword  # noqa: E402
 from minors import pip_plate, land_swords  # noqa: E402
+from pip_figures import mitt  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
 R, B = SCENE_X + SCENE_W, SCENE_Y + SCENE_H
@@ -284,11 +285,27 @@ def six():
     s = [far_mountains(150, 124)]
     # the far shore ahead, calm
     s.append(path(f"M120,154 Q140,140 {R},142 L{R},160 L120,160 Z", GREY))
-    s.append(sea(150, B + 2))
-    s.append(rect(L, 150, 80, B - 148, CYAN, None))
-    for y in (168, 190, 214, 240):
-        for x in (16, 46):
-            s.append(path(f"M{x},{y} q4,-5 8,0 q4,-5 8,0", None, LIGHT_CYAN, 1.4))
+    # ahead, to the right, the water lies calm: flat, pale, long still lines
+    s.append(rect(L, 150, SCENE_W, B - 148, CYAN, None))
+    s.append(line(L, 150, R, 150, BLACK, 1))
+    for y, x0, x1 in ((160, 120, 166), (172, 104, 150), (186, 130, 170), (248, 140, 170), (256, 110, 136)):
+        s.append(line(x0, y, x1, y, LIGHT_CYAN, 1.2))
+    # behind, to the left, it is choppy: dark rows of peaked waves with white crests
+    for k, y in enumerate((158, 176, 196, 218, 242, 262)):
+        x, d = L - 6 + (k % 2) * 7, ""
+        x_end = 84 + k * 4
+        d = f"M{L - 2},{y + 8}"
+        xx = x
+        while xx < x_end:
+            d += f" L{_n(xx + 7)},{_n(y - 6)} L{_n(xx + 14)},{_n(y + 4)}"
+            xx += 14
+        d += f" Q{_n(xx + 10)},{_n(y + 8)} {_n(xx + 18)},{_n(y + 10)} L{L - 2},{y + 12} Z"
+        s.append(path(d, BLUE, BLACK, 1))
+        xx = x
+        while xx < x_end:
+            s.append(path(f"M{_n(xx + 4)},{_n(y - 2)} L{_n(xx + 7)},{_n(y - 6)} L{_n(xx + 10)},{_n(y - 2)}",
+                          None, WHITE, 1.4))
+            xx += 14
     # six swords standing in the bow
     for i in range(6):
         x = 92 + i * 12.5
@@ -352,13 +369,14 @@ def seven():
     return "".join(s), LIGHT_BLUE
 
 
-def bands(cx, top, bottom, hw):
-    out = []
-    y = top
-    while y < bottom:
-        out.append(poly([(cx - hw, y), (cx + hw, y + 4), (cx + hw, y + 8), (cx - hw, y + 4)], WHITE, BLACK, .9))
-        y += 13
-    return "".join(out)
+def rope_loop(cx, y, hw, slant=4, fill=GOLD):
+    """A loose loop of rope round the body at y, hw half wide, seen from the front, sagging."""
+    return (path(f"M{_n(cx - hw - 1)},{_n(y - slant)} Q{_n(cx)},{_n(y + 5)} {_n(cx + hw + 1)},{_n(y + slant)}",
+                 None, BLACK, 4.2)
+            + path(f"M{_n(cx - hw - 1)},{_n(y - slant)} Q{_n(cx)},{_n(y + 5)} {_n(cx + hw + 1)},{_n(y + slant)}",
+                   None, fill, 2.4)
+            + ''.join(line(cx + k, y + 1.6 - slant * (-k / hw) * 0.6, cx + k + 1.4, y + 3.2 - slant * (-k / hw) * 0.6,
+                           BROWN, 0.7) for k in range(int(-hw) + 2, int(hw) - 1, 4)))
 
 
 def eight():
@@ -379,12 +397,28 @@ def eight():
         s.append(planted(x, g, 0.72, lean))
     for x, g, lean in ((126, 230, 3), (142, 216, -3), (158, 226, 2), (150, 250, -2)):
         s.append(planted(x, g, 0.72, lean))
+    # the woman: hair down her back, her arms bound to her sides by loose loops of rope, one
+    # foot set forward as if to step out between the blades
     cx = MID
-    s.append(robe(cx, 124, 240, 13, 17, RED))
-    s.append(bands(cx, 128, 228, 14))
-    s.append(feet(cx, 241, 6, BROWN))
-    s.append(face(cx, 110, 8, BROWN, "long"))
-    s.append(blindfold(cx, 110, 8))
+    s.append(path(f"M{cx - 10},108 Q{cx - 14},130 {cx - 15},150 L{cx + 15},150 Q{cx + 14},130 {cx + 10},108 Z",
+                  BROWN))
+    s.append(ellipse(cx - 6, 242, 4.4, 2.4, BROWN))
+    s.append(ellipse(cx + 8, 246, 4.4, 2.4, BROWN))
+    s.append(path(f"M{cx - 13},128 Q{cx - 12},124 {cx - 6},123 L{cx + 6},123 Q{cx + 12},124 {cx + 13},128 "
+                  f"L{cx + 12},160 L{cx + 19},240 Q{cx + 4},246 {cx - 17},240 L{cx - 12},160 Z", RED))
+    for x0, x1 in ((cx - 5, cx - 8), (cx + 4, cx + 8), (cx + 11, cx + 15)):
+        s.append(line(x0, 196, x1, 236, BLACK, 0.9))
+    # arms pressed to the body, the hands crossed at the waist
+    s.append(limb([(cx - 12, 130), (cx - 16, 156), (cx - 4, 172)], 6, RED))
+    s.append(limb([(cx + 12, 130), (cx + 16, 156), (cx + 4, 172)], 6, RED))
+    s.append(mitt(cx - 2, 173, 2.9, 20, skin()))
+    s.append(mitt(cx + 2, 173, 2.9, 160, skin(), -1))
+    s.append(rope_loop(cx, 142, 18))
+    s.append(rope_loop(cx, 172, 19, -3))
+    s.append(rope_loop(cx, 206, 16, 3))
+    s.append(line(cx, 110, cx, 125, skin(), 5, 'butt'))
+    s.append(face(cx, 110, 8.5, BROWN, "long", mouth=True))
+    s.append(blindfold(cx, 109, 8.5))
     return "".join(s), LIGHT_BLUE
 
 
