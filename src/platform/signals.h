@@ -1,8 +1,8 @@
 #pragma once
 // Ending the program from outside. SIGTERM, SIGINT and SIGHUP ask the program to end as the quit
 // key does, from wherever it is: a pause, a wait for a key, a print, a wait for a music command.
-// SIGPIPE is ignored, so that a printer pipe whose reader went away is a failed write, not the
-// end of the program.
+// SIGPIPE and SIGXFSZ are ignored, so that a printer pipe whose reader went away, or a printer
+// file that would pass the file-size limit, is a failed write, not the end of the program.
 //
 // The handler only records the request and wakes whoever waits: waits that poll read
 // quit_requested(); a wait that blocks in a window system's event queue gets its wake-up
@@ -12,11 +12,12 @@
 
 namespace solis::signals {
 
-// Installs the handlers once; later calls change nothing.
+// Installs the handlers once; later calls change nothing. Throws std::system_error when the
+// watcher thread or its pipe cannot be had (no memory, no descriptors); nothing is installed then.
 void install();
 
-// Ignores SIGPIPE alone (install() does too), for programs that print but keep the default
-// handling of the other signals.
+// Ignores SIGPIPE and SIGXFSZ alone (install() does too), for programs that print but keep the
+// default handling of the other signals.
 void ignore_sigpipe();
 
 // True once one of the three signals came.

@@ -33,6 +33,7 @@
 #include <string>
 
 #include "platform/cups_library.h"
+#include "platform/process.h"
 #include "platform/signals.h"
 
 namespace solis {
@@ -65,7 +66,7 @@ constexpr std::size_t kChunkBytes = 4096;   // the report goes to the server in 
 constexpr const char* kJobTitle = "Solis Tarot reading";
 constexpr const char* kDocumentName = "reading.txt";
 
-void tell(const std::string& what) { std::fprintf(stderr, "solis-tarot: printer: %s\n", what.c_str()); }
+void tell(const std::string& what) { process::diagnostic("solis-tarot: printer: " + what); }
 
 // The printing library, opened by the first status query or job that needs it.
 const CupsLibrary* g_cups = nullptr;
