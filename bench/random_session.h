@@ -133,6 +133,7 @@ private:
             case Event::Down: p.push_down(); break;
             case Event::Up: p.push_up(); break;
             case Event::Idle: p.push_idle(); break;
+            case Event::Pause: p.push_pause(e.x); break;
             case Event::Snapshot: p.push_snapshot(); break;
         }
     }

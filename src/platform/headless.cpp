@@ -15,22 +15,39 @@ void HeadlessPlatform::push_keys(const std::string& text) {
 
 void HeadlessPlatform::pump() {
     ++pumps;
+    if (watch_frames && gfx_.generation() != watched_generation_) {
+        watched_generation_ = gfx_.generation();
+        frame_changed_ms.push_back(virtual_ms);
+    }
     ++virtual_ms;
     if (script_.empty()) {
         ended_ = true;
         return;
     }
     const Event e = script_.front();
+    if (e.kind == Event::Pause) {
+        if (!pausing_) {
+            pausing_ = true;
+            pause_until_ = virtual_ms - 1 + static_cast<std::uint64_t>(e.x);
+        }
+        if (virtual_ms < pause_until_) return;
+        pausing_ = false;
+    }
     script_.pop_front();
     switch (e.kind) {
         case Event::Key: keys_.push_back(e.key); break;
         case Event::Move: mx_ = e.x; my_ = e.y; break;
-        case Event::Down: button_ = true; break;
+        case Event::Down:
+            button_ = true;
+            note_press();
+            break;
         case Event::Up: button_ = false; break;
-        case Event::Idle: break;
+        case Event::Idle:
+        case Event::Pause: break;
         case Event::Snapshot:
             snapshots.push_back(gfx_.framebuffer());
             snapshot_cursor.push_back(cursor_visible());
+            snapshot_ms.push_back(virtual_ms);
             break;
     }
 }

@@ -17,7 +17,7 @@ namespace solis {
 class HeadlessPlatform final : public Platform {
 public:
     struct Event {
-        enum Kind { Key, Move, Down, Up, Idle, Snapshot } kind;
+        enum Kind { Key, Move, Down, Up, Idle, Pause, Snapshot } kind;
         std::uint16_t key = 0;
         int x = 0, y = 0;
     };
@@ -34,6 +34,9 @@ public:
     void push_idle(int pumps = 1) {
         for (int i = 0; i < pumps; ++i) script_.push_back({Event::Idle});
     }
+    // The user does nothing (a held button stays held) for this long on the virtual clock, however
+    // many polls and pauses the program makes meanwhile.
+    void push_pause(int ms) { script_.push_back({Event::Pause, 0, ms}); }
     // Keeps a copy of the screen, and whether the cursor is shown, as they are when the program
     // reaches this point of the script.
     void push_snapshot() { script_.push_back({Event::Snapshot}); }
@@ -53,6 +56,11 @@ public:
     std::uint64_t pumps = 0;
     std::vector<std::array<std::uint8_t, kScreenW * kScreenH>> snapshots;
     std::vector<bool> snapshot_cursor;  // whether the cursor was shown at each snapshot
+    std::vector<std::uint64_t> snapshot_ms;  // the virtual time of each snapshot
+    // With watch_frames set: the virtual time of every poll that found the screen drawn on since
+    // the poll before, so that a test can see how often a held button acts.
+    bool watch_frames = false;
+    std::vector<std::uint64_t> frame_changed_ms;
 
     // Platform.
     bool key_waiting() override;
@@ -76,6 +84,8 @@ private:
     bool button_ = false;
     int mx_ = 0, my_ = 0;
     bool ended_ = false;
+    std::uint64_t pause_until_ = 0, watched_generation_ = 0;
+    bool pausing_ = false;
 };
 
 }  // namespace solis

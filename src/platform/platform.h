@@ -7,6 +7,7 @@
 
 #include "platform/classic_keys.h"
 #include "platform/graphics.h"
+#include "platform/press_pacer.h"
 #include "platform/printer_port.h"
 
 namespace solis {
@@ -56,12 +57,30 @@ public:
     virtual bool left_button() = 0;             // down at this moment
     virtual void mouse_position(int& x, int& y) = 0;
 
+    // The button as the screens act on it, decided once per poll of the keyboard (every mouse
+    // screen polls once per pass, then asks for the button as often as it likes): a press acts when
+    // first seen and, held, again at the pace of PressPacer.
+    void pace_button() { pacer_.poll(left_button(), presses_, monotonic_ms()); }
+    bool button_acts() const { return pacer_.acts(); }
+    // The key or button held now has done what it may do once per press (a print): the button
+    // does not act again, nor the key's auto-repeat come, until it is let go.
+    void end_repeat() {
+        pacer_.spend();
+        drop_key_repeats();
+    }
+
     // Clock.
     virtual std::int64_t calendar_seconds() = 0;
     virtual void delay(int ms) = 0;
     virtual std::uint64_t monotonic_ms() = 0;
 
     virtual PrinterPort& printer() = 0;
+
+    // The screen the program enters next, for a machine that keeps something of the reading
+    // beside the screen (the page holds the last printed report, and lets it go when a reading
+    // of another deck or the lookup comes).
+    enum class Entering : std::uint8_t { MainMenu, Reading, Lookup };
+    virtual void entering_screen(Entering /*what*/, bool /*full_deck*/) {}
 
     // Runs a command line and waits for it; the outcome is not looked at.
     virtual void run_command(const std::string& line) = 0;
@@ -73,6 +92,14 @@ public:
     virtual void restore_text_mode() = 0;
 
 protected:
+    // Backends count every left press they apply, so that a release and a new press between two
+    // polls are still a new press.
+    void note_press() { ++presses_; }
+    const PressPacer& pacer() const { return pacer_; }
+    // The held key's auto-repeats, queued or still to come, are dropped until it is released;
+    // machines without auto-repeat have nothing to drop.
+    virtual void drop_key_repeats() {}
+
     void set_mouse_present(bool present) {
         mouse_present_ = present;
         cursor_level_ = -1;
@@ -83,6 +110,8 @@ protected:
 private:
     bool mouse_present_ = false;
     int cursor_level_ = -1;
+    PressPacer pacer_;
+    std::uint32_t presses_ = 0;
 };
 
 }  // namespace solis

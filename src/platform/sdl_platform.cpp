@@ -95,11 +95,11 @@ public:
     ~SdlPlatform() override { shut_down(); }
 
     // A poll: takes what has arrived; when there is no key and no new press, waits for the next
-    // event, or only until a changed screen is due, or one refresh while the button is held (the
-    // screens act on a held button on every pass). Idle, it sleeps until something happens.
+    // event, or only until a changed screen is due, or until a held button acts again (see
+    // PressPacer). Idle, it sleeps until something happens.
     bool key_waiting() override {
         pump(Pump::Poll, 0);
-        if (keys_.empty() && !closed() && !fresh_press_) {
+        if (keys_.empty() && !closed() && !fresh_press_ && !repeat_due()) {
             show_changes();
             pump(Pump::Poll, wait_limit_ms(-1, /*polling=*/true));
             show_changes();
@@ -198,8 +198,21 @@ private:
             tighten(frames_ == 0 || since >= static_cast<std::uint64_t>(frame_ms_) ? 1
                                                                                   : static_cast<int>(frame_ms_ - since));
         }
-        if (polling && button_) tighten(frame_ms_);
+        if (polling && button_) {
+            const std::int64_t repeat = pacer().ms_until_repeat(SDL_GetTicks64());
+            if (repeat >= 0) tighten(static_cast<int>(repeat));
+        }
         return limit;
+    }
+
+    bool repeat_due() const { return button_ && pacer().ms_until_repeat(SDL_GetTicks64()) == 0; }
+
+    // After a print: the key held now repeats no more. Its copies in the queue came while it was
+    // held, so they are repeats too (a second press needs a release first).
+    void drop_key_repeats() override {
+        if (held_sym_ == SDLK_UNKNOWN) return;
+        dropped_sym_ = held_sym_;
+        if (held_code_ != 0) std::erase(keys_, held_code_);
     }
 
     void pump(Pump mode, int wait_ms) {
@@ -227,10 +240,22 @@ private:
                 }
                 break;
             case SDL_KEYDOWN: {
+                if (e.key.repeat != 0 && e.key.keysym.sym == dropped_sym_) {
+                    text_allowed_ = false;
+                    break;
+                }
+                if (e.key.repeat == 0) {
+                    held_sym_ = e.key.keysym.sym;
+                    held_code_ = 0;
+                    dropped_sym_ = SDLK_UNKNOWN;
+                }
                 note_key();
                 const KeyPress k = key_press(e.key.keysym.sym, e.key.keysym.mod);
                 text_allowed_ = k.kind == KeyPress::Text;
-                if (k.kind == KeyPress::Key) keys_.push_back(k.key);
+                if (k.kind == KeyPress::Key) {
+                    keys_.push_back(k.key);
+                    held_code_ = k.key;
+                }
                 if (k.kind == KeyPress::ToggleFullScreen) toggle_full_screen();
                 break;
             }
@@ -239,7 +264,16 @@ private:
                 note_key();
                 for (const char* p = e.text.text; *p; ++p) {
                     const unsigned char c = static_cast<unsigned char>(*p);
-                    if (c >= 32 && c < 127) keys_.push_back(c);
+                    if (c >= 32 && c < 127) {
+                        keys_.push_back(c);
+                        held_code_ = c;
+                    }
+                }
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == held_sym_) {
+                    held_sym_ = dropped_sym_ = SDLK_UNKNOWN;
+                    held_code_ = 0;
                 }
                 break;
             case SDL_MOUSEMOTION: set_pointer(e.motion.x, e.motion.y); break;
@@ -248,7 +282,10 @@ private:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     set_pointer(e.button.x, e.button.y);
                     button_ = e.type == SDL_MOUSEBUTTONDOWN;
-                    if (button_) fresh_press_ = true;
+                    if (button_) {
+                        fresh_press_ = true;
+                        note_press();
+                    }
                 }
                 break;
             default: break;
@@ -359,6 +396,10 @@ private:
     std::unique_ptr<PrinterPort> printer_;
     std::deque<std::uint16_t> keys_;
     bool button_ = false, fresh_press_ = false, text_allowed_ = true;
+    // The key held down now (its first press, not a repeat), the code it queued, and the one key
+    // whose repeats are being dropped (see drop_key_repeats).
+    SDL_Keycode held_sym_ = SDLK_UNKNOWN, dropped_sym_ = SDLK_UNKNOWN;
+    std::uint16_t held_code_ = 0;
     bool closed_ = false, fullscreen_ = false, force_present_ = true;
     int mx_ = 0, my_ = 0;
     int frame_ms_ = 16;

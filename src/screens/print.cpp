@@ -38,7 +38,11 @@ constexpr int kEraseRight = 227, kEraseBottom = 428;
 }  // namespace
 
 std::optional<ScreenRef> CheckPrint(Context& c) {
-    if (printer_ready(c.p.printer()) && Print(c)) return std::nullopt;
+    const bool printed = printer_ready(c.p.printer()) && Print(c);
+    // One report per press of P or of "P. Print", however long it is held; and the printer's
+    // message is not dismissed by the held key's repeats.
+    c.p.end_repeat();
+    if (printed) return std::nullopt;
     return Error(c);
 }
 

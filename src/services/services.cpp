@@ -12,6 +12,7 @@ void end_if_closed(Context& c) {
 
 bool kbhit(Context& c) {
     const bool waiting = c.p.key_waiting();
+    c.p.pace_button();
     if (!waiting) end_if_closed(c);
     return waiting;
 }
@@ -34,7 +35,8 @@ int getch(Context& c) {
 void cursor_on(Context& c) { c.p.cursor_show(); }
 void cursor_off(Context& c) { c.p.cursor_hide(); }
 void cursor_on_all(Context& c) { c.p.cursor_show_all(); }
-int leftb_pressed(Context& c) { return c.p.left_button() ? 1 : 0; }
+// As the last poll found it: a press acts once, and held, again at auto-repeat's pace.
+int leftb_pressed(Context& c) { return c.p.button_acts() ? 1 : 0; }
 
 void mouse_position(Context& c, std::int16_t& x, std::int16_t& y) {
     int px = 0, py = 0;

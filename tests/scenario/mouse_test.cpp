@@ -18,6 +18,29 @@ Scenario mouse_scenario() {
     return sc;
 }
 
+bool star_a_shown(const Frame& f) {
+    const char* a = "THE QUESTION IS CONTAINED IN THE FOLLOWING:";
+    return shows_text(f, 210, 330, a, 15) || shows_text(f, 210, 330, a, 14);
+}
+
+// Snapshots every `step` ms of the virtual clock for `ms`, with the button as the script left it.
+void sample(HeadlessPlatform& p, int ms, int step = 50) {
+    for (int t = 0; t < ms; t += step) {
+        p.push_pause(step);
+        p.push_snapshot();
+    }
+}
+
+// The gaps between the moments the screen was drawn on from `from` on, in virtual ms.
+std::vector<std::uint64_t> drawing_gaps(const HeadlessPlatform& p, std::uint64_t from) {
+    std::vector<std::uint64_t> at;
+    for (std::uint64_t t : p.frame_changed_ms)
+        if (t >= from) at.push_back(t);
+    std::vector<std::uint64_t> gaps;
+    for (std::size_t i = 1; i < at.size(); ++i) gaps.push_back(at[i] - at[i - 1]);
+    return gaps;
+}
+
 TEST(MouseMenu, BoxEdgesAreExclusive) {
     // Presses that must do nothing on the main menu.
     for (auto [x, y] : {std::pair{82, 10}, std::pair{100, 40}, std::pair{300, 51}, std::pair{600, 18},
@@ -63,6 +86,31 @@ TEST(MouseMenu, KeysOtherThanQAreDroppedAndDeckAndModeBoxesWork) {
     EXPECT_TRUE(shows_text(p.snapshots[2], 40, 8, kTitle78, 14));
     EXPECT_TRUE(shows_text(p.snapshots[3], 40, 8, kTitle78, 14));
     EXPECT_TRUE(p.cursor_visible());
+}
+
+TEST(MouseMenu, AHeldDeckBoxTogglesAtTheRepeatPace) {
+    Scenario sc = mouse_scenario();
+    auto& p = sc.p;
+    p.push_idle();
+    p.push_move(600, 10);  // X. Deck
+    p.push_snapshot();     // 0: the moment of the press
+    p.push_down();
+    p.push_pause(3000);
+    p.push_up();
+    p.push_pause(1000);    // released: no more toggles
+    p.push_snapshot();     // 1
+    p.push_key('Q');
+    p.watch_frames = true;
+    ASSERT_EQ(sc.run(), 0);
+    // Each toggle draws the other deck's title, then the title's 400 ms pause: the first repeat
+    // comes 500 ms after the press (held through that pause), then one every 400 ms, and none after
+    // the release.
+    const std::vector<std::uint64_t> gaps = drawing_gaps(p, p.snapshot_ms[0]);
+    ASSERT_GE(gaps.size(), 7u) << "toggles after the first, in more than 3 s";
+    EXPECT_NEAR(static_cast<double>(gaps[0]), 500.0, 5.0);
+    for (std::size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(static_cast<double>(gaps[i]), 400.0, 5.0) << i;
+    const bool even = (gaps.size() + 1) % 2 == 0;
+    EXPECT_TRUE(shows_text(p.snapshots[1], 40, 8, even ? kTitle22 : kTitle78, 14));
 }
 
 TEST(MouseMenu, HelpStaysUntilAKeyAndIgnoresPresses) {
@@ -123,29 +171,69 @@ TEST(MouseReading, CardBackRegionsAreExclusive) {
     }
 }
 
-TEST(MouseReading, HeldButtonAlternatesRevealAndLayout) {
+TEST(MouseReading, AnOrdinaryClickOnACardLeavesItShown) {
+    for (int held_ms : {0, 20, 40, 60, 80, 100, 120, 140}) {
+        Scenario sc = mouse_scenario();
+        auto& p = sc.p;
+        p.push_click(50, 43);  // Star
+        p.push_idle();
+        p.push_move(281, 316);
+        p.push_down();
+        if (held_ms > 0) p.push_pause(held_ms);
+        p.push_up();
+        sample(p, 1000, 100);
+        p.push_key('Q');
+        ASSERT_EQ(sc.run(), 0);
+        ASSERT_EQ(p.snapshots.size(), 10u);
+        for (std::size_t i = 0; i < p.snapshots.size(); ++i)
+            EXPECT_TRUE(star_a_shown(p.snapshots[i])) << "held " << held_ms << " ms, sample " << i;
+    }
+}
+
+TEST(MouseReading, AHeldButtonAlternatesRevealAndLayoutAtTheRepeatPace) {
     Scenario sc = mouse_scenario();
     auto& p = sc.p;
     p.push_click(50, 43);  // Star
     p.push_idle();
-    p.push_snapshot();     // 0: layout
     p.push_move(281, 316);
+    p.push_snapshot();     // 0: the moment of the press
     p.push_down();         // this pass reveals A
-    p.push_snapshot();     // 1: revealed (the snapshot is taken on the next pass, which brings the layout back)
-    p.push_snapshot();     // 2: the layout again... and the pass after that reveals A again
-    p.push_snapshot();     // 3
+    p.push_pause(2000);
+    p.push_snapshot();     // 1
     p.push_up();
+    p.push_pause(1000);
+    p.push_snapshot();     // 2: released: it stays as it was
     p.push_key('Q');
+    p.watch_frames = true;
     ASSERT_EQ(sc.run(), 0);
-    ASSERT_EQ(p.snapshots.size(), 4u);
-    const char* a = "THE QUESTION IS CONTAINED IN THE FOLLOWING:";
-    const bool shown1 = shows_text(p.snapshots[1], 210, 330, a, 15) || shows_text(p.snapshots[1], 210, 330, a, 14);
-    const bool shown2 = shows_text(p.snapshots[2], 210, 330, a, 15) || shows_text(p.snapshots[2], 210, 330, a, 14);
-    const bool shown3 = shows_text(p.snapshots[3], 210, 330, a, 15) || shows_text(p.snapshots[3], 210, 330, a, 14);
-    EXPECT_TRUE(shown1);
-    EXPECT_FALSE(shown2);
-    EXPECT_EQ(p.snapshots[2], p.snapshots[0]);
-    EXPECT_TRUE(shown3);
+    // Revealed at the press, the layout back at 500 ms, the card again at 900, the layout at 1300
+    // and the card at 1700 ms; nothing after the release.
+    const std::vector<std::uint64_t> gaps = drawing_gaps(p, p.snapshot_ms[0]);
+    ASSERT_EQ(gaps.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(gaps[0]), 500.0, 5.0);
+    for (std::size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(static_cast<double>(gaps[i]), 400.0, 5.0) << i;
+    EXPECT_FALSE(star_a_shown(p.snapshots[0]));
+    EXPECT_TRUE(star_a_shown(p.snapshots[1]));
+    EXPECT_EQ(p.snapshots[2], p.snapshots[1]);
+}
+
+TEST(MouseReading, AHeldPrintBoxPrintsOneReport) {
+    for (int held_ms : {0, 100, 3000}) {
+        Scenario sc = mouse_scenario();
+        auto& p = sc.p;
+        p.push_click(50, 43);  // Star
+        p.push_idle();
+        p.push_move(40, 28);   // P. Print
+        p.push_down();
+        if (held_ms > 0) p.push_pause(held_ms);
+        p.push_up();
+        p.push_idle(3);
+        p.push_click(40, 28);  // a second click is a second report
+        p.push_idle(3);
+        p.push_key('Q');
+        ASSERT_EQ(sc.run(), 0);
+        EXPECT_EQ(p.capture.reports.size(), 2u) << "held " << held_ms << " ms";
+    }
 }
 
 TEST(MouseReading, APressWhileACardIsShownOnlyBringsTheLayoutBack) {
