@@ -7,6 +7,8 @@ either direction, and the outlines stay about one screen pixel wide whatever the
 
 import math
 
+import kit
+
 from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
 from figures import (rect, circle, ellipse, poly, path, line, limb, head, head_side, leaf, _n,
                      SW)
@@ -244,18 +246,20 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
     out.append(line(nb[0], nb[1], nt[0], nt[1], skin, 4.4 * s, 'butt'))
     hx, hy = torso(2, -62)
     r = 7.6 * s
-    out.append(profile_head(hx, hy, r, f, hair, tilt, beard, skin, brow))
+    face = kit.head(hx, hy, r, 'profile', f, hair, 'short', beard, 'stare' if brow else 'calm',
+                    (0.5, 0.5 if tilt > 0 else 0), skin=skin)
+    out.append(f'<g transform="rotate({_n(f * tilt)} {_n(hx)} {_n(hy)})">{face}</g>' if tilt else face)
     if arms == 'folded':
         # upper arms down the sides, forearms crossed over the chest, hands tucked at the elbows
         for sh, el, hd in ((torso(-7, -47), torso(-8, -33), torso(10, -38)),
                            (torso(7, -47), torso(10, -32), torso(-5, -36))):
             out.append(limb([sh, el], 5.6 * s, tunic) + limb([el, hd], 5.2 * s, tunic))
-            out.append(mitt(hd[0], hd[1], 2.5 * s, math.degrees(math.atan2(hd[1] - el[1], hd[0] - el[0])),
-                            skin, f))
+            out.append(kit.hand(hd[0], hd[1], math.degrees(math.atan2(hd[1] - el[1], hd[0] - el[0])),
+                                5.4 * s, 'open', -f, skin))
     else:
         for sh, el, hd in ((torso(-6, -47), at(10, -30), at(26, -30)), (torso(6, -47), at(16, -34), at(28, -34))):
             out.append(limb([sh, el], 5.6 * s, tunic) + limb([el, hd], 5.2 * s, tunic))
-            out.append(mitt(hd[0], hd[1], 2.5 * s, 0 if f > 0 else 180, skin, f))
+            out.append(kit.hand(hd[0], hd[1], 0 if f > 0 else 180, 5.4 * s, 'grip', -f, skin))
     return ''.join(out), (hx, hy, r)
 
 

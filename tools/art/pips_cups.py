@@ -12,6 +12,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, tree, wing,
                      brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
+import kit
 from pip_figures import SKIN, person, sitter, laurel, castle, house, bush_of_flowers
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
@@ -268,19 +269,19 @@ def six():
         out.append(line(X0, y, X1, y, GREY, 1.2))
     for x in range(4, X1 + 40, 28):
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
-    # the two children: heads large for their bodies, the elder stooping to give, the
-    # younger reaching up for the cup
-    giver, pg = person(70, 250, 104, 1, tunic=RED, hose=BROWN, hair=BROWN, face='side', lean=12,
-                       head_scale=1.4, near_arm=((18, -62), (30, -62)), far_arm=((12, -60), (26, -58)),
-                       near_leg=((6, -22), (9, -2)), far_leg=((-5, -22), (-8, -2)), cap=hood_cap)
-    taker, pt = person(124, 254, 84, -1, tunic=YELLOW, hair=YELLOW, face='side', dress=True,
-                       head_scale=1.45, near_arm=((14, -64), (24, -74)), far_arm=((10, -62), (20, -70)),
-                       shoes=(BROWN, BROWN))
-    out += [taker, giver]
-    gx, gy = pg.at(30, -62)
-    out.append(cup_held(gx + 3, gy, 0.95))
-    out.append(blossoms(gx + 3, gy - 4 - 15, 1.0))
-    out.append(circle(gx, gy, 2.8, SKIN, BLACK, 1))
+    # the two children: the elder stooping a little to give, the little one reaching up to take
+    cx, cy = 100, 178
+    giver = kit.figure(72, 254, 112, 'stand', 'side', 1, build='boy', color=RED, legs=BROWN, shoes=BLACK,
+                       hair=BROWN, expression='smile', lean=8, head_tilt=12,
+                       hand1=(cx - 7, cy + 8), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
+    taker = kit.figure(124, 256, 78, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
+                       hair=YELLOW, hair_style='bob', expression='smile', head_tilt=-14,
+                       hand1=(cx + 8, cy + 10), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
+    out += [str(taker), str(giver), child_cap(giver.j['head'], giver.j['hr'], 1)]
+    out.append(cup_held(cx, cy + 12, 0.95))
+    out.append(blossoms(cx, cy + 8 - 15, 1.0))
+    out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
+    out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
     # five more cups brimming with blossom along the foot of the wall and in front
     for x, base, s in ((22, 200, 0.8), (40, 206, 0.8), (104, 196, 0.72), (22, 262, 1.0), (164, 262, 1.0)):
         out.append(cup_on(x, base, s))
@@ -288,11 +289,12 @@ def six():
     return ''.join(out)
 
 
-def hood_cap(hx, hy, r):
-    """A small round red cap, a child's."""
-    return path(f"M{_n(hx - r * 1.02)},{_n(hy - r * 0.2)} Q{_n(hx - r * 1.0)},{_n(hy - r * 1.25)} {_n(hx)},{_n(hy - r * 1.2)} "
-                f"Q{_n(hx + r * 0.95)},{_n(hy - r * 1.15)} {_n(hx + r * 0.9)},{_n(hy - r * 0.45)} "
-                f"Q{_n(hx)},{_n(hy - r * 0.7)} {_n(hx - r * 1.02)},{_n(hy - r * 0.2)} Z", RED)
+def child_cap(hc, r, d):
+    """A small round red cap set on a head of radius r at hc, a child's."""
+    hx, hy = hc
+    return path(f"M{_n(hx - r * 1.0)},{_n(hy - r * 0.3)} Q{_n(hx - r * 0.95)},{_n(hy - r * 1.3)} {_n(hx)},{_n(hy - r * 1.25)} "
+                f"Q{_n(hx + r * 0.95)},{_n(hy - r * 1.2)} {_n(hx + r * 0.95)},{_n(hy - r * 0.45)} "
+                f"Q{_n(hx)},{_n(hy - r * 0.75)} {_n(hx - r * 1.0)},{_n(hy - r * 0.3)} Z", RED)
 
 
 def small_dragon(x, y):

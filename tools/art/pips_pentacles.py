@@ -20,6 +20,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
                    card_frame)
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
+import kit  # noqa: E402
 from pips_swords import skin, hand, arm, face, profile  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
@@ -485,34 +486,62 @@ TREE_OF_LIFE = [(0, 0), (1, .55), (-1, .55), (1, 1.55), (-1, 1.55), (0, 2.05), (
                 (0, 3.4), (0, 4.3)]
 
 
+def archway(x0, x1, spring, base, fill=GREY):
+    """A great round arch framing the scene: thick piers from the edges to x0 and x1, the arch
+    springing at `spring`, its stones drawn as wedges round the curve and a keystone on top."""
+    w = x1 - x0
+    r = w / 2
+    cx = (x0 + x1) / 2
+    out = [path(f"M{L - 2},{B + 2} L{L - 2},{T - 2} L{R + 2},{T - 2} L{R + 2},{B + 2} L{x1},{B + 2} L{x1},{spring} "
+                f"A{_n(r)},{_n(r)} 0 0 0 {x0},{spring} L{x0},{B + 2} Z", fill)]
+    for k in range(1, 12):
+        a = math.pi * k / 12
+        c, sn = math.cos(a), math.sin(a)
+        out.append(line(cx - r * c, spring - r * sn, cx - (r + 12) * c, spring - (r + 12) * sn, DARK_GREY, 1.2))
+    out.append(path(f"M{_n(cx - r - 12)},{spring} A{_n(r + 12)},{_n(r + 12)} 0 0 1 {_n(cx + r + 12)},{spring}",
+                    None, DARK_GREY, 1.2))
+    out.append(poly([(cx - 6, spring - r + 2), (cx + 6, spring - r + 2), (cx + 8, spring - r - 13),
+                     (cx - 8, spring - r - 13)], WHITE, BLACK, 1))
+    for x in (x0, x1 - 0.01):
+        for y in range(int(spring) + 14, int(B), 16):
+            xa, xb = (L, x0) if x == x0 else (x1, R)
+            out.append(line(xa, y, xb, y, DARK_GREY, 1.2))
+    out.append(path(f"M{x1},{B + 2} L{x1},{spring} A{_n(r)},{_n(r)} 0 0 0 {x0},{spring} L{x0},{B + 2}",
+                    None, BLACK, 1.4))
+    return "".join(out)
+
+
 def ten():
     """Under an archway an old man and his dogs watch a couple and a child; ten coins over all."""
-    s = [town(176, L + 4, R)]
-    s.append(field(176))
-    s.append(stone_arch(88, 158, 40, 244, GREY))
-    s.append(grass(240))
-    # the couple under the arch, the child beside them
-    body, sh = person(112, 126, 112, RED, BROWN, "short", look=1)
-    s.append(body)
-    s.append(arm([(118, sh + 2), (128, sh + 20), (136, sh + 22)], RED, 5))
-    body, sh = person(136, 132, 106, BLUE, YELLOW, "long", look=-1)
-    s.append(body)
-    body, sh = person(158, 180, 60, WHITE, YELLOW, "short", look=-1)
-    s.append(body)
-    # the old man seated on the left in his patterned cloak, his dogs at his side
-    ox = 38
-    s.append(limb([(ox - 18, 244), (ox - 16, 120)], 2.6, BROWN))
-    body, sh = person(ox, 122, 122, GOLD, WHITE, "short", WHITE, 1, RED, 11)
-    s.append(body)
-    for x, y in ((ox - 6, 160), (ox + 6, 180), (ox - 8, 204), (ox + 8, 222)):
-        s.append(circle(x, y, 2.5, RED, BLACK, .8))
-    s.append(arm([(ox - 9, sh + 2), (ox - 16, sh + 20), (ox - 16, sh + 14)], GOLD, 5))
-    s.append(arm([(ox + 10, sh + 2), (ox + 18, sh + 22), (ox + 24, sh + 30)], GOLD, 5))
-    s.append(dog(ox + 36, 244, 1.0, 1, WHITE))
-    s.append(dog(ox - 6, 262, 1.0, 1, GREY))
+    s = [town(150, L + 20, R - 16)]
+    s.append(field(150))
+    s.append(path(f"M{L},204 Q90,196 {R},206 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN))
+    # through the arch: the couple, an arm round each other, and their child between them
+    man = kit.figure(118, 214, 112, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
+                     beard=BROWN, face='three', expression='smile', hand1=(134, 150), grip1='open')
+    woman = kit.figure(148, 216, 106, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
+                       hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open')
+    child = kit.figure(134, 224, 56, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
+                       hair=YELLOW, expression='smile', hand2=(132, 190), hand1=('S', -1.2, 1.4))
+    s += [str(woman), str(man), str(child)]
+    s.append(archway(48, 158, 100, B))
+    # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
+    # hand, his two dogs beside him, all of them turned to watch the family
+    s.append(rect(12, 232, 50, 9, GREY) + rect(16, 241, 8, 22, DARK_GREY) + rect(48, 241, 8, 22, DARK_GREY))
+    old = kit.figure(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
+                     hair=WHITE, beard=WHITE, seat=232, expression='smile', gaze=(0.6, 0),
+                     hand2=(56, 206), grip2='grip', hand1=(50, 222), grip1='open')
+    s.append(limb([(60, 264), (55, 150)], 2.6, BROWN))
+    s.append(str(old))
+    cx, cy = old.j['chest']
+    s.append("".join(circle(cx + u * old.h, cy + v * old.h, 1.8, RED, BLACK, .7)
+                     for u, v in ((-.5, -.3), (.1, .5), (-.6, 1.3), (1.2, 2.2))))
+    s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
+    s.append(dog(86, 262, 1.1, 1, WHITE))
+    s.append(dog(30, 266, 0.95, 1, GREY))
     # ten coins laid over the scene in the pattern of the Tree of Life
     for c, r in TREE_OF_LIFE:
-        s.append(coin(MID + c * 46, 32 + r * 46, 24))
+        s.append(coin(MID + 8 + c * 40, 30 + r * 44, 21))
     return "".join(s)
 
 
