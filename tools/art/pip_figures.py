@@ -10,7 +10,7 @@ import math
 import kit
 
 from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
-from figures import (rect, circle, ellipse, poly, path, line, limb, head, head_side, leaf, _n,
+from figures import (rect, circle, ellipse, poly, path, line, polyline, limb, head, head_side, leaf, _n,
                      SW)
 
 
@@ -261,6 +261,30 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
             out.append(limb([sh, el], 5.6 * s, tunic) + limb([el, hd], 5.2 * s, tunic))
             out.append(kit.hand(hd[0], hd[1], 0 if f > 0 else 180, 5.4 * s, 'grip', -f, skin))
     return ''.join(out), (hx, hy, r)
+
+
+def seated_rider(height, facing, keep, **look):
+    """A rider callable for horse.horse() like horse.ride(), that also keeps the rider's kit
+    figure in keep['fig'], so a crown or a held staff can be put where the pose puts the head
+    and hands. hand1/hand2 may be callables f(seat, rein) -> (x, y); unset hands take the reins."""
+    def draw(sx, sy, pitch, rein):
+        h = kit.unit(height, look.get('build', 'man'))
+        lean = look.get('lean', 0.0) - pitch * facing * .5
+        args = {k: v for k, v in look.items() if k != 'lean'}
+        for k in ('hand1', 'hand2'):
+            v = args.get(k)
+            if callable(v):
+                args[k] = v((sx, sy), rein)
+            elif v is None:
+                args[k] = (rein[0] - facing * (9 if k == 'hand2' else 12), rein[1] + 4)
+        foot = (sx + facing * .45 * h, sy + 2.45 * h)
+        fig = kit.figure(sx, sy, height, 'ride', 'side', facing, seat=sy + 1.0, lean=lean,
+                         foot1=foot, foot2=foot, **args)
+        keep['fig'] = fig
+        w = fig.j['hand1']
+        reins = polyline([rein, ((rein[0] + w[0]) / 2, max(rein[1], w[1]) + 3), w], BLACK, .9)
+        return fig.back, reins + fig.front
+    return draw
 
 
 def laurel(cx, cy, r, fill=GREEN):

@@ -10,7 +10,9 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGH
                    SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
 from figures import rect, circle, poly, path, line, brick_wall, flower, horse, _n
 from emblems import baton, hand, cloud, leaf
-from pip_figures import (SKIN, person, staff, laurel, laurel_crown, bandage, castle, house, grass_tufts,
+import kit
+from horse import horse as kit_horse
+from pip_figures import (SKIN, person, seated_rider, staff, laurel, laurel_crown, bandage, castle, house, grass_tufts,
                          reach, STAND, STRIDE)
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
@@ -216,26 +218,32 @@ def six():
     """A rider crowned with laurel carries a staff topped by a wreath, and the crowd on foot
     beside him hold their staves high."""
     out = [land(206, 240)]
-    # the crowd, walking beside the horse and behind it, staves held high
-    for x, h, hair, tunic in ((124, 112, BROWN, BLUE), (148, 116, BLACK, GREEN), (18, 112, BROWN, BLUE),
-                              (40, 118, BLACK, GREEN), (62, 116, YELLOW, LIGHT_BLUE)):
-        body, p = person(x, 246, h, 1, tunic=tunic, hair=hair,
-                         near_arm=((12, -92), (14, -112)), far_arm=((-10, -66), (-8, -52)),
-                         near_leg=STRIDE['near'], far_leg=STRIDE['far'])
-        out.append(body)
-        out.append(staff(*p.at(14, -60), *p.at(15, -184), 5.5))
-        out.append(circle(*p.at(14, -112), 2.8, SKIN, BLACK, 1))
-    steed, saddle = horse(100, 258, 1.35, 1, WHITE, GREY, GREY)
-    out.append(steed)
-    sx, sy = saddle
-    rider, p = person(sx + 2, sy + 46 * 1.05, 105, 1, tunic=RED, hose=GREEN, hair=BROWN, cap=laurel_crown,
-                      near_arm=((14, -66), (24, -70)), far_arm=((10, -68), (20, -66)),
-                      near_leg=((14, -40), (12, -12)), far_leg=((14, -40), (12, -12)), cloak=GOLD)
-    out.append(rider)
-    tx, ty = p.at(22, -70)
-    out.append(staff(tx - 1, ty + 30, tx + 4, 40, 6))
-    out.append(laurel(tx + 4.3, 31, 9))
-    out.append(circle(tx, ty, 3, SKIN, BLACK, 1))
+    # the crowd behind, walking with the horse, each holding a staff high before him
+    walkers = ((16, 246, 108, BROWN, BLUE, 'man'), (38, 250, 114, BLACK, GREEN, 'man'),
+               (60, 236, 100, YELLOW, WHITE, 'woman'),
+               (110, 240, 106, YELLOW, LIGHT_BLUE, 'woman'), (136, 252, 114, BROWN, GREEN, 'man'))
+    for x, y, h, hair, tunic, build in walkers:
+        u = kit.unit(h, build)
+        hand = (x + 1.6 * u, y - h + 1.2 * u)
+        fig = kit.figure(x, y, h, 'walk', 'side', 1, build=build, color=tunic, hair=hair,
+                         clothes='gown' if build == 'woman' else 'tunic', expression='shout',
+                         hand2=hand, grip2='grip', head_tilt=-10)
+        out.append(str(fig))
+        w = fig.j['hand2']
+        out.append(staff(w[0] + 1.5, w[1] + 3.2 * u, w[0] + 3.5, w[1] - 4.4 * u, 5.0))
+        out.append(kit.hand(w[0], w[1], -70, 0.72 * u, 'grip', -1))
+    # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
+    keep = {}
+    rider = seated_rider(96, 1, keep, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
+                         hand2=lambda seat, rein: (seat[0] + 16, seat[1] - 30), grip2='grip')
+    steed = kit_horse(90, 262, 'walk', 1, 1.05, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=8)
+    out.append(steed.svg)
+    fig = keep['fig']
+    hx, hy = fig.j['hand2']
+    out.append(staff(hx + 1, hy + 34, hx + 5, 38, 6))
+    out.append(laurel(hx + 5.3, 30, 9))
+    out.append(kit.hand(hx, hy, -80, 0.72 * fig.h, 'grip', -1))
+    out.append(laurel_crown(*fig.j['head'], fig.j['hr']))
     return ''.join(out)
 
 
