@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Input as the desktop gives it, in the real window: clicks made during a pause or before a screen
-# is up are over and never act later; a held "X. Deck" keeps switching the deck and stops on
-# release; Alt, Super and Ctrl combinations arrive as their PC codes and match no command.
+# is up are over and never act later; a held "X. Deck" keeps switching the deck at the repeat pace
+# and stops on release; Alt, Super and Ctrl combinations arrive as their PC codes and match no
+# command; a click of any ordinary length acts once, and a print is made once per press.
 #   input_test.sh APP DATA
 set -euo pipefail
 APP=$1 DATA=$2
@@ -38,19 +39,19 @@ click 600 10; sleep 1.0; bar "$T/menu78.png"
 ! same "$T/menu22.png" "$T/menu78.png" || fail "a single click on X. Deck did not switch the deck"
 echo "double click on Esc Main: back at the 22-card menu, deck unchanged; one click on X. Deck switches it"
 
-# 3. "X. Deck" held: the deck keeps switching, and stops on release.
+# 3. "X. Deck" held: the deck keeps switching at the repeat pace, and stops on release.
 xdotool mousemove 1201 21 mousedown 1
-start=$(date +%s%N) changes=0 last=$(title)
-while [ $(( $(date +%s%N) - start )) -lt 2500000000 ]; do
+start=$(date +%s%N) changes=0 last=$(title) stamps=""
+while [ $(( $(date +%s%N) - start )) -lt 3000000000 ]; do
     now=$(title)
-    [ "$now" != "$last" ] && changes=$((changes + 1))
+    if [ "$now" != "$last" ]; then changes=$((changes + 1)); stamps+=" $(( ($(date +%s%N) - start) / 1000000 ))"; fi
     last=$now
 done
 xdotool mouseup 1
 sleep 0.7
 settled=$(title) after=0
 for _ in $(seq 12); do [ "$(title)" != "$settled" ] && after=$((after + 1)); done
-echo "X. Deck held 2.5 s: the title changed $changes times (about one change per $(( 2500 / (changes > 0 ? changes : 1) )) ms); after release: $after changes"
+echo "X. Deck held 3 s: the title changed $changes times, at ms$stamps; after release: $after changes"
 [ "$changes" -ge 3 ] || fail "a held X. Deck did not keep switching the deck"
 [ "$after" = 0 ] || fail "the deck kept switching after the release"
 key q; wait_app
@@ -91,4 +92,42 @@ got=$(grep -o 'key 0x[0-9A-F]*' "$T/app.err" | cut -d' ' -f2 | tr '\n' ' ')
 echo "keys read: $got"
 [ "$got" = "0x0020 0x1000 0x1000 0x1E00 0x0001 0x1E00 0x1000 0x1000 0x0011 0x0061 0x0071 " ] ||
     fail "unexpected key codes: $got"
+# 6. One click, one action. Clicks of ordinary lengths on card A of a mouse Star reading each leave
+# it shown; a 100 ms click on "P. Print" prints one report; a card held 2 s alternates at the
+# repeat pace (500 ms, then every 400 ms).
+label() { import -window root -crop 700x16+420+660 +repage png:- | md5sum | cut -c1-32; }  # A's label line
+hold_click() {  # x y ms: a press held that long at a point of the program's screen
+    if [ "$3" = 0 ]; then click "$1" "$2"
+    else xdotool mousemove $(( $1 * 2 + 1 )) $(( $2 * 2 + 1 )) mousedown 1 sleep "$(awk -v m="$3" 'BEGIN { print m / 1000 }')" mouseup 1; fi
+}
+SOLIS_PRINTER=$T/printed.txt SOLIS_DATA_DIR=$DATA start_app "$APP"
+sleep 4.5; key space; sleep 1.5
+click 50 43; sleep 2.8      # "A. Star" and its shuffle
+laid=$(label)
+for ms in 0 20 40 60 80 100 120 140; do
+    for trial in 1 2 3; do
+        hold_click 310 360 "$ms"; sleep 0.35
+        [ "$(label)" != "$laid" ] || fail "a click held $ms ms on card A did not leave it shown (trial $trial)"
+        click 300 460; sleep 0.35
+        [ "$(label)" = "$laid" ] || fail "the click after a $ms ms reveal did not bring the layout back"
+    done
+done
+echo "clicks held 0 to 140 ms on card A: each left the card shown (3 trials each)"
+hold_click 40 28 100; sleep 1.0   # "P. Print"
+reports=$(grep -c "^THE STAR SPREAD" "$T/printed.txt" || true)
+echo "a 100 ms click on P. Print: $reports report(s)"
+[ "$reports" = 1 ] || fail "a 100 ms click on P. Print made $reports reports"
+xdotool mousemove 621 721 mousedown 1
+start=$(date +%s%N) changes=0 last=$(label) stamps=""
+while [ $(( $(date +%s%N) - start )) -lt 2000000000 ]; do
+    now=$(label)
+    if [ "$now" != "$last" ]; then changes=$((changes + 1)); stamps+=" $(( ($(date +%s%N) - start) / 1000000 ))"; fi
+    last=$now
+done
+xdotool mouseup 1
+echo "card A held 2 s: $changes changes, at ms$stamps"
+[ "$changes" -ge 3 ] && [ "$changes" -le 7 ] || fail "a card held 2 s changed $changes times; the repeat pace gives about 5"
+key q; wait_app
+[ "$APP_STATUS" = 0 ] || fail "exit status $APP_STATUS"
+
 echo "input test passed"
