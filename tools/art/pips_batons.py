@@ -188,30 +188,31 @@ def clash(x, y, r=6):
 
 def five():
     """Five youths swing their staves at one another in a scuffle; the staves cross in blows."""
-    out = [land(196, 232)]
-    # x, feet, height, facing, lean, tunic, hose, hair, legs, staff (low end, high end), grips
-    # (fractions along the staff); the back row first, the front pair over it
-    lunge = {'near': ((14, -26), (24, -2)), 'far': ((-8, -20), (-20, -4))}
-    brace = {'near': ((10, -22), (14, -2)), 'far': ((-10, -24), (-18, -2))}
+    out = [land(180, 226)]
+    # x, feet, height, facing, pose, lean, tunic, hair, staff (low end, high end), grips as
+    # fractions along the staff; the back row first, the front pair over it
     youths = [
-        (24, 214, 90, 1, 6, GREEN, BROWN, BLACK, brace, (30, 206), (64, 108), (0.32, 0.5)),
-        (164, 216, 90, -1, 8, BLUE, BROWN, YELLOW, lunge, (178, 176), (114, 102), (0.12, 0.28)),
-        (94, 218, 94, -1, 12, WHITE, RED, BROWN, lunge, (134, 117), (38, 141), (0.08, 0.24)),
-        (46, 258, 114, 1, 10, RED, GREEN, BROWN, lunge, (26, 142), (122, 52), (0.14, 0.3)),
-        (136, 258, 114, -1, 8, LIGHT_BLUE, BROWN, BROWN, brace, (168, 130), (68, 74), (0.12, 0.3)),
+        (28, 214, 92, 1, 'stand', 0, GREEN, BLACK, (18, 140), (70, 116), (0.22, 0.62), 'stare'),
+        (150, 214, 92, -1, 'walk', 14, BLUE, YELLOW, (168, 148), (110, 174), (0.1, 0.3), 'shout'),
+        (100, 218, 96, -1, 'walk', 8, WHITE, BROWN, (118, 103), (36, 129), (0.06, 0.22), 'shout'),
+        (40, 260, 116, 1, 'walk', 16, RED, BROWN, (14, 200), (150, 176), (0.14, 0.3), 'shout'),
+        (128, 260, 116, -1, 'stand', 4, LIGHT_BLUE, BROWN, (100, 220), (156, 150), (0.3, 0.7), 'stare'),
     ]
-    for x, y, h, f, lean, tunic, hose, hair, legs, foot, top, (t1, t2) in youths:
+    for x, y, h, f, pose, lean, tunic, hair, foot, top, (t1, t2), mood in youths:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
         g1 = (foot[0] + dx * t1, foot[1] + dy * t1)
         g2 = (foot[0] + dx * t2, foot[1] + dy * t2)
-        body, p = person(x, y, h, f, tunic=tunic, hose=hose, hair=hair, lean=lean,
-                         near_arm=reach(x, y, h, f, g2), far_arm=reach(x, y, h, f, g1, near=False),
-                         near_leg=legs['near'], far_leg=legs['far'],
-                         between=staff(*foot, *top, 5.5))
-        out.append(body)
-    for x, y in ((87, 83), (54, 136), (128, 118)):
-        out.append(clash(x, y))
-    return ''.join(out)
+        u = kit.unit(h)
+        feet = {} if pose == 'walk' else dict(foot1=(x - f * 1.2 * u, y - .25 * u), foot2=(x + f * 1.0 * u, y - .25 * u))
+        fig = kit.figure(x, y, h, pose, 'side', f, color=tunic, hair=hair, lean=lean, expression=mood,
+                         face='three', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
+                         held2=staff(*foot, *top, 5.5), **feet)
+        out.append(str(fig))
+    for x, y in ((133, 179), (48, 126)):
+        out.append(clash(x, y, 8))
+    # the brawl drawn a little larger than life about the foot of the card, so that it fills it
+    return out[0] + f'<g transform="translate(91 268) scale(1.14) translate(-91 -268)">{"".join(out[1:])}</g>'
+
 
 
 def six():
