@@ -287,6 +287,24 @@ def seated_rider(height, facing, keep, **look):
     return draw
 
 
+def near_arm(fig, sleeve, grip='grip', thumb=-1, skin=SKIN):
+    """The near arm of a kit figure drawn again, over something placed after the figure (a
+    bundle hugged to the chest): the same shoulder, elbow and wrist, the same taper."""
+    j, h = fig.j, fig.h
+    aw = .5 * h
+    sh, el, wr = j['sh2'], j['el2'], j['hand2']
+    ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
+    return (kit.taper([sh, el, wr], [aw, aw * .82, aw * .66], sleeve)
+            + kit.hand(wr[0], wr[1], ang, .72 * h, grip, thumb, skin))
+
+
+def odd_shoe(fig, which, fill, facing):
+    """A shoe of another colour over one foot of a side-view kit figure (which: 1 far, 2 near)."""
+    ax, ay = fig.j[f'an{which}']
+    h = fig.h
+    return ellipse(ax + facing * .35 * h, ay + .22 * h, .62 * h, .3 * h, fill, BLACK, 1)
+
+
 def laurel(cx, cy, r, fill=GREEN):
     """A wreath of leaves, a ring r across, seen face on."""
     out = [circle(cx, cy, r, None, BLACK, 4.6), circle(cx, cy, r, None, fill, 2.6)]

@@ -12,7 +12,7 @@ from figures import rect, circle, poly, path, line, brick_wall, flower, horse, _
 from emblems import baton, hand, cloud, leaf
 import kit
 from horse import horse as kit_horse
-from pip_figures import (SKIN, person, seated_rider, staff, laurel, laurel_crown, bandage, castle, house, grass_tufts,
+from pip_figures import (SKIN, person, seated_rider, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle, house, grass_tufts,
                          reach, STAND, STRIDE)
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
@@ -73,14 +73,16 @@ def two():
            circle(150, 42, 14, WHITE, BLACK, 1)]
     # the staff fixed to the wall at the far end
     out.append(staff(154, 240, 150, 40, 6))
-    # the man behind the parapet, facing out over the land
-    held = staff(58, 250, 54, 58, 6)
-    body, p = person(86, 262, 150, 1, tunic=RED, hose=BROWN, hair=BROWN, beard=BROWN,
-                     near_arm=((24, -72), (30, -76)), far_arm=((-18, -66), (-21, -86)),
-                     behind=held, cloak=GOLD)
-    out.append(body)
-    gx, gy = p.at(30, -76)
-    gy -= 9
+    # the man behind the parapet, facing out over the land, the globe on his near palm and
+    # a staff in his far hand
+    held = staff(104, 252, 101, 58, 6)
+    gx, gy = 128, 138
+    man = kit.figure(76, 262, 150, 'stand', 'side', 1, color=RED, legs=BROWN, hair=BROWN, beard=BROWN,
+                     face='three', expression='calm', gaze=(0.6, -0.2), head_tilt=-4,
+                     hand1=(103, 150), grip1='grip', held1=held, hand2=(gx - 6, gy + 12), grip2='palm_up')
+    out.append(str(man))
+    # the small globe on his palm: blue sea, green lands
+    gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 9
     out.append(circle(gx, gy, 7.5, BLUE))
     out.append(path(f"M{gx - 5},{gy - 3} Q{gx - 1},{gy - 7} {gx + 2},{gy - 2} Q{gx - 1},{gy + 2} {gx - 5},{gy - 3} Z "
                     f"M{gx - 1},{gy + 4} Q{gx + 4},{gy + 2} {gx + 5},{gy + 5} Q{gx + 1},{gy + 7} {gx - 1},{gy + 4} Z",
@@ -117,13 +119,11 @@ def three():
     # the cliff he stands on
     out.append(path(f"M{X0},{Y1} L{X0},214 Q40,206 80,212 Q120,216 {X1},206 L{X1},{Y1} Z", BROWN))
     out.append(grass_tufts([(30, 214), (70, 214), (140, 210)], GOLD))
-    # seen from behind, a hand on the nearest staff
-    back = staff(88, 246, 88, 86, 6) + staff(104, 250, 106, 96, 6)
-    body, p = person(54, 248, 128, 1, tunic=RED, hose=GREEN, hair=BROWN, face='back',
-                     near_arm=((20, -64), (26, -72)), far_arm=((-10, -62), (-12, -48)),
-                     near_leg=((5, -22), (8, -2)), far_leg=((-5, -22), (-8, -2)),
-                     behind=back)
-    out.append(body)
+    # seen from behind, a hand on the nearest staff, looking out at the ships
+    out.append(staff(104, 250, 106, 96, 6))
+    man = kit.figure(56, 250, 130, 'stand', 'front', 1, color=RED, legs=GREEN, hair=BROWN, face='back',
+                     hand2=(86, 156), grip2='grip', held2=staff(88, 246, 88, 86, 6), head_tilt=6)
+    out.append(str(man))
     out.append(staff(22, 252, 20, 92, 6))
     return ''.join(out)
 
@@ -153,17 +153,17 @@ def four():
     """Four staves hung with garlands make a canopy; beneath it two people raise bouquets, and
     a castle stands beyond."""
     out = [land(200, 236), castle(CX, 204, 34, GREY, RED)]
-    # the couple, arms raised with their flowers
-    man, pm = person(70, 244, 104, 1, tunic=BLUE, hose=BROWN, hair=BROWN, face='front',
-                     near_arm=((14, -92), (16, -110)), far_arm=((-14, -92), (-16, -110)),
-                     near_leg=((5, -22), (7, -2)), far_leg=((-5, -22), (-7, -2)))
-    woman, pw = person(112, 244, 98, 1, tunic=RED, hair=YELLOW, face='front', dress=True,
-                       near_arm=((14, -92), (16, -110)), far_arm=((-14, -92), (-16, -110)),
-                       shoes=(BROWN, BROWN))
-    out += [man, woman]
-    for pp in (pm, pw):
-        for u in (16, -16):
-            out.append(bouquet(*pp.at(u, -112)))
+    # the couple, arms raised with their flowers, faces bright
+    man = kit.figure(70, 246, 104, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
+                     expression='smile', hand1=('S', -.9, -2.6), hand2=('S', .9, -2.6), grip1='grip', grip2='grip')
+    woman = kit.figure(112, 246, 98, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
+                       hair=YELLOW, expression='smile', hand1=('S', -.9, -2.6), hand2=('S', .9, -2.6),
+                       grip1='grip', grip2='grip')
+    out += [str(man), str(woman)]
+    for fig in (man, woman):
+        for k in ('hand1', 'hand2'):
+            x, y = fig.j[k]
+            out.append(bouquet(x, y - 4))
     xs = [24, 62, 120, 158]
     for i, x in enumerate(xs):
         out.append(staff(x, 258, x + (-2, 1, -1, 2)[i], 52, 6.5))
@@ -254,12 +254,14 @@ def seven():
     out = [land(204, 238)]
     out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},164 Q130,160 104,176 Q84,200 70,{Y1 + 2} Z", BROWN))
     out.append(grass_tufts([(120, 166), (148, 162), (98, 190)], GOLD))
-    body, p = person(130, 170, 112, -1, tunic=GREEN, hose=RED, hair=BROWN, shoes=(BLACK, WHITE),
-                     near_arm=((18, -66), (24, -84)), far_arm=((6, -70), (-6, -64)),
-                     near_leg=((12, -24), (16, -2)), far_leg=((-6, -22), (-14, -2)))
-    out.append(body)
-    out.append(holding(p, (-20, -54), (44, -104), 6))
-    out.append(circle(*p.at(24, -84), 3, SKIN, BLACK, 1))
+    # he braces on the rise, staff held across in both hands against the blows from below;
+    # one shoe black, one white
+    held = staff(152, 110, 81, 54, 6)
+    man = kit.figure(130, 170, 112, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
+                     expression='shout', face='three', lean=6, gaze=(-0.4, 0.5),
+                     hand1=(131, 93), hand2=(108, 76), grip1='grip', grip2='grip', held2=held)
+    out.append(str(man))
+    out.append(odd_shoe(man, 1, WHITE, -1))
     # the six thrusting up at him from below the rise
     for x0, x1, y1 in ((12, 82, 92), (28, 96, 128), (44, 98, 170), (4, 62, 120), (60, 90, 200),
                        (20, 70, 160)):
@@ -291,12 +293,13 @@ def nine():
     for i in range(8):
         x = 16 + i * 21
         out.append(staff(x, 244, x + (i % 2) * 1.5 - 0.7, 96 + (i % 3) * 6, 6.5))
-    body, p = person(104, 258, 148, -1, tunic=BLUE, hose=GREY, hair=BROWN, cap=bandage, head_facing=1,
-                     near_arm=((14, -60), (22, -66)), far_arm=((-8, -62), (-2, -52)),
-                     near_leg=((4, -22), (6, -2)), far_leg=((-6, -22), (-8, -2)), beard=BROWN)
-    out.append(body)
-    out.append(holding(p, (26, 0), (20, -128), 7))
-    out.append(circle(*p.at(22, -66), 3.4, SKIN, BLACK, 1))
+    # facing the palisade's gap, he leans on his staff and looks back over his shoulder
+    man = kit.figure(104, 258, 148, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+                     face='profile', face_dir=1, expression='stare', gaze=(0.6, 0), lean=4,
+                     hand2=(70, 160), grip2='grip', held2=staff(66, 258, 74, 69, 7),
+                     hand1=('S', -.2, 2.6))
+    out.append(str(man))
+    out.append(bandage(*man.j['head'], man.j['hr']))
     return ''.join(out)
 
 
@@ -311,17 +314,15 @@ def ten():
                     f"Q80,252 70,{Y1} Z", YELLOW))
     for x, y in ((40, 254), (84, 240), (118, 228)):
         out.append(line(x, y, x + 6, y - 1, BROWN, 1.2))
-    body, p = person(62, 256, 130, 1, tunic=RED, hose=BROWN, hair=BROWN, lean=32, face='side',
-                     near_arm=((36, -62), (48, -74)), far_arm=((32, -80), (44, -92)),
-                     near_leg=((14, -22), (20, -2)), far_leg=((-6, -22), (-14, -3)))
-    out.append(body)
-    # the bundle, clutched to his chest and fanning out above his bowed head
+    # bent forward under the load, both arms hugging the ten staves to his chest
+    man = kit.figure(60, 256, 132, 'walk', 'side', 1, color=RED, legs=BROWN, hair=BROWN, lean=30,
+                     expression='sad', face='profile', head_tilt=10,
+                     hand1=('S', 1.3, .4), hand2=('S', 1.5, 1.5), grip1='grip', grip2='grip')
+    out.append(str(man))
+    cx, cy = man.j['hand2']
     for i in range(10):
-        base = p.at(44 + i * 1.4, -34 - i * 1.0)
-        top = p.at(36 + i * 5.0, -182 + abs(i - 4.5) * 3)
-        out.append(staff(*base, *top, 5.2))
-    out.append(circle(*p.at(48, -74), 3, SKIN, BLACK, 1))
-    out.append(circle(*p.at(44, -92), 3, SKIN, BLACK, 1))
+        out.append(staff(cx - 4 + i * 1.6, cy + 30 - i * 1.2, cx + 4 + i * 7.0, 30 + abs(i - 4.5) * 4, 5.2))
+    out.append(near_arm(man, RED))
     return ''.join(out)
 
 
