@@ -30,6 +30,21 @@ foreach(size IN LISTS SOLIS_ICON_SIZES)
 endforeach()
 add_custom_target(solis_icons ALL DEPENDS ${SOLIS_ICON_PNGS})
 
+# The window's own icon, from the 64 px rendering, compiled into the program as a table of
+# pixels (tools/icongen), so that the window needs no image library to show it.
+set(SOLIS_WINDOW_ICON_PNG ${CMAKE_BINARY_DIR}/icons/64x64/solis-tarot.png)
+set(SOLIS_WINDOW_ICON_CPP ${CMAKE_BINARY_DIR}/gen/window_icon_data.cpp)
+add_executable(icongen ${CMAKE_SOURCE_DIR}/tools/icongen.cpp)
+target_link_libraries(icongen PRIVATE solis_picture_tools)
+add_custom_command(
+  OUTPUT ${SOLIS_WINDOW_ICON_CPP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen
+  COMMAND icongen ${SOLIS_WINDOW_ICON_PNG} ${SOLIS_WINDOW_ICON_CPP}
+  DEPENDS icongen ${SOLIS_WINDOW_ICON_PNG}
+  COMMENT "Compiling the window icon"
+  VERBATIM)
+target_sources(solis_desktop PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/window_icon.cpp ${SOLIS_WINDOW_ICON_CPP})
+
 install(FILES ${SOLIS_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -20,6 +20,7 @@
 #include "platform/sdl_present.h"
 #include "platform/signals.h"
 #include "platform/system_printer.h"
+#include "platform/window_icon.h"
 
 namespace solis {
 
@@ -473,6 +474,7 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w, kScreenW, kScreenH);
+    set_window_icon(w);  // without it the desktop shows a generic icon; nothing else changes
     std::unique_ptr<Presenter> presenter;
     std::string why;
     if (!options.opengl) presenter = make_surface_presenter(w);

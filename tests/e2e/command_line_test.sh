@@ -93,6 +93,29 @@ foo|solis-tarot: extra operand 'foo'
 -- --help|solis-tarot: extra operand '--help'
 EOF
 
+# The window's icon (_NET_WM_ICON, what task bars and window switchers show): the project's own
+# icon, pixel for pixel as rsvg-convert renders it at 64 x 64, as 0xAARRGGBB numbers after the
+# width and the height.
+SVG=$(realpath "$(dirname "$0")/../../packaging/solis-tarot.svg")
+SOLIS_DATA_DIR=$DATA start_app "$APP"
+xprop -id "$(window_id)" -notype -f _NET_WM_ICON 32c _NET_WM_ICON >"$E2E_TMP/icon.prop"
+grep -q '^_NET_WM_ICON = ' "$E2E_TMP/icon.prop" || fail "the window has no icon: $(cat "$E2E_TMP/icon.prop")"
+sed 's/^_NET_WM_ICON = //' "$E2E_TMP/icon.prop" | tr -d ' ' | tr ',' '\n' >"$E2E_TMP/icon.got"
+rsvg-convert -w 64 -h 64 "$SVG" -o "$E2E_TMP/icon.png"
+{
+    echo 64
+    echo 64
+    convert "$E2E_TMP/icon.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'
+} >"$E2E_TMP/icon.want"
+[ "$(head -n 2 "$E2E_TMP/icon.got" | xargs)" = "64 64" ] ||
+    fail "the window's icon is $(head -n 2 "$E2E_TMP/icon.got" | xargs) pixels, not 64 x 64"
+differ=$(paste "$E2E_TMP/icon.got" "$E2E_TMP/icon.want" | awk '$1 != $2' | wc -l)
+[ "$differ" = 0 ] || fail "the window's icon differs from $SVG in $differ of 4096 pixels"
+opaque=$(tail -n +3 "$E2E_TMP/icon.got" | awk '$1 >= 4278190080' | wc -l)
+echo "window icon: 64 x 64, the same pixels as the project's icon ($opaque opaque)"
+ask_to_end TERM "the icon's window"
+
 # Which menu comes first, in the real window.
 first_menu() {  # first_menu NAME ARGS...: the screen before and after B on the first menu
     local name=$1
