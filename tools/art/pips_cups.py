@@ -147,17 +147,18 @@ def two():
     out.append(house(CX, 206, 18, 12, WHITE, RED))
     out.append(caduceus(CX, 66, 150))
     out.append(lion_head(CX, 50, 14))
-    man, pm = person(46, 252, 150, 1, tunic=BLUE, hose=WHITE, hair=BROWN, face='side',
-                     near_arm=((16, -64), (20, -74)), far_arm=((-6, -60), (-4, -48)),
-                     near_leg=((5, -22), (7, -2)), far_leg=((-5, -22), (-6, -2)), cloak=RED)
-    woman, pw = person(136, 252, 142, -1, tunic=WHITE, hair=YELLOW, face='side', dress=True,
-                       near_arm=((16, -64), (20, -66)), far_arm=((-6, -60), (-4, -48)),
-                       shoes=(BROWN, BROWN))
-    out += [man, woman]
-    out.append(cup_held(*pm.at(20, -74), 1.0))
-    out.append(circle(*pm.at(20, -74), 3, SKIN, BLACK, 1))
-    out.append(cup_held(*pw.at(20, -66), 1.0))
-    out.append(circle(*pw.at(20, -66), 3, SKIN, BLACK, 1))
+    # each holds out a cup to the other, eyes meeting
+    man = kit.figure(48, 254, 150, 'stand', 'side', 1, color=BLUE, legs=WHITE, hair=BROWN, shoes=BLACK,
+                     face='three', expression='smile', gaze=(0.6, 0), hand2=(80, 178), grip2='grip',
+                     hand1=(74, 186), grip1='open')
+    woman = kit.figure(134, 254, 142, 'stand', 'side', -1, build='woman', clothes='gown', color=WHITE,
+                       hair=YELLOW, face='three', expression='smile', gaze=(-0.6, 0), hand2=(106, 170),
+                       grip2='grip', hand1=(110, 184), grip1='open')
+    out += [str(man), str(woman)]
+    out.append(cup_held(*man.j['hand2'], 1.0))
+    out.append(kit.hand(*man.j['hand2'], 0, .72 * man.h, 'grip', -1))
+    out.append(cup_held(*woman.j['hand2'], 1.0))
+    out.append(kit.hand(*woman.j['hand2'], 180, .72 * woman.h, 'grip', 1))
     return ''.join(out)
 
 
@@ -166,18 +167,21 @@ def three():
     out = [land(200, 228), grass(236, fill=LIGHT_GREEN)]
     for x, y, c in ((18, 230, RED), (160, 226, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
-    maidens = [(50, 250, 1, RED, YELLOW, ((14, -98), (14, -118)), ((-22, -72), (-30, -60)), 8),
-               (132, 250, -1, WHITE, BROWN, ((14, -98), (14, -118)), ((-22, -72), (-30, -60)), 8),
-               (91, 256, 1, BLUE, BLACK, ((4, -104), (0, -128)), ((-18, -66), (-10, -52)), -6)]
-    hands = []
-    for x, y, f, dress, hair, near, far, sway in maidens:
-        body, p = person(x, y, 122, f, tunic=dress, hair=hair, dress=True, face='front',
-                         near_arm=near, far_arm=far, shoes=(BROWN, BROWN), sway=sway)
-        out.append(body)
-        hands.append(p.at(*near[1]))
-    for hx, hy in hands:
-        out.append(cup_held(hx, hy - 6, 0.9))
-        out.append(circle(hx, hy, 2.8, SKIN, BLACK, 1))
+    # they dance in a ring, each lifting her cup to the others, the free hands joined
+    maidens = [(48, 252, 1, RED, YELLOW, 'walk', ('S', 1.3, -2.7), 'three', (-0.5, -0.6)),
+               (134, 252, -1, WHITE, BROWN, 'walk', ('S', 1.3, -2.7), 'three', (0.5, -0.6)),
+               (91, 258, 1, BLUE, BLACK, 'stand', ('S', .3, -3.0), 'front', (0, -0.8))]
+    cups = []
+    for x, y, f, dress, hair, pose, lift, face, gaze in maidens:
+        view = 'front' if face == 'front' else 'side'
+        fig = kit.figure(x, y, 124, pose, view, f, build='woman', clothes='gown', color=dress, hair=hair,
+                         face=face, expression='smile', gaze=gaze, hand2=lift, grip2='grip',
+                         hand1=('S', -1.6 if view == 'side' else -1.8, .8), grip1='open')
+        out.append(str(fig))
+        cups.append(fig.j['hand2'])
+    for hx, hy in cups:
+        out.append(cup_held(hx, hy - 4, 0.9))
+        out.append(kit.hand(hx, hy, -90, 6.6, 'grip', -1))
     # fruit and flowers at their feet
     for x, y, c in ((22, 252, GOLD), (30, 256, RED), (150, 254, GOLD), (160, 250, RED), (140, 258, YELLOW)):
         out.append(circle(x, y, 4.5, c) + leaf_on(x, y - 4))
@@ -231,10 +235,16 @@ def five():
     # the mourner, head bowed over the spilled cups, the full ones left behind
     out.append(cup_on(20, 244, 0.95))
     out.append(cup_on(42, 236, 0.95))
-    body, p = person(74, 252, 146, 1, tunic=BLACK, hair=BLACK, face='side', dress=True, lean=24,
-                     near_arm=((24, -62), (34, -74)), far_arm=((20, -66), (30, -78)),
-                     cloak=BLACK, hood=True, shoes=(BLACK, BLACK))
-    out.append(body)
+    # head bowed, a hand to the face, the black cloak falling to the ground
+    mourner = kit.figure(72, 254, 146, 'stand', 'side', 1, build='man', clothes='robe', color=BLACK,
+                         hair=BLACK, face='profile', expression='sad', lean=14, head_tilt=28,
+                         hand2=('S', .9, -.4), grip2='open', hand1=('S', .6, 1.6), grip1='open', shoes=BLACK)
+    out.append(str(mourner))
+    hx, hy = mourner.j['head']
+    r = mourner.j['hr']
+    out.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 1.6)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .3)},{_n(hy - r * 1.3)} "
+                    f"Q{_n(hx + r * 1.2)},{_n(hy - r * 1.1)} {_n(hx + r * .9)},{_n(hy - r * .2)} "
+                    f"Q{_n(hx)},{_n(hy - r * .6)} {_n(hx - r * .4)},{_n(hy + r * 1.4)} Z", BLACK))
     out.append(spilled(102, 246, 0.7, 1, RED))
     out.append(spilled(148, 246, 0.7, 1, BLUE))
     out.append(spilled(120, 263, 0.7, 1, RED))
@@ -348,9 +358,10 @@ def seven():
         out.append(cup(x, y, 0.95))
         out.append(vision(kind, x, y - 26))
     # the dreamer, dark against the sea, seen from behind
-    body, p = person(CX, 284, 110, 1, tunic=BLACK, hose=BLACK, hair=BLACK, face='back', cloak=DARK_GREY,
-                     near_arm=((16, -86), (22, -96)), far_arm=((-12, -70), (-12, -56)), skin=DARK_GREY)
-    out.append(body)
+    dreamer = kit.figure(CX, 290, 124, 'stand', 'front', 1, color=BLACK, legs=BLACK, hair=BLACK, face='back',
+                         hand2=('S', .9, -2.2), grip2='spread', hand1=('S', -.3, 2.4), skin=DARK_GREY,
+                         shoes=BLACK)
+    out.append(str(dreamer))
     return ''.join(out)
 
 
@@ -374,12 +385,14 @@ def eight():
     out.append(path(f"M70,{Y1 + 2} Q96,236 120,222 Q140,208 {X1 + 2},196 L{X1 + 2},{Y1 + 2} Z", GREY))
     out.append(path("M104,246 L116,244 M132,228 L144,226 M150,214 L160,212", None, DARK_GREY, 1.2))
     # the traveller, seen from behind, climbing away up the path
-    body, p = person(136, 222, 86, 1, tunic=RED, hose=BROWN, hair=BROWN, face='back', cloak=RED, hood=True,
-                     near_arm=((10, -62), (16, -70)), far_arm=((-10, -60), (-12, -48)),
-                     near_leg=((10, -24), (14, -8)), far_leg=((-4, -22), (-6, -2)))
-    out.append(body)
-    out.append(limb([p.at(18, 0), p.at(16, -90)], 2.4, BROWN))
-    out.append(circle(*p.at(16, -70), 2.4, SKIN, BLACK, 1))
+    traveller = kit.figure(134, 222, 92, 'walk', 'side', 1, clothes='robe', color=RED, hair=BROWN,
+                           face='back', lean=12, hand2=(150, 170), grip2='grip',
+                           held2=limb([(154, 224), (148, 130)], 2.4, BROWN))
+    out.append(str(traveller))
+    hx, hy = traveller.j['head']
+    r = traveller.j['hr']
+    out.append(path(f"M{_n(hx - r * 1.2)},{_n(hy + r * 1.4)} Q{_n(hx - r * 1.4)},{_n(hy - r * 1.4)} {_n(hx)},{_n(hy - r * 1.25)} "
+                    f"Q{_n(hx + r * 1.4)},{_n(hy - r * 1.4)} {_n(hx + r * 1.2)},{_n(hy + r * 1.4)} Z", RED))
     # the stack: five on the shore, three set on them
     for i in range(5):
         out.append(cup_on(22 + i * 17, 262, 0.62))
@@ -403,11 +416,18 @@ def nine():
     out.append(rect(CX - 44, 200, 88, 10, BROWN))
     out.append(rect(CX - 40, 210, 8, 30, BROWN))
     out.append(rect(CX + 32, 210, 8, 30, BROWN))
-    body, p = person(CX, 262, 132, 1, tunic=RED, hose=WHITE, hair=BLACK, face='front', girth=1.5,
-                     near_arm=((16, -56), (-8, -62)), far_arm=((-16, -56), (8, -60)),
-                     near_leg=((18, -34), (16, -6)), far_leg=((-18, -34), (-16, -6)), hem=-34,
-                     cap=red_cap)
-    out.append(body)
+    look = dict(color=RED, legs=WHITE, hair=BLACK, expression='smile', seat=212, shoes=BLACK,
+                hand1=('S', 1.6, 1.0), hand2=('S', -1.6, 1.0))
+    first = kit.figure(CX, 262, 136, 'sit', 'front', 1, **look)
+    cx, cy = first.j['chest']
+    h = first.h
+    # a round belly under the crossed arms: the well fed man
+    belly = ellipse(cx, cy + h * .9, h * 1.25, h * 1.05, RED) + path(
+        f"M{_n(cx - h * .9)},{_n(cy + h * 1.3)} Q{_n(cx)},{_n(cy + h * 2.1)} {_n(cx + h * .9)},{_n(cy + h * 1.3)}",
+        None, BROWN, 0.9)
+    man = kit.figure(CX, 262, 136, 'sit', 'front', 1, marks=belly, **look)
+    out.append(str(man))
+    out.append(red_cap(*man.j['head'], man.j['hr']))
     return ''.join(out)
 
 
@@ -437,19 +457,17 @@ def ten():
         a = math.pi * (i + 0.5) / 10
         out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
     # the couple, an arm round each other, the other raised
-    man, pm = person(48, 256, 124, 1, tunic=BLUE, hose=BROWN, hair=BROWN, face='front',
-                     near_arm=((16, -70), (24, -62)), far_arm=((-16, -94), (-20, -112)))
-    woman, pw = person(76, 256, 116, 1, tunic=RED, hair=YELLOW, face='front', dress=True,
-                       near_arm=((16, -94), (20, -112)), far_arm=((-14, -70), (-22, -64)),
-                       shoes=(BROWN, BROWN))
-    out += [man, woman]
+    man = kit.figure(46, 258, 126, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
+                     hand1=('S', -.8, -2.6), grip1='spread', hand2=('S', 1.3, 1.2))
+    woman = kit.figure(76, 258, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
+                       expression='smile', hand2=('S', .8, -2.6), grip2='spread', hand1=('S', -1.2, 1.0))
+    out += [str(man), str(woman)]
     # the children, hands joined, dancing
-    boy, pb = person(104, 258, 64, 1, tunic=GREEN, hose=BROWN, hair=BROWN, face='front',
-                     near_arm=((14, -72), (20, -80)), far_arm=((-14, -72), (-20, -84)),
-                     near_leg=((10, -24), (16, -6)), far_leg=((-6, -22), (-8, -2)))
-    girl, pg = person(130, 258, 60, 1, tunic=YELLOW, hair=BLACK, face='front', dress=True,
-                      near_arm=((14, -72), (20, -84)), far_arm=((-14, -72), (-20, -80)), shoes=(BROWN, BROWN))
-    out += [boy, girl]
+    boy = kit.figure(112, 260, 66, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
+                     face='three', expression='smile', hand2=(124, 222), hand1=('S', -1.4, -1.0), grip1='spread')
+    girl = kit.figure(136, 260, 62, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
+                      face='three', expression='smile', hand2=(125, 222), hand1=('S', -1.4, -1.0), grip1='spread')
+    out += [str(boy), str(girl)]
     return ''.join(out)
 
 
