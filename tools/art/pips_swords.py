@@ -21,6 +21,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY,  # n
 from emblems import sword as emblem_sword  # noqa: E402
 from minors import pip_plate, land_swords  # noqa: E402
 from pip_figures import mitt  # noqa: E402
+import kit  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
 R, B = SCENE_X + SCENE_W, SCENE_Y + SCENE_H
@@ -171,16 +172,16 @@ def two():
     s.append(rect(46, 206, 90, 10, GREY))
     s.append(rect(50, 216, 12, 26, GREY))
     s.append(rect(120, 216, 12, 26, GREY))
+    # she sits upright, arms crossed over her heart, a sword rising past each shoulder
     cx = MID
-    s.append(seated_robe(cx, 122, 204, 240, 12, 20, 22, WHITE))
-    s.append(feet(cx, 241, 6, BROWN))
-    # swords held crossed, points rising past each shoulder
-    s.append(sword_by_grip(cx + 7, 132, 1.2, -38))
-    s.append(sword_by_grip(cx - 7, 132, 1.2, 38))
-    s.append(arm([(cx + 11, 124), (cx + 4, 142), (cx - 7, 133)], WHITE, 5.5))
-    s.append(arm([(cx - 11, 124), (cx - 4, 142), (cx + 7, 133)], WHITE, 5.5))
-    s.append(face(cx, 108, 8, BLACK, "bob"))
-    s.append(blindfold(cx, 108, 8))
+    look = dict(build='woman', clothes='gown', color=WHITE, hair=BLACK, hair_style='bob', seat=206,
+                expression='calm')
+    hy = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look).j['chest'][1] - 2
+    woman = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look,
+                       hand1=(cx + 6, hy), hand2=(cx - 6, hy), grip1='grip', grip2='grip',
+                       held1=sword_by_grip(cx + 6, hy, 1.2, -38), held2=sword_by_grip(cx - 6, hy, 1.2, 38))
+    s.append(str(woman))
+    s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
 
 
@@ -250,50 +251,41 @@ def five():
     s.append(far_mountains(168, 146))
     s.append(sea(168, 196))
     s.append(path(f"M{L},200 Q60,192 120,196 Q150,198 {R},192 L{R},{B + 2} L{L},{B + 2} Z", GREY))
-    # the two who lost, small, walking away towards the water
-    for x, h, hair, bowed in ((118, 40, BROWN, True), (146, 44, BLACK, False)):
-        top = 198 - h
-        s.append(robe(x, top + 10, 198, 5, 8, BLUE))
-        s.append(feet(x, 199, 3, DARK_GREY))
-        s.append(circle(x, top + 4, 4.5, hair))     # seen from behind
-        if bowed:
-            s.append(arm([(x - 4, top + 12), (x - 4, top + 6)], BLUE, 3, 1.8))
+    # the two who lost, small, walking away towards the water, one with his face in his hand
+    for x, h, hair, coat, bowed in ((118, 46, BROWN, BLUE, True), (146, 50, BLACK, LIGHT_BLUE, False)):
+        fig = kit.figure(x, 200, h, 'stand', 'front', 1, color=coat, hair=hair, face='back',
+                         head_tilt=14 if bowed else 0,
+                         hand2=('S', -.2, -.3) if bowed else None)
+        s.append(str(fig))
     s.append(stony_ground(236))
     # two swords dropped on the ground
     s.append(emblem_sword(128, 238, 0.62, 100))
     s.append(emblem_sword(124, 252, 0.62, 70))
-    # the victor
-    cx = 62
-    s.append(sword_by_grip(cx - 12, 114, 0.85, -20))
-    s.append(sword_by_grip(cx - 6, 118, 0.85, -8))
-    s.append(robe(cx, 112, 212, 14, 20, RED, GOLD))
-    s.append(limb([(cx - 6, 208), (cx - 10, 246)], 7, GREEN))
-    s.append(limb([(cx + 6, 208), (cx + 12, 246)], 7, GREEN))
-    s.append(feet(cx + 1, 248, 11, BROWN))
-    s.append(arm([(cx - 12, 116), (cx - 20, 140), (cx - 10, 118)], RED, 5.5))
-    s.append(hand(cx - 10, 118))
-    s.append(arm([(cx + 13, 116), (cx + 26, 150), (cx + 34, 176)], RED, 5.5))
-    s.append(sword_by_grip(cx + 34, 176, 0.85, 160))
-    s.append(hand(cx + 34, 176))
-    s.append(face(cx, 98, 9, BROWN, "short", look=1, mouth=False))
-    s.append(smirk(cx, 98, 9))
+    # the victor: two swords over his shoulder, stooping to pick up a third, smirking at us
+    cx = 60
+    victor = kit.figure(cx, 252, 152, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
+                        face='three', expression='smirk', gaze=(-0.5, 0), lean=10,
+                        hand1=('S', .4, -.4), grip1='grip',
+                        held1=sword_by_grip(cx - 2, 112, 0.85, -24) + sword_by_grip(cx + 4, 112, 0.85, -10),
+                        hand2=(100, 196), grip2='grip', held2=sword_by_grip(100, 196, 0.85, 160))
+    s.append(str(victor))
     return "".join(s), LIGHT_BLUE
 
 
 def six():
     """A ferryman poles a woman and child across to calmer water, six swords in the boat."""
-    s = [far_mountains(150, 124)]
+    s = [far_mountains(126, 98)]
     # the far shore ahead, calm
-    s.append(path(f"M120,154 Q140,140 {R},142 L{R},160 L120,160 Z", GREY))
+    s.append(path(f"M110,130 Q134,116 {R},118 L{R},136 L110,136 Z", GREY))
     # ahead, to the right, the water lies calm: flat, pale, long still lines
-    s.append(rect(L, 150, SCENE_W, B - 148, CYAN, None))
-    s.append(line(L, 150, R, 150, BLACK, 1))
-    for y, x0, x1 in ((160, 120, 166), (172, 104, 150), (186, 130, 170), (248, 140, 170), (256, 110, 136)):
+    s.append(rect(L, 126, SCENE_W, B - 124, CYAN, None))
+    s.append(line(L, 126, R, 126, BLACK, 1))
+    for y, x0, x1 in ((140, 120, 166), (152, 104, 150), (166, 130, 170), (248, 140, 170), (256, 110, 136)):
         s.append(line(x0, y, x1, y, LIGHT_CYAN, 1.2))
     # behind, to the left, it is choppy: dark rows of peaked waves with white crests
-    for k, y in enumerate((158, 176, 196, 218, 242, 262)):
+    for k, y in enumerate((134, 152, 172, 194, 218, 242, 262)):
         x, d = L - 6 + (k % 2) * 7, ""
-        x_end = 84 + k * 4
+        x_end = 80 + k * 4
         d = f"M{L - 2},{y + 8}"
         xx = x
         while xx < x_end:
@@ -310,23 +302,28 @@ def six():
     for i in range(6):
         x = 92 + i * 12.5
         s.append(sword_by_point(x, 212 + (4 if i % 2 else 0), 0.6, 180))
-    # the passengers, huddled
-    s.append(path("M58,214 Q56,182 70,176 Q84,182 84,214 Z", BLUE))
-    s.append(path("M60,186 Q62,172 71,172 Q80,172 82,186 Q72,180 60,186 Z", BLUE))
-    s.append(face(71, 182, 5.5, None, "none", look=1))
-    s.append(path("M64,180 Q64,172 71,172 Q78,172 78,180", None, BLACK, 1))
-    s.append(path("M82,214 Q82,196 90,194 Q98,198 97,214 Z", RED))
-    s.append(face(90, 190, 5, YELLOW, "short", look=1))
+    # the passengers, huddled low in the boat: the woman hooded and bowed, the child against her
+    woman = kit.figure(72, 226, 110, 'sit', 'side', 1, build='woman', clothes='robe', color=BLUE, hair=BROWN,
+                       seat=204, expression='sad', head_tilt=24, lean=12, hand2=('S', 1.0, .9), hand1=('S', .8, 1.0))
+    s.append(str(woman))
+    hx, hy = woman.j['head']
+    r = woman.j['hr']
+    s.append(path(f"M{_n(hx - r * 1.4)},{_n(hy + r * 1.8)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .2)},{_n(hy - r * 1.3)} "
+                  f"Q{_n(hx + r * 1.3)},{_n(hy - r * 1.1)} {_n(hx + r * 1.0)},{_n(hy - r * .1)} "
+                  f"Q{_n(hx + r * .1)},{_n(hy - r * .7)} {_n(hx - r * .3)},{_n(hy + r * 1.6)} Z", BLUE))
+    child = kit.figure(92, 226, 60, 'sit', 'side', 1, build='child', color=RED, hair=YELLOW, seat=206,
+                       expression='sad', face='three', head_tilt=-6)
+    s.append(str(child))
     # the boat
     s.append(path("M20,206 L168,206 Q158,234 128,236 L46,236 Q26,232 20,206 Z", BROWN))
     s.append(line(24, 214, 164, 214, BLACK, 1))
-    # the ferryman at the stern with his pole
-    fx = 38
-    s.append(limb([(fx + 22, 118), (fx - 6, 258)], 2.6, BROWN))
-    s.append(robe(fx, 150, 206, 9, 12, DARK_GREY))
-    s.append(arm([(fx + 6, 154), (fx + 14, 164), (fx + 16, 148)], DARK_GREY, 4.5))
-    s.append(arm([(fx + 4, 156), (fx + 10, 176), (fx + 10, 184)], DARK_GREY, 4.5))
-    s.append(face(fx, 140, 7, BLACK, "short", look=1))
+    # the ferryman standing at the stern, leaning on his pole
+    pole = limb([(64, 86), (30, 262)], 2.6, BROWN)
+    man = kit.figure(36, 216, 124, 'stand', 'side', 1, clothes='robe', color=DARK_GREY, hair=BLACK,
+                     expression='calm', face='profile', lean=8, hand2=(56, 128), grip2='grip', held2=pole,
+                     hand1=(49, 150), grip1='grip')
+    s.append(str(man))
+    s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
     return "".join(s), LIGHT_BLUE
 
 
@@ -351,22 +348,25 @@ def seven():
     # the two left planted behind him
     s.append(planted(40, 246, 0.72, -6))
     s.append(planted(60, 250, 0.72, 6))
-    # the thief, stepping away on tiptoe, head turned back
-    cx = 120
-    s.append(limb([(cx - 4, 178), (cx - 12, 212), (cx - 26, 230)], 7, RED))
-    s.append(limb([(cx + 4, 178), (cx + 12, 206), (cx + 18, 234)], 7, RED))
-    s.append(ellipse(cx - 30, 232, 5, 2.4, BROWN, BLACK, 1, 30))
-    s.append(ellipse(cx + 22, 236, 5, 2.4, BROWN, BLACK, 1, -10))
-    s.append(robe(cx, 128, 184, 12, 17, GOLD, BROWN))
-    # five swords gathered in his arms, fanned, points trailing behind him
-    s.append(arm([(cx - 10, 132), (cx - 6, 154), (cx + 8, 152)], GOLD, 5.5))
-    for i in range(5):
-        s.append(sword_by_grip(cx + 8, 152, 0.7, -104 + i * 16))
-    s.append(arm([(cx + 10, 132), (cx + 20, 144), (cx + 10, 150)], GOLD, 5.5))
-    s.append(profile(cx - 1, 116, 8, -1, BROWN))
-    s.append(path(f"M{cx - 9},{112} Q{cx - 8},{102} {cx},{102} Q{cx + 9},{102} {cx + 9},{112} "
-                  f"Q{cx + 14},{106} {cx + 12},{100} Q{cx},{96} {cx - 9},{112} Z", RED))
+    # the thief, stepping away on tiptoe, head turned back over his shoulder, the five swords
+    # hugged in his arms with their points trailing behind him
+    cx = 118
+    fan = "".join(sword_by_grip(cx + 14, 152, 0.7, -104 + i * 16) for i in range(5))
+    thief = kit.figure(cx, 238, 128, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
+                       face='profile', face_dir=-1, expression='smirk', gaze=(0.6, 0), lean=10,
+                       hand1=(cx + 14, 150), grip1='grip', hand2=(cx + 16, 156), grip2='grip', held2=fan,
+                       foot1=(cx - 22, 226), foot2=(cx + 20, 234))
+    s.append(str(thief))
+    s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
+
+
+def red_cap(hc, r, back):
+    """A soft red cap with its tail falling to the side the wearer turns from."""
+    hx, hy = hc
+    return path(f"M{_n(hx - r * 1.0)},{_n(hy - r * .3)} Q{_n(hx - r * .9)},{_n(hy - r * 1.3)} {_n(hx)},{_n(hy - r * 1.25)} "
+                f"Q{_n(hx + r * .9)},{_n(hy - r * 1.2)} {_n(hx + r * 1.0)},{_n(hy - r * .4)} "
+                f"Q{_n(hx - back * r * .2)},{_n(hy - r * .75)} {_n(hx - r * 1.0)},{_n(hy - r * .3)} Z", RED)
 
 
 def rope_loop(cx, y, hw, slant=4, fill=GOLD):
