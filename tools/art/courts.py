@@ -1,13 +1,18 @@
 """The sixteen court cards (card23 .. card26, card37 .. card40, card51 .. card54, card65 .. card68).
 
-Drawn through minors.py (its court_card hands over to court_card here). Rank reads from the
-silhouette before any detail: a King sits face on, knees apart, on a tall square throne; a Queen
-sits in profile on a high-backed chair, her gown falling to the ground; a Knight rides, and his
-horse stands, walks, gallops or rears as his text says; a Page stands, and each holds his emblem
-his own way. Each card also draws the things its full-deck text names (see subjects/courts.txt).
+Drawn through minors.py (its court_card hands over to court_card here); `python3 courts.py`
+writes these sixteen alone. Rank reads from the silhouette before any detail: a King sits face
+on, robed and crowned, on a tall square throne whose chariot wheels show at its sides; a Queen
+sits in profile on a high-backed chair, her gown falling from her lap to the ground; a Knight
+in a crowned helmet rides the one horse of horse.py, standing, walking, galloping or leaping as
+his text says; a Page is a young woman standing in a knee-length tunic and a feathered cap. The
+people are built with kit.py. Each card also draws the things its full-deck text names (see
+subjects/courts.txt).
 """
 
 import math
+import os
+import sys
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN, SCENE_X, SCENE_Y, SCENE_W,
@@ -15,7 +20,11 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, polyline,
                      stroke_path, head, head_side, hand, arm, robe, wing, flower, leaf, star, _n)
 import emblems
+import horse
+import kit
 import minors
+
+SW = kit.SW
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
@@ -204,6 +213,29 @@ def wind_tree(x, ground, h, bend=1):
             + line(x + b * h * .9, ground - h * .8, x + b * h * 1.05, ground - h * .8, LIGHT_GREEN, 1.4))
 
 
+def torn_tree(x, ground, h, bend=-1):
+    """A tree in a gale: the trunk leaning, its branches and leaves all swept to the side bend
+    points to, a few leaves torn off and flying."""
+    b = bend
+    top = (x + b * h * .42, ground - h * .8)
+    mid = (x + b * h * .02, ground - h * .42)
+    out = [kit.taper([(x, ground), mid, top], [8, 5.5, 3], BROWN)]
+    for t, ln, up in ((.55, .45, .12), (.75, .5, .22), (.9, .4, .08)):
+        p = (x + b * h * .42 * t * t, ground - h * .8 * t)
+        q = (p[0] + b * h * ln, p[1] - h * up)
+        out.append(kit.taper([p, q], [3, 1.2], BROWN))
+    blobs = ((.2, .62, .2), (.45, .6, .19), (.7, .66, .17), (.3, .85, .19), (.58, .88, .17), (.85, .8, .13),
+             (.95, .6, .1), (.1, .8, .15))
+    for u, v, r in blobs:
+        out.append(circle(x + b * h * u, ground - h * v, h * r, GREEN, BLACK, 1))
+    for u, v, r in blobs:
+        out.append(circle(x + b * h * u, ground - h * v, h * r - 1.2, GREEN, None))
+        out.append(circle(x + b * h * (u - .05), ground - h * (v + .05), h * r * .35, LIGHT_GREEN, None))
+    for u, v, a in ((1.15, .7, 200), (1.3, .55, 170), (1.2, .9, 190)):
+        out.append(leaf(x + b * h * u, ground - h * v, 5, a if b < 0 else a - 180, GREEN))
+    return "".join(out)
+
+
 def wind_lines(points):
     return "".join(stroke_path(f"M{_n(x)},{_n(y)} q{_n(w * .5)},{_n(-3)} {_n(w)},0", WHITE, 1.4) for x, y, w in points)
 
@@ -224,194 +256,192 @@ def restless_sea(y, amp=4):
     return "".join(out)
 
 
-def ploughed_fields(y):
-    out = [path(f"M{X0},{y} L{X1},{y - 8} L{X1},{y + 30} L{X0},{y + 30} Z", BROWN, BLACK, 1)]
-    for k in range(1, 6):
-        out.append(line(X0, y + k * 5, X1, y - 8 + k * 6.5, GOLD, 1))
+def ploughed_fields(y, bottom):
+    """Ploughed fields from the horizon at y down to bottom: strips of turned earth, their
+    furrows closer together the further off they lie, hedges between them."""
+    out = [rect(X0, y, SCENE_W, bottom - y, GREEN, None)]
+    rows = ((y, y + 9, ((X0, 70, BROWN), (X0 + 70, 92, GOLD))),
+            (y + 11, y + 24, ((X0, 50, GOLD), (X0 + 50, 112, BROWN))),
+            (y + 26, bottom, ((X0, 96, BROWN), (X0 + 96, 66, GOLD))))
+    for top, bot, patches in rows:
+        for x, w, fill in patches:
+            out.append(rect(x, top, w, bot - top, fill, BLACK, 1))
+            gap = 2.2 + (top - y) * .12
+            yy = top + gap
+            while yy < bot - 1:
+                out.append(line(x + 1, yy, x + w - 1, yy, BLACK if fill == BROWN else BROWN, .8))
+                yy += gap
     return "".join(out)
 
 
 # ---------------------------------------------------------------------------------------------
-# Figures
+# Thrones, helmets and the four ranks
 # ---------------------------------------------------------------------------------------------
 
 def crown(cx, base_y, w, style):
     return emblems.crown(cx, base_y, w, style)
 
 
-def king(cx, look, robe_fill, trim, hair, deco, right, left, robe_marks="", panel="", scale=1.0):
-    """A king seated face on, knees apart, feet on a footstool, on a tall square throne.
-    deco(x, y) draws one carving (crest at the top, two knobs on the arms).
-    right / left: what each hand does, drawn after the body (the king's right is the
-    viewer's left)."""
-    seat, inner = look['seat'], look['seat_inner']
-    out = []
-    # throne: tall square back with posts, carved crest, arms with carved knobs, seat, footstool
-    out.append(rect(cx - 44, 52, 88, 142, seat))
-    out.append(rect(cx - 36, 60, 72, 126, inner))
-    out.append(rect(cx - 48, 44, 10, 152, seat))
-    out.append(rect(cx + 38, 44, 10, 152, seat))
-    out.append(poly([(cx - 50, 44), (cx - 43, 32), (cx - 36, 44)], seat))
-    out.append(poly([(cx + 36, 44), (cx + 43, 32), (cx + 50, 44)], seat))
-    out.append(rect(cx - 56, 150, 14, 46, seat))
-    out.append(rect(cx + 42, 150, 14, 46, seat))
-    out.append(rect(cx - 52, 190, 104, 12, seat))
-    out.append(rect(cx - 52, 202, 8, GROUND - 202, seat))
-    out.append(rect(cx + 44, 202, 8, GROUND - 202, seat))
-    out.append(rect(cx - 30, GROUND - 12, 60, 12, seat))
-    out.append(panel)
-    out.append(deco(cx, 34))
-    out.append(deco(cx - 49, 152))
-    out.append(deco(cx + 49, 152))
-    # mantle behind the shoulders
-    out.append(path(f"M{cx - 20},{112} Q{cx - 40},{130} {cx - 40},{190} L{cx + 40},{190} Q{cx + 40},{130} {cx + 20},{112} Z", trim))
-    # seated robe: knees spread wide, feet apart
-    out.append(path(f"M{cx - 20},{114} L{cx + 20},{114} L{cx + 24},{168} L{cx + 34},{176} L{cx + 30},{GROUND - 16} "
-                    f"L{cx + 6},{GROUND - 16} L{cx},{190} L{cx - 6},{GROUND - 16} L{cx - 30},{GROUND - 16} "
-                    f"L{cx - 34},{176} L{cx - 24},{168} Z", robe_fill))
-    out.append(path(f"M{cx - 32},{176} Q{cx},{166} {cx + 32},{176}", None, BLACK, 1))
-    out.append(rect(cx - 21, 150, 42, 5, GOLD, BLACK, 1))
-    out.append(poly([(cx - 8, 114), (cx, 128), (cx + 8, 114)], trim))
-    out.append(robe_marks)
-    out.append(ellipse(cx - 18, GROUND - 15, 8, 4, BROWN))
-    out.append(ellipse(cx + 18, GROUND - 15, 8, 4, BROWN))
-    # head: bearded, crowned
-    out.append(rect(cx - 4, 104, 8, 10, SKIN))
-    out.append(head(cx, 96, 11, hair, "short", beard=hair))
-    out.append(crown(cx, 86, 22, "king"))
-    out.append(right)
-    out.append(left)
-    body = "".join(out)
-    if scale != 1.0:
-        body = (f'<g transform="translate({_n(cx)} {GROUND}) scale({_n(scale)}) '
-                f'translate({_n(-cx)} {-GROUND})">{body}</g>')
-    return body
-
-
-def queen(cx, look, gown, trim, hair, back_deco, arms, back_h=70, facing=1):
-    """A queen seated in profile on a high-backed chair, facing right (or left when facing is
-    -1), her gown falling from the knee to the ground. back_deco(x, y) tops the chair back.
-    arms: the arms and what they hold, in the unmirrored (facing right) drawing."""
-    seat = look['seat']
-    bx = cx - 44            # chair back
-    top = back_h
-    out = [rect(bx, top, 12, 196 - top, seat),
-           rect(bx - 2, top - 4, 16, 6, seat),
-           back_deco(bx + 6, top - 8),
-           rect(bx, 180, 56, 14, seat),
-           rect(bx + 2, 194, 7, GROUND - 194, seat),
-           rect(bx + 46, 194, 7, GROUND - 194, seat),
-           # hair falling down her back
-           path(f"M{cx - 28},{96} Q{cx - 38},{122} {cx - 36},{150} L{cx - 24},{146} Q{cx - 22},{120} {cx - 16},{100} Z", hair),
-           # gown: bodice, lap to the knee, skirt to the ground and a train
-           path(f"M{cx - 30},{114} L{cx - 14},{114} Q{cx - 10},{134} {cx - 12},{158} L{cx + 20},{162} "
-                f"Q{cx + 28},{164} {cx + 28},{174} L{cx + 38},{GROUND - 2} L{cx - 10},{GROUND - 2} "
-                f"L{cx - 6},{196} L{cx - 38},{194} Q{cx - 40},{170} {cx - 34},{150} Z", gown),
-           path(f"M{cx + 36},{GROUND - 6} L{cx - 8},{GROUND - 6}", None, trim, 2),
-           rect(cx - 33, 140, 21, 4, trim, BLACK, .8),
-           ellipse(cx + 40, GROUND - 2, 5, 2.4, BROWN),
-           rect(cx - 25, 104, 7, 10, SKIN),
-           head_side(cx - 20, 98, 9.5, 1, hair),
-           crown(cx - 21, 89, 18, "queen"),
-           arms]
-    body = "".join(out)
-    return body if facing > 0 else tf(body, sx=-1, about=(cx, 0))
-
-
-def horse(x, ground, gait, coat, mane, cloth, trim, rider, outline=BLACK, lift=0):
-    """A horse facing right, its body about 110 long, standing on ground at x.
-
-    gait: 'stand', 'walk', 'gallop' (all four legs stretched, off the ground) or 'rear'
-    (on its hind legs, the forehand raised). rider: SVG drawn in the horse's frame, seated at
-    (x, ground - 78) and carried along when the horse rears."""
-    o = outline
-    far = DARK_GREY if coat not in (DARK_GREY, BLACK) else BLACK
-
-    def leg(pts, fill):
-        fx, fy = pts[-1]
-        return limb(pts, 6.5, fill, o) + rect(fx - 4, fy - 2, 8, 4, BLACK if o == BLACK else DARK_GREY, o, 1)
-    legs = {
-        'stand': ([(-26, -58), (-28, -30), (-28, -3)], [(22, -58), (22, -30), (22, -3)],
-                  [(-20, -58), (-20, -30), (-18, -3)], [(28, -58), (30, -30), (30, -3)]),
-        'walk': ([(-26, -58), (-22, -30), (-18, -3)], [(22, -58), (18, -30), (16, -3)],
-                 [(-20, -58), (-32, -30), (-38, -4)], [(28, -58), (40, -38), (36, -24)]),
-        'gallop': ([(-24, -60), (-44, -50), (-62, -46)], [(20, -60), (40, -50), (54, -38)],
-                   [(-18, -60), (-38, -42), (-54, -36)], [(26, -60), (48, -58), (66, -50)]),
-        'rear': ([(-24, -58), (-14, -32), (-22, -3)], [(22, -60), (40, -56), (40, -42)],
-                 [(-18, -58), (-4, -30), (-10, -3)], [(26, -60), (46, -66), (48, -50)]),
-    }[gait]
-    far_hind, far_fore, near_hind, near_fore = legs
-    stretch = gait == 'gallop'
-    neck = ([(16, -74), (40, -96), (48, -108), (53, -104), (66, -86), (64, -80), (54, -82), (34, -62)] if not stretch
-            else [(16, -74), (46, -92), (56, -100), (60, -96), (76, -84), (72, -78), (60, -80), (34, -62)])
-    mane_p = ([(16, -74), (40, -96), (48, -108), (44, -96), (24, -74)] if not stretch
-              else [(16, -74), (46, -92), (56, -100), (44, -86), (30, -76), (20, -82), (24, -74)])
-    eye = (52, -96) if not stretch else (60, -92)
-    tail = ("M-34,-70 Q-50,-66 -48,-36" if gait in ('stand', 'walk')
-            else "M-34,-70 Q-54,-74 -68,-64" if stretch else "M-36,-66 Q-58,-72 -62,-50")
-    front = [leg(far_fore, far), stroke_path(tail, o, 6.5), stroke_path(tail, mane, 4.5),
-             path(f"M-36,-66 Q-38,-82 -20,-80 L24,-80 Q40,-80 38,-62 Q34,-48 18,-50 L-22,-50 Q-36,-50 -36,-66 Z",
-                  coat, o),
-             poly(neck, coat, o), poly(mane_p, mane, o, 1),
-             rect(eye[0] - 1.2, eye[1] - 1.2, 2.4, 2.4, WHITE if coat == BLACK else BLACK, None),
-             path("M-14,-80 L14,-80 L16,-56 L-12,-56 Z", cloth, o),
-             line(-12, -60, 15, -60, trim, 2.2),
-             rider, leg(near_fore, coat)]
-    body = "".join(front)
-    if gait == 'rear':
-        body = tf(body, rot=-32, about=(-22, -58))
-    whole = leg(far_hind, far) + body + leg(near_hind, coat)
-    return f'<g transform="translate({_n(x)} {_n(ground - lift)})">{whole}</g>'
-
-
-def rider(armour, tunic, hair, helmet=True, plume=RED, winged=False, lean=0, arms="", tunic_marks=""):
-    """A rider in the horse's frame (saddle at 0, -78), facing right. arms: drawn last."""
-    out = [limb([(0, -82), (12, -70), (8, -50)], 9, armour),
-           rect(4, -52, 10, 4, BLACK, None),
-           path("M-10,-118 L10,-118 L13,-78 L-10,-78 Z", tunic),
-           tunic_marks,
-           rect(-10, -96, 23, 4, GOLD, BLACK, .8),
-           head_side(3, -128, 9, 1, None if helmet else hair)]
-    if helmet:
-        out.append(path("M-7,-128 Q-8,-142 3,-142 Q13,-142 12,-131 L6,-132 Q1,-132 -1,-127 L-1,-120 L-7,-120 Z",
-                        armour))
-        if winged:
-            out.append(wing(-4, -136, 16, 12, WHITE, -1, GREY))
-        else:
-            out.append(path("M2,-141 Q-6,-154 -20,-148 Q-10,-146 -4,-138 Z", plume))
-    if winged:   # winged heels
-        out.append(poly([(6, -52), (0, -58), (-2, -50)], WHITE, BLACK, .8))
-    out.append(arms)
-    body = "".join(out)
-    body = f'<g transform="translate(0 -78) scale(0.88) translate(0 78)">{body}</g>'
-    return tf(body, rot=lean, about=(0, -80)) if lean else body
-
-
-def page_body(cx, tunic, hose, hair, cap=RED, feather=WHITE, marks="", head_turn=0, head_up=0):
-    """A young messenger standing face on; head_turn -1 / +1 shows the head in profile looking
-    that way (0: face on); head_up lifts the chin."""
-    out = [limb([(cx - 7, 180), (cx - 10, GROUND - 6)], 8, hose),
-           limb([(cx + 7, 180), (cx + 10, GROUND - 6)], 8, hose),
-           ellipse(cx - 13, GROUND - 4, 7, 3.6, BROWN), ellipse(cx + 13, GROUND - 4, 7, 3.6, BROWN),
-           path(f"M{cx - 16},{116} L{cx + 16},{116} L{cx + 24},{190} Q{cx},{196} {cx - 24},{190} Z", tunic),
-           marks,
-           rect(cx - 19, 150, 38, 5, GOLD, BLACK, .9),
-           poly([(cx - 8, 116), (cx, 128), (cx + 8, 116)], GOLD),
-           rect(cx - 4, 106, 8, 11, SKIN)]
-    hy = 98 - head_up
-    if head_turn:
-        out.append(head_side(cx, hy, 10, head_turn, hair))
-    else:
-        out.append(head(cx, hy, 10, hair, "short"))
-    out.append(path(f"M{cx - 12},{hy - 5} Q{cx - 13},{hy - 17} {cx},{hy - 17} Q{cx + 14},{hy - 17} {cx + 13},{hy - 7} "
-                    f"Q{cx},{hy - 10} {cx - 12},{hy - 5} Z", cap))
-    out.append(path(f"M{cx + 4},{hy - 15} Q{cx + 14},{hy - 32} {cx + 26},{hy - 28} Q{cx + 16},{hy - 24} {cx + 8},{hy - 13} Z",
-                    feather))
+def chariot_wheel(cx, cy, r, rim=BROWN, spoke=GOLD, hub=GOLD):
+    """A spoked chariot wheel seen side on."""
+    out = [circle(cx, cy, r, rim, BLACK, SW), circle(cx, cy, r - 3.2, None, BLACK, .9)]
+    for i in range(8):
+        a = math.pi * i / 4 + math.pi / 8
+        out.append(line(cx + 2.5 * math.cos(a), cy + 2.5 * math.sin(a),
+                        cx + (r - 3) * math.cos(a), cy + (r - 3) * math.sin(a), BLACK, 2.6))
+        out.append(line(cx + 2.5 * math.cos(a), cy + 2.5 * math.sin(a),
+                        cx + (r - 3.2) * math.cos(a), cy + (r - 3.2) * math.sin(a), spoke, 1.2))
+    out.append(circle(cx, cy, r * .22, hub, BLACK, 1))
     return "".join(out)
 
 
-def fist(x, y):
-    return hand(x, y, 3.4)
+def throne_front(cx, look, top, seat_y, deco, wheel_r=19):
+    """A tall square throne seen face on, set on two chariot wheels that show at its sides.
+    deco(x, y, size) carves the crest (size 'big') and the two arm ends (size 'small')."""
+    seat, inner = look['seat'], look['seat_inner']
+    wy = GROUND - wheel_r
+    out = [chariot_wheel(cx - 56, wy, wheel_r, look.get('wheel', BROWN)),
+           chariot_wheel(cx + 56, wy, wheel_r, look.get('wheel', BROWN)),
+           rect(cx - 62, wy - 2, 124, 5, DARK_GREY, BLACK, 1),                    # the axle
+           rect(cx - 42, top, 84, seat_y - top + 4, seat),
+           rect(cx - 34, top + 8, 68, seat_y - top - 10, inner),
+           rect(cx - 47, top - 8, 10, seat_y - top + 14, seat),
+           rect(cx + 37, top - 8, 10, seat_y - top + 14, seat),
+           circle(cx - 42, top - 10, 5, seat), circle(cx + 42, top - 10, 5, seat),
+           rect(cx - 52, seat_y - 34, 14, 38, seat), rect(cx + 38, seat_y - 34, 14, 38, seat),
+           rect(cx - 50, seat_y, 100, 12, seat),
+           rect(cx - 46, seat_y + 12, 92, GROUND - seat_y - 16, kit.shade(seat) if seat != GREY else DARK_GREY),
+           rect(cx - 26, GROUND - 9, 52, 9, seat)]                                 # footstool
+    out.append(deco(cx, top - 4, 'big'))
+    out.append(deco(cx - 45, seat_y - 36, 'small'))
+    out.append(deco(cx + 45, seat_y - 36, 'small'))
+    return "".join(out)
+
+
+def king_figure(cx, look, robe, hair, hand1, hand2, grip1='grip', grip2='grip', held1='', held2='',
+                marks='', mantle=None, face='front', gaze=(0, 0), expression='calm'):
+    """A bearded, crowned king seated face on, robe over his knees, feet on the footstool."""
+    def crowned(hc, r, d):
+        return crown(hc[0], hc[1] - r * .72, r * 1.7, 'king')
+    return kit.figure(cx, GROUND - 9, 158, 'sit', 'front', build='man', clothes='robe', color=robe,
+                      trim=mantle or look['trim'], hair=hair, beard=hair, face=face, gaze=gaze,
+                      expression=expression, seat=GROUND - 52, hand1=hand1, hand2=hand2,
+                      grip1=grip1, grip2=grip2, held1=held1, held2=held2, marks=marks, hat=crowned,
+                      shoes=BROWN, belt=GOLD)
+
+
+def queen_throne_side(bx, look, top, seat_y, deco, facing=1):
+    """A high-backed chair seen from the side, its back at bx (behind a queen facing right)."""
+    seat = look['seat']
+    f = facing
+    x0 = bx if f > 0 else bx - 12
+    out = [rect(x0, top, 12, seat_y - top + 12, seat),
+           rect(x0 - 3, top - 5, 18, 7, seat),
+           deco(x0 + 6, top - 10),
+           rect(min(bx, bx + f * 56), seat_y, 56, 12, seat),
+           rect(bx if f > 0 else bx - 8, seat_y + 12, 8, GROUND - seat_y - 12, seat),
+           rect(bx + f * 48 if f > 0 else bx - 56, seat_y + 12, 8, GROUND - seat_y - 12, seat)]
+    return "".join(out)
+
+
+def queen_figure(cx, look, gown, hair, hand1, hand2, grip1='open', grip2='open', held1='', held2='',
+                 facing=1, face='profile', gaze=(0, 0), expression='calm', marks='', seat_y=GROUND - 60,
+                 face_dir=None):
+    """A crowned queen seated in profile, her gown falling from her lap to the floor."""
+    def crowned(hc, r, d):
+        return crown(hc[0] - d * r * .1, hc[1] - r * .7, r * 1.8, 'queen')
+    return kit.figure(cx, GROUND, 168, 'sit', 'side', facing, build='woman', clothes='gown', color=gown,
+                      trim=look['trim'], hair=hair, hair_style='long', face=face, gaze=gaze,
+                      face_dir=face_dir, expression=expression, seat=seat_y, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
+                      held1=held1, held2=held2, hat=crowned, marks=marks, shoes=BROWN)
+
+
+def crowned_helmet(metal=GREY, plume=None, wings=False, crown_fill=YELLOW):
+    """A knight's helmet, face open, a crown round its top (hat callable for kit.figure)."""
+    def hat(hc, r, d):
+        cx, cy = hc
+        out = [path(kit.smooth([(cx - d * r * 1.0, cy + r * .55), (cx - d * r * 1.05, cy - r * .7),
+                                (cx - d * r * .2, cy - r * 1.2), (cx + d * r * .75, cy - r * .95),
+                                (cx + d * r * .95, cy - r * .35), (cx + d * r * .4, cy - r * .45),
+                                (cx - d * r * .1, cy - r * .2), (cx - d * r * .2, cy + r * .5)]),
+                    metal, BLACK, SW)]
+        out.append(line(cx - d * r * .6, cy - r * .15, cx - d * r * .6, cy + r * .45, kit.shade(metal), .9))
+        # the crown ringing the helmet: band and points
+        by = cy - r * .72
+        pts = [(cx - d * r * 1.0, by + r * .1), (cx + d * r * .75, by - r * .05)]
+        band = [(pts[0][0], pts[0][1]), (pts[1][0], pts[1][1]), (pts[1][0], pts[1][1] - r * .3),
+                (pts[0][0], pts[0][1] - r * .3)]
+        spikes = []
+        for i in range(4):
+            t = i / 3
+            x = pts[0][0] + (pts[1][0] - pts[0][0]) * t
+            y = pts[0][1] + (pts[1][1] - pts[0][1]) * t - r * .3
+            spikes.append(poly([(x - r * .2, y + .5), (x, y - r * .55), (x + r * .2, y + .5)], crown_fill, BLACK, .9))
+        out.append("".join(spikes))
+        out.append(poly(band, crown_fill, BLACK, .9))
+        out.append(circle((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2 - r * .15, r * .1, RED, None))
+        if wings:
+            wx, wy = cx - d * r * .9, cy - r * .35
+            out.append(wing(wx, wy, r * 1.6, r * 1.3, WHITE, -d, GREY))
+        if plume:
+            out.append(path(f"M{_n(cx - d * r * .3)},{_n(cy - r * 1.3)} Q{_n(cx - d * r * 1.2)},{_n(cy - r * 2.4)} "
+                            f"{_n(cx - d * r * 2.6)},{_n(cy - r * 1.9)} Q{_n(cx - d * r * 1.4)},{_n(cy - r * 1.6)} "
+                            f"{_n(cx - d * r * .9)},{_n(cy - r * .9)} Z", plume, BLACK, .9))
+        return "".join(out)
+    return hat
+
+
+def page_cap(fill, feather):
+    """A soft cap set back on long hair, a feather curling up from it (hat callable)."""
+    def hat(hc, r, d):
+        cx, cy = hc
+        return (path(kit.smooth([(cx - d * r * 1.1, cy - r * .35), (cx - d * r * .9, cy - r * 1.15),
+                                 (cx + d * r * .3, cy - r * 1.35), (cx + d * r * 1.05, cy - r * .75),
+                                 (cx + d * r * .6, cy - r * .55), (cx - d * r * .2, cy - r * .6)]), fill, BLACK, 1)
+                + path(f"M{_n(cx - d * r * .2)},{_n(cy - r * 1.2)} Q{_n(cx - d * r * .6)},{_n(cy - r * 2.6)} "
+                       f"{_n(cx - d * r * 2.0)},{_n(cy - r * 2.6)} Q{_n(cx - d * r * 1.0)},{_n(cy - r * 2.1)} "
+                       f"{_n(cx - d * r * .7)},{_n(cy - r * 1.1)} Z", feather, BLACK, .9)
+                + stroke_path(f"M{_n(cx - d * r * .45)},{_n(cy - r * 1.2)} Q{_n(cx - d * r * .8)},{_n(cy - r * 2.2)} "
+                              f"{_n(cx - d * r * 1.8)},{_n(cy - r * 2.5)}", kit.shade(feather), .7))
+    return hat
+
+
+def page_figure(cx, tunic, hair, cap, feather, hand1, hand2, grip1='open', grip2='open', held1='', held2='',
+                view='front', facing=1, face='three', face_dir=None, gaze=(0, 0), pose='stand',
+                marks='', legs=None, expression='calm'):
+    """A young woman standing, long hair, a knee-length tunic, a feathered cap."""
+    return kit.figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='tunic', color=tunic,
+                      trim=GOLD, hair=hair, hair_style='long', face=face, face_dir=face_dir, gaze=gaze,
+                      expression=expression, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
+                      held1=held1, held2=held2, hat=page_cap(cap, feather), marks=marks,
+                      legs=legs or SKIN, shoes=BROWN, belt=GOLD)
+
+
+def staff_at(length, angle_off=0.0, leaves=True, color=BROWN, w=4.0, up=0.7):
+    """A held callable: a staff through the grip, `up` of its length above the hand."""
+    def held(x, y, angle):
+        a = math.radians(-90 + angle_off)
+        dx, dy = math.cos(a), math.sin(a)
+        top = (x + dx * length * up, y + dy * length * up)
+        bot = (x - dx * length * (1 - up), y - dy * length * (1 - up))
+        out = limb([bot, top], w, color)
+        if leaves:
+            for t, side in ((.72, 1), (.84, -1), (.95, 1)):
+                px, py = bot[0] + (top[0] - bot[0]) * t, bot[1] + (top[1] - bot[1]) * t
+                out += leaf(px, py, 7, -90 + angle_off + side * 50, LIGHT_GREEN)
+        return out
+    return held
+
+
+def sword_at(length=70, angle_off=0.0, up=True):
+    """A held callable: a sword whose grip is in the hand, the blade up (or along angle_off)."""
+    def held(x, y, angle):
+        s = length / 78.0
+        a = angle_off if up else angle + 90
+        rad = math.radians(a - 90)
+        cx, cy = x + math.cos(rad) * length * .33, y + math.sin(rad) * length * .33
+        return emblems.sword(cx, cy, s, a)
+    return held
 
 
 # ---------------------------------------------------------------------------------------------
@@ -424,210 +454,234 @@ def dunes():
 
 
 def king_batons(look):
-    def deco(x, y):
-        return lion_head(x, y + 8, 6) if y < 100 else lion_head(x, y + 2, 4.5)
-    panel = (salamander(CX - 25, 82, 1.0, RED, -90) + salamander(CX + 25, 82, 1.0, RED, -90))
-    staff = emblems.baton(CX - 36, 170, 2.3)
-    right = (limb([(CX - 18, 118), (CX - 30, 142), (CX - 34, 166)], 9, look['robe']) + staff
-             + emblems.hand(CX - 36, 166, 1.0, 0, False))
-    left = limb([(CX + 18, 118), (CX + 30, 148), (CX + 24, 172)], 9, look['robe']) + fist(CX + 24, 174)
-    scene = minors.land_batons() + king(CX, look, look['robe'], GOLD, look['hair'], deco, right, left, panel=panel)
-    return scene
+    def deco(x, y, size):
+        return lion_head(x, y + 8, 7) if size == 'big' else lion_head(x, y, 4.5)
+    panel = (salamander(CX - 22, 94, 1.1, RED, -90) + salamander(CX + 22, 94, 1.1, RED, -90))
+    throne = throne_front(CX, look, 52, GROUND - 52, deco) + panel
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.9, 1.3), ('S', .5, 2.0),
+                      grip1='grip', grip2='open', held1=staff_at(110, 0, True, BROWN, 5, .6))
+    return minors.land_batons() + throne + fig.svg
 
 
 def queen_batons(look):
     def deco(x, y):
         return lion_head(x, y, 6)
     gown = GREEN
-    arms = (limb([(CX - 20, 120), (CX - 6, 140), (CX + 14, 132)], 8, gown)
-            + emblems.baton(CX + 18, 110, 1.5, 8) + emblems.hand(CX + 16, 132, .8, 8, True)
-            + flower(CX + 14, 82, 3.4, WHITE, YELLOW) + flower(CX + 23, 96, 3.4, RED, YELLOW)
-            + limb([(CX - 24, 120), (CX - 22, 104), (CX - 10, 84)], 8, gown)
-            + line(CX - 8, 84, CX - 2, 52, GREEN, 2.4) + leaf(CX - 5, 70, 9, -20, GREEN)
-            + sunflower(CX - 2, 46, 8) + hand(CX - 9, 85, 3.2))
-    scene = (minors.land_batons()
-             + queen(CX + 4, look, gown, GOLD, look['hair'], deco, arms, back_h=60)
-             + black_cat(CX + 60, GROUND + 2, 1.5, -1))
+    sun_f = (lambda x, y, a: line(x, y + 4, x + 2, y - 38, GREEN, 2.4) + leaf(x + 1, y - 16, 9, -20, GREEN)
+             + leaf(x + 1, y - 24, 8, -160, GREEN) + sunflower(x + 2, y - 44, 8))
+    fig = queen_figure(CX - 2, look, gown, look['hair'], ('S', .9, -2.0), ('S', 1.5, .6), 'grip', 'grip',
+                       held2=staff_at(104, 6, True, BROWN, 4.5, .62), held1=sun_f, face='three', face_dir=1)
+    flowers = flower(CX + 30, 74, 3.4, WHITE, YELLOW) + flower(CX + 36, 84, 3.4, RED, YELLOW)
+    scene = (minors.land_batons() + queen_throne_side(CX - 44, look, 62, GROUND - 62, deco)
+             + fig.svg + black_cat(CX + 60, GROUND + 2, 1.5, -1))
     return scene
 
 
+def salamander_marks(j):
+    c, h, d = j['chest'], j['h'], j['d']
+    return (salamander(c[0] + d * 1, c[1] - .1 * h, .75, RED, -80)
+            + salamander(j['waist'][0] - d * 2, j['waist'][1] + .9 * h, .75, RED, 180))
+
+
 def knight_batons(look):
-    marks = salamander(-3, -99, .95, RED, -80) + salamander(8, -96, .95, RED, -100)
-    arms = (limb([(-2, -114), (10, -104), (20, -116)], 7, GREY)
-            + emblems.baton(24, -130, 1.35, 24) + emblems.hand(20, -118, .8, 24))
-    r = rider(GREY, GOLD, look['hair'], arms=arms, tunic_marks=marks)
-    scene = (dunes() + pyramid(40, 200, 22, 30) + pyramid(140, 196, 28, 40) + pyramid(110, 198, 14, 20)
-             + horse(CX - 6, GROUND, 'rear', BROWN, BLACK, RED, GOLD, r))
+    r = horse.ride(88, 1, clothes='tunic', color=YELLOW, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED), marks=salamander_marks, lean=8,
+                   hand1=('S', .6, -2.2), grip1='grip', held1=staff_at(100, 14, True, BROWN, 4, .6),
+                   hand2=('S', 1.1, 1.1), grip2='fist', expression='shout', face='profile')
+    hs = horse.horse(CX - 4, GROUND - 2, 'leap', 1, .92, BROWN, BLACK, saddle=RED, trim=GOLD, rider=r)
+    dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((22, 248, .5), (34, 238, .35)))
+    lines = wind_lines([(14, 150, 18), (18, 172, 14), (12, 196, 20), (150, 120, 18)])
+    sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
+            + path(f"M{X0},{226} Q60,218 100,224 Q140,230 {X1},{220} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
+            + "".join(stroke_path(f"M{x},{y} q8,-3 16,0", BROWN, 1.2) for x, y in ((20, 240), (70, 252), (130, 244), (150, 258))))
+    scene = (sand + pyramid(38, 200, 22, 30) + pyramid(150, 196, 26, 38) + pyramid(118, 198, 13, 18)
+             + dust + lines + hs.svg)
     return scene
 
 
 def page_batons(look):
-    staff_x = CX + 24
-    marks = ""
-    body = page_body(CX - 4, RED, GOLD, look['hair'], cap=GOLD, feather=RED, head_turn=1, head_up=3)
-    staff = (limb([(staff_x, GROUND - 2), (staff_x, 36)], 6, BROWN)
-             + leaf(staff_x + 2, 44, 10, -30, LIGHT_GREEN) + leaf(staff_x - 2, 54, 9, -150, LIGHT_GREEN)
-             + leaf(staff_x + 2, 64, 9, -20, LIGHT_GREEN))
-    arms = (limb([(CX - 18, 120), (CX - 4, 146), (staff_x - 2, 142)], 8, RED) + fist(staff_x, 142)
-            + limb([(CX + 10, 120), (staff_x - 4, 124), (staff_x - 2, 122)], 8, RED) + fist(staff_x, 122))
-    return dunes() + staff + body + marks + arms
+    fig = page_figure(CX - 14, RED, look['hair'], GOLD, RED, ('S', 1.3, 1.6), ('S', 1.6, .9), 'grip', 'grip',
+                      held2=staff_at(205, 0, True, BROWN, 5.5, .52), face='three', face_dir=1, gaze=(.8, -1),
+                      legs=GOLD)
+    return dunes() + fig.svg
 
 
 def king_cups(look):
-    def deco(x, y):
-        return (fish(x, y + 6, .9, 1, LIGHT_BLUE) if y < 100 else circle(x, y + 2, 4.5, LIGHT_CYAN))
+    def deco(x, y, size):
+        return (fish(x, y + 6, 1.0, 1, LIGHT_BLUE) if size == 'big' else circle(x, y, 4.5, LIGHT_CYAN))
     scene = [rect(X0, Y0, SCENE_W, SCENE_H, LIGHT_CYAN, None), restless_sea(150)]
-    scene.append(rect(CX - 52, GROUND - 4, 104, 12, GREY))   # the throne's floating stone
-    scene.append("".join(stroke_path(f"M{x},{y} q5,-6 10,0 q5,-6 10,0", WHITE, 1.6)
-                         for x, y in ((CX - 60, GROUND + 6), (CX + 40, GROUND + 6))))
-    cupr = (limb([(CX - 18, 118), (CX - 30, 140), (CX - 22, 152)], 9, look['robe'])
-            + emblems.cup(CX - 20, 140, 1.0) + emblems.palm_hand(CX - 18, 156, .8))
-    sceptre = (limb([(CX + 18, 118), (CX + 30, 146), (CX + 26, 166)], 9, look['robe'])
-               + limb([(CX + 26, 178), (CX + 26, 128)], 3, GOLD) + circle(CX + 26, 126, 4, GOLD)
-               + fist(CX + 26, 166))
-    scene.append(king(CX, look, look['robe'], WHITE, look['hair'], deco, cupr, sceptre, scale=0.8))
-    scene.append(stroke_path("M18,176 Q26,140 40,150", WHITE, 1.4))
-    scene.append(fish(30, 140, 1.5, 1, LIGHT_BLUE, -50))
-    scene.append(stroke_path("M16,180 q4,-6 8,0 q4,-6 8,0", WHITE, 1.6))
-    scene.append(ship(156, 162, 1.1))
+    scene.append(rect(CX - 72, GROUND - 2, 144, 12, GREY))   # the throne's floating stone
+    scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco))
+    cupf = (lambda x, y, a: emblems.cup(x, y - 12, .75))
+    sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 22)], 3, GOLD) + circle(x, y - 24, 4, GOLD))
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.3, 1.5), ('S', .4, 1.6), 'grip', 'grip',
+                      held1=cupf, held2=sceptre, mantle=WHITE)
+    scene.append(fig.svg)
+    scene.append(stroke_path("M16,186 Q22,150 36,150", WHITE, 1.4))
+    scene.append(fish(30, 142, 1.5, 1, LIGHT_BLUE, -50))
+    scene.append(stroke_path("M14,190 q4,-6 8,0 q4,-6 8,0", WHITE, 1.6))
+    scene.append(ship(158, 160, 1.0))
     return "".join(scene)
 
 
 def queen_cups(look):
     def deco(x, y):
-        return wing(x - 2, y, 9, 7, WHITE, -1, GREY) + wing(x + 2, y, 9, 7, WHITE, 1, GREY) + head(x, y, 3.5, YELLOW, "curly", eyes=False, mouth=False)
+        return (wing(x - 2, y, 9, 7, WHITE, -1, GREY) + wing(x + 2, y, 9, 7, WHITE, 1, GREY)
+                + head(x, y, 3.5, YELLOW, "curly", eyes=False, mouth=False))
     gown = look['queen'][1]
-    chalice = (emblems.cup(CX + 24, 124, 1.05)
-               + path(f"M{CX + 10},{106} Q{CX + 24},{94} {CX + 38},{106} Z", GOLD, BLACK, 1)
-               + circle(CX + 24, 98, 2.5, YELLOW)
-               + wing(CX + 14, 118, 8, 6, WHITE, -1, GREY) + wing(CX + 34, 118, 8, 6, WHITE, 1, GREY))
-    arms = (limb([(CX - 20, 120), (CX - 4, 140), (CX + 12, 134)], 8, gown) + hand(CX + 12, 134, 3.2)
-            + limb([(CX - 24, 122), (CX - 10, 146), (CX + 32, 138)], 8, gown) + hand(CX + 34, 138, 3.2))
+
+    def chalice(x, y, a):
+        cx = x + 3
+        return (emblems.cup(cx, y - 12, 1.0)
+                + path(f"M{_n(cx - 13)},{_n(y - 28)} Q{_n(cx)},{_n(y - 42)} {_n(cx + 13)},{_n(y - 28)} Z", GOLD, BLACK, 1)
+                + circle(cx, y - 40, 2.5, YELLOW)
+                + wing(cx - 8, y - 20, 9, 7, WHITE, -1, GREY) + wing(cx + 8, y - 20, 9, 7, WHITE, 1, GREY)
+                + head(cx - 8, y - 22, 2.6, YELLOW, "curly", eyes=False, mouth=False)
+                + head(cx + 8, y - 22, 2.6, YELLOW, "curly", eyes=False, mouth=False))
+    fig = queen_figure(CX - 20, look, gown, look['hair'], ('S', 1.9, .9), ('S', 1.9, 1.1), 'open', 'grip',
+                       held2=chalice, gaze=(1, .6), face='profile', seat_y=GROUND - 66)
     land = (rect(X0, 190, SCENE_W, Y1 - 190, CYAN, None) + line(X0, 190, X1, 190, BLACK, 1.2)
             + path(f"M{X0},{236} Q40,226 80,232 L{X1 - 40},{244} L{X0},{Y1} Z", WHITE)
             + "".join(stroke_path(f"M{x},{y} q4,-4 8,0 q4,-4 8,0", BLUE, 1.4)
                       for x, y in ((110, 204), (140, 212), (120, 228), (150, 240), (100, 218), (30, 206), (60, 214))))
-    scene = land + queen(CX - 14, look, gown, WHITE, look['hair'], deco, chalice + arms, back_h=64)
-    scene += "".join(stroke_path(f"M{x},{y} q5,-5 10,0 q5,-5 10,0", WHITE, 1.6) for x, y in ((CX + 36, 252), (CX + 56, 246)))
+    scene = land + queen_throne_side(CX - 62, look, 62, GROUND - 66, deco) + fig.svg
+    scene += "".join(stroke_path(f"M{x},{y} q5,-5 10,0 q5,-5 10,0", WHITE, 1.6) for x, y in ((CX + 30, 252), (CX + 50, 246)))
     return scene
 
 
+def winged_heels(j, h):
+    a = j['an2']
+    return (wing(a[0] - 1, a[1] + 1, h * 1.1, h * .8, WHITE, -1, GREY))
+
+
 def knight_cups(look):
-    arms = (limb([(-2, -114), (14, -106), (32, -108)], 7, GREY) + emblems.cup(38, -122, .8)
-            + emblems.palm_hand(40, -106, .7))
-    r = rider(GREY, BLUE, look['hair'], winged=True, arms=arms,
-              tunic_marks=circle(1, -106, 3, RED, BLACK, .6) + circle(6, -90, 3, RED, BLACK, .6))
-    return (minors.land_cups() + horse(CX - 10, GROUND, 'walk', WHITE, GREY, BLUE, WHITE, r))
+    cupf = (lambda x, y, a: emblems.cup(x + 2, y - 13, .72))
+    r = horse.ride(88, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, None, wings=True), face='profile',
+                   hand2=('S', 2.1, -.2), grip2='palm_up', held2=cupf, reins=False,
+                   hand1=lambda seat, rein: (rein[0] - 14, rein[1] + 6), grip1='fist',
+                   marks=lambda j: circle(j['chest'][0], j['chest'][1], 3, RED, BLACK, .6)
+                   + circle(j['waist'][0] + 2, j['waist'][1] + 8, 3, RED, BLACK, .6),
+                   extra=winged_heels, gaze=(1, 0))
+    hs = horse.horse(CX - 8, GROUND, 'walk', 1, 1.0, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-6)
+    return minors.land_cups() + hs.svg
 
 
 def page_cups(look):
-    marks = "".join(flower(CX + u, v, 5, RED, YELLOW) for u, v in ((-8, 134), (8, 166), (-10, 176), (10, 140)))
-    body = page_body(CX - 8, LIGHT_BLUE, BLUE, look['hair'], cap=BLUE, feather=WHITE, marks=marks, head_turn=1)
-    # the fish peeps out over the rim, looking back at him
-    arms = (limb([(CX + 4, 120), (CX + 22, 132), (CX + 28, 118)], 8, LIGHT_BLUE)
-            + fish(CX + 30, 86, 1.3, -1, LIGHT_BLUE, 40)
-            + emblems.cup(CX + 30, 104, 0.95) + hand(CX + 30, 120, 3.4)
-            + limb([(CX - 20, 120), (CX - 30, 140), (CX - 24, 152)], 8, LIGHT_BLUE) + hand(CX - 24, 153, 3))
-    return minors.land_cups() + body + arms
+    marks = (lambda j: "".join(flower(j['chest'][0] + u * j['h'], j['chest'][1] + v * j['h'], 3.4, RED, YELLOW)
+                               for u, v in ((-.5, -.3), (.45, .2), (-.2, 1.3), (.5, 1.9), (-.6, 2.3))))
+    cupf = (lambda x, y, a: fish(x + 4, y - 30, 1.2, -1, LIGHT_BLUE, 50) + emblems.cup(x, y - 14, .85))
+    fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.2, 2.2), ('S', 1.8, .6), 'open', 'palm_up',
+                      held2=cupf, face='three', face_dir=1, gaze=(1, .3), marks=marks, legs=BLUE)
+    return minors.land_cups() + fig.svg
 
 
 def king_swords(look):
-    def deco(x, y):
-        return (butterfly(x, y + 6, 1.6) + crescent(x - 15, y + 6, 5, WHITE, -1) + crescent(x + 15, y + 6, 5, WHITE, 1)
-                if y < 100 else butterfly(x, y + 2, 1.1))
-    clouds = emblems.cloud(34, 60, 1.0) + emblems.cloud(150, 84, 0.9)
-    sword = emblems.sword(CX - 36, 128, 1.5)
-    right = limb([(CX - 18, 118), (CX - 30, 144), (CX - 36, 164)], 9, look['robe']) + sword + emblems.hand(CX - 36, 168, 1.0)
-    left = limb([(CX + 18, 118), (CX + 30, 148), (CX + 24, 172)], 9, look['robe']) + fist(CX + 24, 174)
-    return minors.land_swords() + clouds + king(CX, look, look['robe'], look['trim'], look['hair'], deco, right, left)
+    def deco(x, y, size):
+        return (butterfly(x, y + 6, 1.8) + crescent(x - 16, y + 6, 5, WHITE, -1) + crescent(x + 16, y + 6, 5, WHITE, 1)
+                if size == 'big' else butterfly(x, y, 1.2))
+    panel = (butterfly(CX, 80, 1.3) + crescent(CX - 18, 100, 4, WHITE, -1) + crescent(CX + 18, 100, 4, WHITE, 1))
+    clouds = emblems.cloud(30, 52, 1.0) + emblems.cloud(154, 70, .9) + emblems.cloud(150, 150, .7)
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.7, 1.4), ('S', .4, 1.8), 'grip', 'open',
+                      held1=sword_at(96, 0), mantle=look['trim'])
+    return (minors.land_swords() + clouds + throne_front(CX, look, 50, GROUND - 52, deco) + panel + fig.svg)
 
 
 def queen_swords(look):
     def deco(x, y):
-        return butterfly(x, y, 1.2)
+        return butterfly(x, y, 1.3)
     gown = look['queen'][0]
-    arms = (limb([(CX - 20, 120), (CX - 4, 144), (CX + 10, 140)], 8, gown)
-            + emblems.sword(CX + 12, 104, 1.15) + emblems.hand(CX + 12, 142, .85)
-            + limb([(CX - 24, 118), (CX - 34, 100), (CX - 30, 82)], 8, gown)
-            + path(f"M{CX - 34},{82} L{CX - 33},{72} L{CX - 30},{71} L{CX - 29},{78} L{CX - 27},{70} L{CX - 25},{72} "
-                   f"L{CX - 25},{84} Z", SKIN, BLACK, .9))
-    scene = (minors.land_swords() + emblems.cloud(140, 170, 1.0)
-             + queen(CX + 10, look, gown, BLUE, look['hair'], deco, arms, back_h=40)
-             + bird(140, 44, 1.6))
+    fig = queen_figure(CX + 2, look, gown, look['hair'], ('S', 1.4, .9), ('S', .9, -1.9), 'grip', 'raised',
+                       held1=sword_at(84, 0), face='profile', gaze=(1, 0), seat_y=GROUND - 62)
+    scene = (minors.land_swords() + emblems.cloud(146, 176, 1.0)
+             + queen_throne_side(CX - 40, look, 36, GROUND - 62, deco)
+             + fig.svg + bird(142, 42, 1.7))
     return scene
 
 
 def knight_swords(look):
-    arms = (limb([(-2, -114), (12, -128), (20, -142)], 7, GREY)
-            + emblems.sword(36, -168, 1.0, 40) + emblems.hand(20, -144, .8, 40))
-    r = rider(GREY, look['robe'], look['hair'], arms=arms, lean=14)
-    scene = (minors.land_swords() + wind_tree(44, 238, 88, -1) + wind_tree(162, 236, 72, -1)
-             + wind_lines([(60, 60, 30), (110, 80, 24), (30, 110, 20), (130, 40, 26)])
-             + horse(CX + 4, GROUND, 'gallop', GREY, WHITE, BLUE, LIGHT_CYAN, r, lift=8)
-             + emblems.cloud(40, 244, .6) + emblems.cloud(146, 240, .5))
+    r = horse.ride(88, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED), lean=16, expression='shout',
+                   hand2=('S', .6, -2.3), grip2='grip', held2=sword_at(66, 40), reins=False,
+                   hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 4), grip1='fist')
+    hs = horse.horse(CX + 12, GROUND, 'gallop', 1, .82, GREY, WHITE, saddle=BLUE, trim=LIGHT_CYAN, rider=r)
+    # the wind he rides into tears at the trees on the ridge behind, all bent one way
+    trees = torn_tree(34, 200, 62, -1) + torn_tree(60, 210, 100, -1)
+    scene = (minors.land_swords() + trees
+             + wind_lines([(70, 36, 30), (118, 56, 24), (40, 160, 20), (140, 26, 26), (112, 96, 20)])
+             + hs.svg
+             + "".join(leaf(x, y, 5, a, GREEN) for x, y, a in ((84, 52, 200), (100, 78, 170), (30, 150, 190),
+                                                              (150, 96, 185), (120, 30, 160))))
     return scene
 
 
 def page_swords(look):
     rocks = "".join(poly([(x - w, 252), (x - w * .4, 252 - h), (x + w * .6, 252 - h * .8), (x + w, 252)], DARK_GREY)
                     for x, w, h in ((28, 12, 10), (150, 14, 12), (120, 8, 7)))
-    body = page_body(CX + 2, look['robe'], LIGHT_CYAN, look['hair'], cap=BLUE, feather=WHITE, head_turn=-1)
-    arms = (limb([(CX - 12, 120), (CX + 8, 118), (CX + 26, 84)], 8, look['robe'])
-            + limb([(CX + 16, 120), (CX + 30, 102), (CX + 28, 84)], 8, look['robe'])
-            + emblems.sword(CX + 43, 59, 1.05, 35) + fist(CX + 27, 82))
-    birds = bird(36, 40, 1.4) + bird(56, 28, 1.1) + bird(44, 62, 1.0) + bird(150, 36, 1.2) + bird(30, 88, .9)
-    return minors.land_swords() + rocks + wind_lines([(120, 100, 30), (26, 120, 22)]) + body + arms + birds
+
+    def both_hands_sword(x, y, a):
+        return emblems.sword(x + 4, y - 16, 1.0, 14)
+    fig = page_figure(CX - 8, look['robe'], BROWN, BLUE, WHITE, (CX + 12, 72), (CX + 9, 62), 'grip', 'grip',
+                      held1=both_hands_sword, face='profile', face_dir=-1, gaze=(1, 0), legs=LIGHT_CYAN)
+    birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
+             + bird(150, 70, 1.0))
+    return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
 
 
 def king_pentacles(look):
-    def deco(x, y):
-        return bull_head(x, y + 12, 9) if y < 100 else bull_head(x, y + 2, 6)
-    marks = grapes(CX - 12, 130) + grapes(CX + 12, 128) + grapes(CX - 20, 200) + grapes(CX + 20, 200) + grapes(CX, 160)
-    coin = emblems.pentacle(CX + 22, 168, 1.0)
-    right = (limb([(CX - 18, 118), (CX - 30, 142), (CX - 34, 160)], 9, look['robe'])
-             + limb([(CX - 34, 176), (CX - 34, 118)], 3, GOLD) + circle(CX - 34, 116, 4, GOLD) + fist(CX - 34, 160))
-    left = limb([(CX + 18, 118), (CX + 34, 144), (CX + 30, 160)], 9, look['robe']) + coin + fist(CX + 34, 164)
-    scene = (minors.land_pentacles() + castle(12, 226, 30, 56) + castle(144, 226, 26, 48)
-             + king(CX, look, look['robe'], look['trim'], look['hair'], deco, right, left, marks))
-    return scene
+    def deco(x, y, size):
+        return bull_head(x, y + 10, 9) if size == 'big' else bull_head(x, y, 6)
+
+    def marks(j):
+        c, h = j['chest'], j['h']
+        return "".join(grapes(c[0] + u * h, c[1] + v * h, .9) for u, v in ((-.5, -.2), (.5, -.1), (-1.0, 2.6), (1.0, 2.6),
+                                                                          (0, 1.2), (-.6, 3.9), (.8, 4.0)))
+    coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
+    sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 30)], 3, GOLD) + circle(x, y - 32, 4, GOLD))
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.5, 1.4), ('S', .1, 2.7), 'grip', 'palm_up',
+                      held1=sceptre, held2=coin, marks=marks)
+    return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
+            + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
 
 
 def queen_pentacles(look):
     def deco(x, y):
         return rose(x, y, 4)
     gown = look['queen'][0]
-    arch = (band_path(f"M{CX - 50},{GROUND - 20} Q{CX - 56},{40} {CX + 4},{34} Q{CX + 60},{36} {CX + 60},{GROUND - 20}", 5, GREEN)
-            + "".join(rose(x, y, 4.2) for x, y in ((CX - 52, 200), (CX - 54, 150), (CX - 50, 100), (CX - 34, 50),
-                                                    (CX + 4, 35), (CX + 42, 48), (CX + 56, 96), (CX + 60, 146), (CX + 60, 196))))
-    coin = emblems.pentacle(CX + 8, 150, 1.15)
-    arms = (limb([(CX - 20, 120), (CX - 12, 148), (CX - 4, 158)], 8, gown) + hand(CX - 4, 160, 3.2)
-            + limb([(CX - 24, 122), (CX - 8, 146), (CX + 20, 160)], 8, gown) + hand(CX + 21, 161, 3.2)
-            + coin)
-    flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (140, 230, RED), (30, 252, WHITE), (110, 256, RED)))
+    arch = (band_path(f"M{CX - 58},{GROUND - 20} Q{CX - 64},{36} {CX},{32} Q{CX + 64},{36} {CX + 62},{GROUND - 20}", 5, GREEN)
+            + "".join(rose(x, y, 4.2) for x, y in ((CX - 58, 200), (CX - 60, 150), (CX - 56, 100), (CX - 40, 52),
+                                                    (CX, 33), (CX + 40, 50), (CX + 58, 96), (CX + 62, 146), (CX + 62, 196))))
+    coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 4, 1.1))
+    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.1, 2.1), ('S', 1.5, 2.0), 'open', 'palm_up',
+                       held2=coin, face='three', face_dir=1, gaze=(.4, 1), seat_y=GROUND - 60)
+    flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (146, 230, RED),
+                                                                  (30, 252, WHITE), (112, 256, RED)))
     scene = (minors.land_pentacles() + arch + flowers
-             + queen(CX + 6, look, gown, GOLD, look['hair'], deco, arms, back_h=70)
-             + rabbit(CX + 62, GROUND + 4, 1.0, -1))
+             + queen_throne_side(CX - 46, look, 70, GROUND - 60, deco)
+             + fig.svg + rabbit(CX + 56, GROUND + 4, 1.1, -1))
     return scene
 
 
 def knight_pentacles(look):
-    arms = (limb([(-2, -114), (12, -104), (26, -112)], 7, GREY) + emblems.pentacle(30, -124, .7)
-            + emblems.palm_hand(30, -112, .7))
-    r = rider(GREY, look['robe'], look['hair'], arms=arms)
-    fields = ploughed_fields(196)
-    return (rect(X0, 200, SCENE_W, Y1 - 200, GREEN, None) + fields
-            + path(f"M{X0},{228} Q50,222 91,226 Q130,230 {X1},{224} L{X1},{Y1} L{X0},{Y1} Z", LIGHT_GREEN)
-            + horse(CX - 4, GROUND, 'stand', BLACK, DARK_GREY, RED, GOLD, r, outline=DARK_GREY))
+    coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 8, .7))
+    r = horse.ride(98, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN), face='profile', gaze=(1, .5),
+                   hand2=('S', 1.9, -.3), grip2='palm_up', held2=coin, reins=False,
+                   hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 6), grip1='fist')
+    hs = horse.horse(CX - 8, GROUND + 4, 'stand', 1, 1.14, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
+                     outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-10)
+    return (ploughed_fields(178, 228)
+            + path(f"M{X0},{226} Q50,220 91,224 Q130,228 {X1},{222} L{X1},{Y1} L{X0},{Y1} Z", LIGHT_GREEN)
+            + hs.svg)
 
 
 def page_pentacles(look):
-    body = page_body(CX - 10, look['robe'], GREEN, look['hair'], cap=RED, feather=GOLD, head_turn=1, head_up=2)
-    coin = emblems.pentacle(CX + 22, 84, 1.0)
-    arms = (limb([(CX - 22, 120), (CX - 2, 104), (CX + 10, 92)], 8, look['robe']) + hand(CX + 10, 92, 3.2)
-            + limb([(CX + 2, 120), (CX + 24, 110), (CX + 22, 100)], 8, look['robe']) + hand(CX + 23, 100, 3.2)
-            + coin)
-    meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW), (60, 248, RED)))
-    return minors.land_pentacles() + meadow + body + arms
+    coin = (lambda x, y, a: emblems.pentacle(x + 6, y - 6, 1.0))
+    fig = page_figure(CX - 16, look['robe'], YELLOW, RED, GOLD, ('S', 1.5, -.6), ('S', 1.7, -.5), 'grip', 'grip',
+                      held2=coin, view='side', facing=1, face='profile', gaze=(1, 0), legs=GREEN)
+    meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW),
+                                                                   (60, 248, RED), (160, 254, RED)))
+    return minors.land_pentacles() + meadow + fig.svg
 
 
 CARDS = {
@@ -645,3 +699,19 @@ CARDS = {
 def court_card(suit, rank):
     look = minors.SUIT_LOOK[suit]
     return card_frame(CARDS[(suit, rank)](look), minors.court_plate(suit, rank), look['sky'])
+
+
+def main():
+    """Writes the sixteen court pictures alone (minors.py writes them too, with the rest)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', '..', 'data', 'pictures')
+    os.makedirs(out_dir, exist_ok=True)
+    for (suit, rank) in CARDS:
+        name = f'card{minors.card_number(suit, rank)}.svg'
+        with open(os.path.join(out_dir, name), 'w', encoding='ascii') as f:
+            f.write(court_card(suit, rank))
+    print(f'wrote {len(CARDS)} court pictures to {os.path.normpath(out_dir)}')
+
+
+if __name__ == '__main__':
+    main()

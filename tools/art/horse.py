@@ -9,8 +9,9 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         one hind hoof on it, a rear both hind hooves). The body is about 90 * s long from chest
         to buttock and 80 * s high at the withers.
         gait: 'stand' (four hooves down), 'walk' (a near fore lifted, slow), 'gallop' (forelegs
-            reaching far forward, hind legs driving, neck stretched) or 'rear' (up on the hind
-            legs, forelegs folded in the air).
+            reaching far forward, hind legs driving, neck stretched), 'leap' (racing with the
+            forehand thrown up, one hind hoof driving off the ground) or 'rear' (up on the hind
+            legs in place, forelegs folded in the air).
         far: colour of the far legs (default: a shade darker than coat).
         saddle: cloth colour under the saddle (None for a bare horse), trim its edge.
         rider: a callable rider(seat_x, seat_y, pitch, rein) -> (back_svg, front_svg) giving
@@ -26,7 +27,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         face, expression, ...), leaning into the horse's pitch; hands default to the reins.
         ('S', dx, dy) hand targets measure from the shoulder as in kit.figure; a callable
         target f(seat, rein) -> (x, y) may also be given. reins=False leaves the reins off
-        (a hand busy with a sword or a cup).
+        (a hand busy with a sword or a cup). extra=f(joints, h) -> SVG is drawn over the
+        rider (winged heels, spurs), given the figure's joints and head unit.
 """
 
 import math
@@ -55,6 +57,9 @@ GAITS = {
     'gallop': dict(pitch=-6, neck=24,
                    far_fore=((24, 86, 30, -20), False), far_hind=((-12, -72, -42, -70), False),
                    near_fore=((40, 76, 80, 62), False), near_hind=((12, -42, -28, -50), True)),
+    'leap': dict(pitch=-24, neck=30,
+                 far_fore=((76, 130, 26, -24), False), far_hind=((30, -12, 10, 0), True),
+                 near_fore=((60, 112, 46, 10), False), near_hind=((14, -32, -16, -30), True)),
     'rear': dict(pitch=-42, neck=-4,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
@@ -119,7 +124,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     rein = N((66, -82))
     cheek = N((58, -92))
     tail_root = B((-43, -72))
-    if gait == 'gallop':
+    if gait in ('gallop', 'leap'):
         tail = [tail_root, B((-58, -76)), B((-74, -70)), B((-82, -62)), B((-70, -64)), B((-56, -66)), B((-44, -64))]
     elif gait == 'rear':
         tail = [tail_root, B((-54, -66)), B((-60, -46)), B((-56, -30)), B((-52, -44)), B((-48, -58)), B((-42, -64))]
@@ -217,7 +222,7 @@ def ride(height=86, facing=1, **look):
     def draw(sx, sy, pitch, rein):
         h = kit.unit(height, look.get('build', 'man'))
         lean = look.get('lean', 0.0) - pitch * facing * .5
-        args = {k: v for k, v in look.items() if k not in ('lean', 'reins')}
+        args = {k: v for k, v in look.items() if k not in ('lean', 'reins', 'extra')}
         for k in ('hand1', 'hand2'):
             v = args.get(k)
             if callable(v):
@@ -232,5 +237,6 @@ def ride(height=86, facing=1, **look):
         if look.get('reins', True) is not False:
             w = fig.j['hand2']
             reins = polyline([rein, ((rein[0] + w[0]) / 2, max(rein[1], w[1]) + 3), w], BLACK, .9)
-        return fig.back, reins + fig.front
+        extra = look['extra'](fig.j, fig.h) if look.get('extra') else ""
+        return fig.back, reins + fig.front + extra
     return draw

@@ -34,9 +34,12 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             foot1, foot2 ankle targets like the hands (the pose sets sensible ones)
             lean      degrees the torso leans towards facing; head_tilt degrees
             turn      degrees the whole figure is turned about (x, ground) (90: lying down)
-            hat       SVG drawn over the head (given the head centre it is easiest to draw
-                      it after with Figure.j['head'] and Figure.h instead)
-            marks     SVG drawn over the clothes (embroidery), before the arms in front
+            hat       SVG drawn over the head, or a callable hat(centre, r, face_dir) -> SVG
+                      (helmets, crowns, caps placed on the head wherever the pose puts it)
+            marks     SVG drawn over the clothes (embroidery), or a callable marks(j) -> SVG
+                      given the joints (j['chest'], j['hip'], j['neck'], j['h'], j['d'])
+        held1 / held2 may also be callables held(x, y, angle) -> SVG given the middle of the
+        grip and the hand's angle, for props that must follow the hand.
 
     head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', beard=None,
          expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False) -> str
@@ -67,6 +70,10 @@ SW = 1.2
 SHADES = {BLUE: BLACK, LIGHT_BLUE: BLUE, CYAN: BLUE, LIGHT_CYAN: CYAN, WHITE: GREY,
           GREY: DARK_GREY, DARK_GREY: BLACK, YELLOW: GOLD, GOLD: BROWN, RED: BROWN,
           GREEN: DARK_GREY, LIGHT_GREEN: GREEN, BROWN: BLACK, BLACK: DARK_GREY, SKIN: GOLD}
+
+
+# colours light enough that their shade still reads as the same cloth on a far limb
+LIGHTS = (WHITE, LIGHT_BLUE, LIGHT_CYAN, YELLOW, LIGHT_GREEN, GREY)
 
 
 def shade(color):
@@ -102,6 +109,12 @@ def ik(a, target, l1, l2, bend):
     y = math.sqrt(max(l1 * l1 - x * x, 0.0))
     mid = (a[0] + ux * x - uy * y * bend, a[1] + uy * x + ux * y * bend)
     return mid, target
+
+
+def _low_elbow(a, target, l1, l2):
+    m1, e = ik(a, target, l1, l2, 1)
+    m2, _ = ik(a, target, l1, l2, -1)
+    return (m1 if m1[1] >= m2[1] else m2), e
 
 
 def _hull(points):
@@ -178,7 +191,11 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
         return (x + p[0], y + p[1])
     sw = 0.9 if k < 9 else 1.0
     out = []
+    if callable(held):
+        held = held(*P(.36 if grip in ('fist', 'grip') else .55, 0), angle)
     if grip in ('open', 'spread', 'palm_up', 'raised', 'point'):
+        if grip in ('raised', 'spread', 'point'):
+            out.append(held)
         if grip == 'raised':                 # palm to the viewer, fingers up along the angle
             out.append(poly([P(0, -.2), P(.42, -.26), P(.45, .26), P(0, .22)], skin, BLACK, sw))
             for i, v in enumerate((-.21, -.07, .07, .21)):
@@ -302,8 +319,11 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
 
     if face == 'front':
         if long_hair:
+            # falling to the shoulders on both sides, the neck showing between the locks
             out.append(path(smooth([(cx - rx * 1.05, cy - r * .6), (cx - rx * 1.3, cy + r * 1.2),
-                                    (cx - rx * 1.35, cy + r * 2.1), (cx + rx * 1.35, cy + r * 2.1),
+                                    (cx - rx * 1.4, cy + r * 2.2), (cx - rx * .75, cy + r * 2.0),
+                                    (cx - rx * .55, cy + r * .9), (cx, cy + r * .6), (cx + rx * .55, cy + r * .9),
+                                    (cx + rx * .75, cy + r * 2.0), (cx + rx * 1.4, cy + r * 2.2),
                                     (cx + rx * 1.3, cy + r * 1.2), (cx + rx * 1.05, cy - r * .6),
                                     (cx, cy - r * 1.15)]), hair, BLACK, .9))
         if hair_style == 'bob' and hair:
@@ -342,8 +362,8 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
     # three-quarter and profile, turned towards d
     if face == 'three':
         if long_hair:
-            out.append(path(smooth([(cx - d * rx * 1.2, cy - r * .4), (cx - d * rx * 1.4, cy + r * 2.0),
-                                    (cx + d * rx * .5, cy + r * 2.0), (cx + d * rx * .9, cy + r * .3),
+            out.append(path(smooth([(cx - d * rx * 1.2, cy - r * .4), (cx - d * rx * 1.45, cy + r * 2.1),
+                                    (cx - d * rx * .3, cy + r * 2.0), (cx - d * rx * .3, cy + r * .9),
                                     (cx, cy - r * 1.15)]), hair, BLACK, .9))
         fc = cx + d * rx * .28                      # the face's middle line
         out.append(path(smooth([(cx - d * rx, cy - r * .3), (cx - d * rx * .9, cy + r * .6), (cx - d * rx * .3, cy + r * 1.0),
@@ -438,7 +458,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
 BUILDS = {
     # heads tall, shoulder half width, hip half width, waist half width (head units), child?
     'man': (7.5, .95, .72, .62, False),
-    'woman': (7.3, .78, .82, .5, False),
+    'woman': (7.3, .7, .8, .46, False),
     'old': (7.0, .9, .7, .66, False),
     'boy': (6.0, .82, .65, .55, True),
     'girl': (6.0, .72, .7, .5, True),
@@ -565,7 +585,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             ankle = (knee[0] - d * (shin - .1 * h), ground - .25 * h)
         else:
             knee, ankle = ik(hip, ankle, thigh, shin, bend)
-        w0 = (.95 if not side else 1.0) * h * (1.1 if female and clothes == 'nude' else 1.0)
+        w0 = (.95 if not side else 1.0) * h * ((1.05 if clothes == 'nude' else .82) if female else 1.0)
         s = taper([hip, knee, ankle], [w0, .6 * h, .4 * h], fill)
         # foot: a shoe pointing towards facing (front view: slightly outwards)
         if side or pose in ('walk', 'run', 'ride', 'kneel'):
@@ -581,7 +601,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             s += ellipse(ankle[0] + o * .15 * h, ankle[1] + .18 * h, .42 * h, .24 * h, shoes if shoes else skin, BLACK, 1)
         return s, knee, ankle
 
-    far_leg_fill = legs if not side else (shade(legs) if legs not in (skin,) else legs)
+    far_leg_fill = shade(legs) if side and legs in LIGHTS else legs
     if pose == 'sit' and not side:
         k1 = (hp1[0] - .4 * h, P[1] + .15 * h)
         k2 = (hp2[0] + .4 * h, P[1] + .15 * h)
@@ -604,12 +624,15 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         b1 = b2 = (1 if d > 0 else -1)
     else:
         b1, b2 = 1, -1
-    el1, w1 = ik(sh1, t1, upper, fore, b1)
-    el2, w2 = ik(sh2, t2, upper, fore, b2)
+    # of the two ways an arm can bend to reach its hand, the one with the elbow lower
+    el1, w1 = _low_elbow(sh1, t1, upper, fore)
+    el2, w2 = _low_elbow(sh2, t2, upper, fore)
     hand_len = .72 * h
 
     def arm(sh, el, wr, fill, grip, held, thumb):
-        aw = .5 * h if clothes != 'robe' else .7 * h
+        aw = .5 * h if clothes != 'robe' else .6 * h
+        if female:
+            aw *= .88
         if build == 'child':
             aw *= 1.15
         s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
@@ -619,7 +642,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         base = _add(wr, _rot((hand_len * .08, 0), ang))
         return s + hand(base[0], base[1], ang, hand_len, grip, thumb, skin, held)
 
-    far_sleeve = shade(sleeves) if side and sleeves != skin else sleeves
+    far_sleeve = shade(sleeves) if side and sleeves in LIGHTS else sleeves
     thumb1 = -1 if not side else (1 if d > 0 else -1) * -1
     thumb2 = 1 if not side else (1 if d > 0 else -1) * -1
     a1 = arm(sh1, el1, w1, far_sleeve, grip1, held1, thumb1)
@@ -627,7 +650,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
 
     # the torso and clothes
     if side:
-        bust = .18 if female and not is_child else 0
+        bust = .3 if female and not is_child else 0
         chest = [T(-.32, -torso_len + .05), T(.3, -torso_len + .05), T(.5 + bust, -torso_len + .75),
                  T(.42, -torso_len + 1.35), T(.5, -.1), T(.4, .35), T(-.55, .35), T(-.6, -.2),
                  T(-.4, -torso_len + 1.3), T(-.5, -torso_len + .5)]
@@ -660,7 +683,13 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         pts = [T(-hip_w * (1.0 if not side else .55), -.1), T(hip_w * (1.0 if not side else .55), -.1),
                T(-waist_w if not side else -.45, -torso_len + 1.35), T(waist_w if not side else .45, -torso_len + 1.35)]
         for hp, kn, an in ((hp1, kn1, an1), (hp2, kn2, an2)):
-            if clothes == 'tunic':
+            if pose not in ('ride',):
+                pts += [(hp[0] - .52 * h, hp[1]), (hp[0] + .52 * h, hp[1])]
+            if clothes == 'tunic' and female and pose not in ('ride', 'sit'):
+                # a girl's tunic: a skirt flaring to just below the knee
+                m = _add(kn, ((an[0] - kn[0]) * .2, (an[1] - kn[1]) * .2))
+                pts += [(m[0] - .85 * h, m[1]), (m[0] + .85 * h, m[1])]
+            elif clothes == 'tunic':
                 m = _add(hp, ((kn[0] - hp[0]) * .8, (kn[1] - hp[1]) * .8))
                 pts += [(m[0] - .55 * h, m[1]), (m[0] + .55 * h, m[1])]
             else:
@@ -668,54 +697,74 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
                 ay = min(an[1] + .05 * h, ground - .3 * h) if pose != 'ride' else an[1] - .5 * h
                 pts += [(an[0] - .7 * h, ay), (an[0] + .7 * h, ay)]
         hull = _hull(pts)
+        if pose == 'sit' and side and clothes != 'tunic':
+            # a lap along the thighs, the cloth dropping from the knees to the floor
+            kn = kn2
+            fl = ground - .15 * h
+            hull = [T(-.5, -torso_len + 1.35), T(-.62, -.1), (P[0] - d * .5 * h, P[1] + .55 * h),
+                    (kn[0] - d * .9 * h, kn[1] + .6 * h), (kn[0] - d * .6 * h, fl), (kn[0] + d * 1.25 * h, fl),
+                    (kn[0] + d * .75 * h, kn[1] + .2 * h), (kn[0] + d * .5 * h, kn[1] - .45 * h),
+                    (P[0] + d * .2 * h, P[1] - .6 * h), T(.45, -torso_len + 1.35)]
+            if d < 0:
+                hull = hull[::-1]
         skirt = poly(hull, color, BLACK, SW)
-        # folds falling from the waist
-        top = T(0, -torso_len + 1.5)
+        # folds falling from the waist (from the knee, seated in profile)
         bottom_y = max(p[1] for p in hull)
-        xs = sorted(p[0] for p in hull)
-        span = xs[-1] - xs[0]
-        for k in (-.25, .05, .32):
-            bx = top[0] + k * span
-            body_f = stroke_path(f"M{_n(top[0] + k * span * .3)},{_n(top[1] + .3 * h)} Q{_n(bx)},{_n((top[1] + bottom_y) / 2)} "
-                                 f"{_n(bx + k * 2)},{_n(bottom_y - .35 * h)}", shade(color), .9)
-            skirt += body_f
-        skirt += stroke_path(smooth([(p[0], p[1] - .22 * h) for p in hull if p[1] > bottom_y - .6 * h], closed=False),
-                             trim, 1.0) if False else ""
+        if pose == 'sit' and side and clothes != 'tunic':
+            for k in (-.3, .25, .8):
+                skirt += stroke_path(f"M{_n(kn2[0] + d * k * h)},{_n(kn2[1] + .55 * h)} "
+                                     f"L{_n(kn2[0] + d * k * 1.35 * h)},{_n(bottom_y - .3 * h)}", shade(color), .9)
+        else:
+            if pose == 'sit' and clothes != 'tunic':
+                # the lap: cloth drawn tight over the knees, a fold hanging between them
+                skirt += stroke_path(f"M{_n(kn1[0] - .3 * h)},{_n(kn1[1] + .1 * h)} Q{_n(P[0])},{_n(kn1[1] - .5 * h)} "
+                                     f"{_n(kn2[0] + .3 * h)},{_n(kn2[1] + .1 * h)}", shade(color), 1.0)
+            top = T(0, -torso_len + 1.5)
+            xs = sorted(p[0] for p in hull)
+            span = xs[-1] - xs[0]
+            for k in (-.25, .05, .32):
+                bx = top[0] + k * span
+                skirt += stroke_path(f"M{_n(top[0] + k * span * .3)},{_n(top[1] + .3 * h)} Q{_n(bx)},{_n((top[1] + bottom_y) / 2)} "
+                                     f"{_n(bx + k * 2)},{_n(bottom_y - .35 * h)}", shade(color), .9)
+    if female and not is_child and clothes in ('tunic', 'gown', 'robe') and not side:
+        for u in (-.3, .3):
+            c = T(u, -torso_len + 1.0)
+            body.append(stroke_path(f"M{_n(c[0] - .24 * h)},{_n(c[1] - .05 * h)} q{_n(.24 * h)},{_n(.28 * h)} {_n(.48 * h)},0",
+                                    shade(color), .8))
     if clothes == 'armour':
         for v in (-torso_len + .9, -torso_len + 1.5, -.6):
             a, b = T(-sh_w * .9 if not side else -.5, v), T(sh_w * .9 if not side else .5, v)
             body.append(line(a[0], a[1], b[0], b[1], DARK_GREY, .9))
     if belt:
         a, b = T(-waist_w * 1.05 if not side else -.5, -torso_len + 1.45), T(waist_w * 1.05 if not side else .55, -torso_len + 1.45)
-        body.append(taper([a, b], [.32 * h, .32 * h], belt))
+        body.append(poly(_quad(a, b, .14 * h, .14 * h), belt, BLACK, .9))
     if clothes in ('tunic', 'gown', 'robe') and not side and trim_given:
         c = T(0, -torso_len + .1)
         body.append(poly([(c[0] - .35 * h, c[1] - .05 * h), (c[0], c[1] + .55 * h), (c[0] + .35 * h, c[1] - .05 * h)],
                          trim, BLACK, .8))
-    body.append(marks)
+    if callable(marks):
+        marks = marks(dict(chest=T(0, -torso_len + .8), hip=P, neck=neck, h=h, d=d, T=T,
+                           waist=T(0, -torso_len + 1.45)))
 
     head_svg = head(hc[0], hc[1], hr, face, fdir, hair, hair_style, beard, expression, gaze, female,
-                    is_child, skin, build == 'old') + hat
+                    is_child, skin, build == 'old') + (hat(hc, hr, fdir) if callable(hat) else hat)
 
     # assembling: far arm and leg, body, near leg and arm, head
     if side:
         behind = a1 + legs_svg[0]
         if pose == 'ride':
-            front_parts = "".join(body) + skirt + legs_svg[1] + neck_svg + head_svg + a2
+            front_parts = "".join(body) + legs_svg[1] + skirt + marks + neck_svg + head_svg + a2
             svg = behind + front_parts
             back = a1 + legs_svg[0]
         else:
-            svg = behind + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a2
+            svg = behind + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a2
             back = ""
             front_parts = svg
     else:
-        if clothes in ('gown', 'robe'):
-            svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a1 + a2
-        else:
-            svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a1 + a2
+        svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a1 + a2
         back, front_parts = "", svg
     if side and clothes in ('gown', 'robe') and pose != 'ride':
-        svg = a1 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + neck_svg + head_svg + a2
+        svg = a1 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a2
     joints = dict(head=hc, hr=hr, neck=neck, sh1=sh1, sh2=sh2, el1=el1, el2=el2, hand1=w1, hand2=w2,
                   hip=P, hp1=hp1, hp2=hp2, kn1=kn1, kn2=kn2, an1=an1, an2=an2, seat=P, chest=T(0, -torso_len + .8))
     if turn:
