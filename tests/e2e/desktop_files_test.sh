@@ -100,4 +100,15 @@ lintian --display-info --tag-display-limit 0 "$E2E_TMP"/package/solis-tarot_"$ve
 if grep -E '^[EW]: ' "$E2E_TMP/lintian"; then fail "lintian found errors or warnings (above)"; fi
 echo "lintian: no errors or warnings; notes: $(grep -c '^I: ' "$E2E_TMP/lintian")"
 grep '^I: ' "$E2E_TMP/lintian" | sed 's/^/  /' || true
+
+# The source package itself (what a distributor uploads), from another clean copy: lintian's
+# source checks read debian/copyright against the files it covers.
+(cd "$SRC" && copy_source "$E2E_TMP/source/solis-tarot-$version")
+(cd "$E2E_TMP/source" && dpkg-source -b "solis-tarot-$version" >"$E2E_TMP/source.log" 2>&1) ||
+    fail "dpkg-source -b: $(tail -n 5 "$E2E_TMP/source.log")"
+lintian --display-info --tag-display-limit 0 "$E2E_TMP"/source/solis-tarot_"$version".dsc 2>&1 |
+    grep -v 'running with root privileges' >"$E2E_TMP/lintian-source" || true
+if grep -E '^[EW]: ' "$E2E_TMP/lintian-source"; then fail "lintian found errors or warnings in the source package (above)"; fi
+echo "source package: $(cd "$E2E_TMP/source" && ls solis-tarot_"$version".*), lintian: no errors or warnings," \
+    "notes: $(grep -c '^I: ' "$E2E_TMP/lintian-source")"
 echo "desktop files test passed"
