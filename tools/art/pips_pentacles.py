@@ -21,6 +21,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
 import kit  # noqa: E402
+from pip_figures import near_arm  # noqa: E402
 from pips_swords import skin, hand, arm, face, profile  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
@@ -170,27 +171,26 @@ def two():
     s.append(field(188, GREEN))
     s.append(grass(226))
     cx = MID
-    # legs in a dance step
-    s.append(limb([(cx - 4, 168), (cx - 8, 202), (cx - 6, 236)], 6.5, RED))
-    s.append(limb([(cx + 4, 168), (cx + 20, 186), (cx + 16, 208)], 6.5, RED))
-    s.append(ellipse(cx - 9, 238, 6, 2.6, BROWN))
-    s.append(ellipse(cx + 20, 210, 6, 2.6, BROWN, BLACK, 1.2, 40))
-    s.append(robe(cx, 124, 172, 11, 16, YELLOW, RED))
-    s.append(rect(cx - 12, 142, 24, 4, RED, BLACK, .9))
-    # the ribbon: a figure eight lying on its side, a coin in each loop
-    lx, ly = cx, 86
-    s.append(band_path(f"M{lx},{ly} C{lx + 18},{ly - 26} {lx + 48},{ly - 24} {lx + 48},{ly} "
-                       f"C{lx + 48},{ly + 26} {lx + 18},{ly + 26} {lx},{ly} "
-                       f"C{lx - 18},{ly - 26} {lx - 48},{ly - 26} {lx - 48},{ly} "
-                       f"C{lx - 48},{ly + 26} {lx - 18},{ly + 26} {lx},{ly}", 3.2, GREEN))
-    s.append(coin(lx - 28, ly, 28))
-    s.append(coin(lx + 28, ly, 28))
-    s.append(arm([(cx - 10, 128), (cx - 26, 118), (cx - 30, 100)], YELLOW, 5))
-    s.append(arm([(cx + 10, 128), (cx + 26, 120), (cx + 32, 104)], YELLOW, 5))
-    s.append(face(cx, 112, 7.5, BROWN, "short", look=1))
+    # the juggler dances on one foot, a coin in each hand, the ribbon looped round both
+    lc, rc = (cx - 30, 92), (cx + 30, 112)
+    man = kit.figure(cx, 240, 132, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN,
+                     face='three', expression='smile', gaze=(0.3, -0.6), belt=RED,
+                     hand1=(lc[0] + 2, lc[1] + 14), grip1='palm_up', hand2=(rc[0] - 2, rc[1] + 14), grip2='palm_up',
+                     foot2=(cx + 22, 214))
+    s.append(str(man))
+    lx, ly = cx, 102
+    s.append(band_path(f"M{lx},{ly} C{lx + 16},{ly - 8} {lx + 48},{ly - 16} {lx + 50},{rc[1]} "
+                       f"C{lx + 50},{rc[1] + 26} {lx + 16},{ly + 24} {lx},{ly} "
+                       f"C{lx - 16},{ly - 24} {lx - 50},{lc[1] - 26} {lx - 50},{lc[1]} "
+                       f"C{lx - 48},{lc[1] + 16} {lx - 16},{ly + 8} {lx},{ly}", 3.2, GREEN))
+    s.append(coin(*lc, 26))
+    s.append(coin(*rc, 26))
+    hx, hy = man.j['head']
+    r = man.j['hr']
     # a tall hat
-    s.append(path(f"M{cx - 8},{106} L{cx - 6},{86} Q{cx},{80} {cx + 6},{86} L{cx + 8},{106} Z", RED))
-    s.append(rect(cx - 11, 104, 22, 4, RED, BLACK, 1))
+    s.append(path(f"M{_n(hx - r * .9)},{_n(hy - r * .5)} L{_n(hx - r * .7)},{_n(hy - r * 2.6)} Q{_n(hx)},{_n(hy - r * 3.1)} "
+                  f"{_n(hx + r * .7)},{_n(hy - r * 2.6)} L{_n(hx + r * .9)},{_n(hy - r * .5)} Z", RED))
+    s.append(rect(hx - r * 1.2, hy - r * .8, r * 2.4, r * .5, RED, BLACK, 1))
     return "".join(s)
 
 
@@ -202,7 +202,13 @@ def three():
     x0, x1, spring, apex = 44, 138, 112, 30
     s.append(hedge(228, r=8))
     s.append(poly([(x0 - 16, 44), (MID, 12), (x1 + 16, 44)], GREY, BLACK, 1.2))
-    s.append(fg.brick_wall(x0 - 16, 40, x1 - x0 + 32, 188, GREY, DARK_GREY, 8, 16))
+    s.append(fg.brick_wall(x0 - 16, 40, x1 - x0 + 32, 188, GREY, DARK_GREY, 14, 22))
+    # pinnacles at the corners and clustered columns at the doorway: a cathedral, not a shed
+    for px in (x0 - 16, x1 + 8):
+        s.append(rect(px, 20, 8, 24, GREY) + poly([(px - 1, 20), (px + 4, 6), (px + 9, 20)], GREY))
+    for px in (x0 - 7, x1 + 1):
+        s.append(rect(px, spring - 6, 6, 238 - spring + 6, WHITE) + rect(px - 2, spring - 10, 10, 5, WHITE))
+        s.append(line(px + 3, spring, px + 3, 236, GREY, 1))
     s.append(path(f"M{x0},{238} L{x0},{spring} Q{x0},{apex + 20} {(x0 + x1) / 2},{apex} "
                   f"Q{x1},{apex + 20} {x1},{spring} L{x1},{238} Z", SKY, BLACK, 2.4))
     s.append(hedge(228, x0 + 4, x1 - 4, 8))
@@ -218,31 +224,32 @@ def three():
     s.append(path(f"M{L},{242} L{R},{242} L{R},{B + 2} L{L},{B + 2} Z", GREY))
     for x in range(L + 14, R, 24):
         s.append(line(x, 242, x - 6, B, DARK_GREY, 1))
-    # the mason standing on a bench, mallet raised to the pillar
+    # the mason standing on his bench, chisel set to the stone, mallet raised to strike
     s.append(rect(114, 196, 46, 6, BROWN))
     s.append(rect(118, 202, 5, 38, BROWN))
     s.append(rect(152, 202, 5, 38, BROWN))
-    mx = 138
-    s.append(limb([(mx - 4, 168), (mx - 6, 194)], 6, BROWN))
-    s.append(limb([(mx + 4, 168), (mx + 6, 194)], 6, BROWN))
-    s.append(robe(mx, 138, 172, 9, 12, YELLOW, BROWN))
-    s.append(arm([(mx - 8, 142), (mx - 16, 150), (mx - 20, 142)], YELLOW, 4.5))
-    s.append(line(mx - 20, 142, mx - 12, 130, GREY, 2.5))
-    s.append(arm([(mx + 8, 142), (mx + 18, 132), (mx + 16, 120)], YELLOW, 4.5))
-    s.append(rect(mx + 10, 112, 12, 7, BROWN, BLACK, 1))
-    s.append(line(mx + 16, 119, mx + 16, 126, BROWN, 2))
-    s.append(profile(mx, 128, 7, -1, BROWN))
-    # the monk in his habit and the architect with the plans
-    body, sh = person(50, 150, 92, BROWN, None, "none")
-    s.append(body)
-    s.append(path("M40,162 Q38,144 50,142 Q62,144 60,162 Q50,156 40,162 Z", BROWN))
-    s.append(arm([(58, sh + 2), (66, sh + 18), (72, sh + 12)], BROWN, 5))
-    body, sh = person(86, 146, 96, RED, BROWN, "short", look=1)
-    s.append(body)
-    s.append(rect(84, 168, 30, 20, WHITE, BLACK, 1))
-    s.append(path("M88,174 L110,174 M88,180 L104,180 M100,170 L100,186", None, BLUE, 1))
-    s.append(arm([(78, sh + 2), (78, sh + 20), (86, sh + 26)], RED, 5))
-    s.append(arm([(94, sh + 2), (104, sh + 18), (112, sh + 24)], RED, 5))
+    chisel = (line(120, 136, 110, 128, GREY, 3) + line(126, 141, 120, 136, BROWN, 3.4)
+              + line(109, 127, 107, 125.5, WHITE, 1.6))
+    mason = kit.figure(138, 196, 86, 'stand', 'side', -1, color=YELLOW, legs=BROWN, hair=BROWN,
+                       expression='calm', face='three', gaze=(-0.6, -0.3), head_tilt=-6,
+                       hand1=(124, 140), grip1='grip', held1=chisel, hand2=(142, 112), grip2='grip',
+                       held2=limb([(142, 112), (150, 102)], 2.4, BROWN) + rect(146, 94, 12, 8, BROWN, BLACK, 1))
+    s.append(str(mason))
+    # the monk in his hooded habit and the architect holding out the plans
+    monk = kit.figure(50, 240, 96, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
+                      face='three', expression='calm', hand2=('S', 1.2, 1.4), hand1=('S', 1.0, 1.6))
+    s.append(str(monk))
+    hx, hy = monk.j['head']
+    r = monk.j['hr']
+    s.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 1.6)} Q{_n(hx - r * 1.5)},{_n(hy - r * 1.5)} {_n(hx + r * .3)},{_n(hy - r * 1.3)} "
+                  f"Q{_n(hx + r * 1.25)},{_n(hy - r * 1.0)} {_n(hx + r * .95)},{_n(hy - r * .3)} "
+                  f"Q{_n(hx)},{_n(hy - r * .7)} {_n(hx - r * .4)},{_n(hy + r * 1.5)} Z", BROWN))
+    plans = rect(84, 166, 30, 20, WHITE, BLACK, 1) + path("M88,172 L110,172 M88,178 L104,178 M100,168 L100,184",
+                                                        None, BLUE, 1)
+    arch = kit.figure(84, 242, 100, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN,
+                      face='three', expression='calm', gaze=(0.6, -0.4),
+                      hand1=(88, 184), grip1='grip', hand2=(110, 170), grip2='grip', held2=plans)
+    s.append(str(arch))
     return "".join(s)
 
 
@@ -256,21 +263,28 @@ def four():
     # his stone seat
     s.append(rect(cx - 30, 196, 60, 40, GREY))
     s.append(line(cx - 30, 206, cx + 30, 206, DARK_GREY, 1))
-    s.append(seated_robe(cx, 118, 190, 236, 14, 24, 24, RED))
-    s.append(path(f"M{cx - 15},120 Q{cx - 26},170 {cx - 22},234 L{cx - 16},234 Q{cx - 18},170 {cx - 8},122 Z", BLUE))
-    s.append(path(f"M{cx + 15},120 Q{cx + 26},170 {cx + 22},234 L{cx + 16},234 Q{cx + 18},170 {cx + 8},122 Z", BLUE))
     # the two under his feet
-    s.append(coin(cx - 20, 246, 24))
-    s.append(coin(cx + 20, 246, 24))
-    s.append(feet(cx, 236, 9, BROWN))
-    # the one he hugs
-    s.append(coin(cx, 146, 32))
-    s.append(arm([(cx - 14, 122), (cx - 22, 146), (cx - 10, 156)], RED, 6))
-    s.append(arm([(cx + 14, 122), (cx + 22, 146), (cx + 10, 156)], RED, 6))
-    s.append(face(cx, 104, 9, BROWN, "short", BROWN))
-    s.append(crown(cx, 95, 18, YELLOW, 3))
+    s.append(coin(cx - 17, 248, 24))
+    s.append(coin(cx + 17, 248, 24))
+    # the seated man, stout, in a blue mantle, hugging the third coin to his chest
+    look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, expression='stare', seat=200,
+                foot1=(cx - 17, 236), foot2=(cx + 17, 236))
+    first = kit.figure(cx, 240, 150, 'sit', 'front', 1, **look)
+    chx, chy = first.j['chest']
+    h = first.h
+    belly = ellipse(chx, chy + h * 1.1, h * 1.3, h * 1.1, RED) + path(
+        f"M{_n(chx - h * .9)},{_n(chy + h * 1.6)} Q{_n(chx)},{_n(chy + h * 2.3)} {_n(chx + h * .9)},{_n(chy + h * 1.6)}",
+        None, BROWN, .9)
+    hug = coin(chx, chy + 2, 32)
+    man = kit.figure(cx, 240, 150, 'sit', 'front', 1, marks=belly, **look,
+                     hand1=(chx + 10, chy + 10), grip1='open', hand2=(chx - 10, chy + 10), grip2='open',
+                     held1=hug)
+    s.append(str(man))
+    hx, hy = man.j['head']
+    r = man.j['hr']
+    s.append(crown(hx, hy - r * .75, r * 2.1, YELLOW, 3))
     # the one balanced on his crown
-    s.append(coin(cx, 73, 24))
+    s.append(coin(hx, hy - r * 2.6, 24))
     return "".join(s)
 
 
@@ -295,31 +309,30 @@ def five():
         s.append(circle(x, y, 2, WHITE, None))
     s.append(path(f"M{L},{216} Q60,206 100,214 Q140,222 {R},{210} L{R},{B + 2} L{L},{B + 2} Z", WHITE))
     s.append(path("M28,240 Q50,236 70,242 M112,232 Q134,228 150,236", None, GREY, 1.2))
-    # the beggar on crutches, bandaged
-    cx = 108
-    s.append(crutch(cx - 14, 178, cx - 20, 238))
-    s.append(crutch(cx + 14, 178, cx + 18, 238))
-    s.append(limb([(cx - 3, 196), (cx - 5, 236)], 5, DARK_GREY))
-    s.append(limb([(cx + 3, 196), (cx + 8, 220)], 5, DARK_GREY))
-    s.append(rect(cx + 5, 220, 6, 5, WHITE, BLACK, 1))
-    s.append(robe(cx, 160, 200, 9, 12, BROWN))
-    s.append(arm([(cx - 8, 164), (cx - 14, 178)], BROWN, 4.5))
-    s.append(arm([(cx + 8, 164), (cx + 14, 178)], BROWN, 4.5))
-    s.append(face(cx, 150, 7, None, "none", look=-1))
-    s.append(path(f"M{cx - 7},{148} Q{cx - 7},{141} {cx},{141} Q{cx + 7},{141} {cx + 7},{148} "
-                  f"L{cx + 7},{144} L{cx - 7},{144} Z", WHITE))
-    s.append(rect(cx - 7, 143, 14, 4, WHITE, BLACK, 1))
-    s.append(feet(cx - 4, 238, 0, DARK_GREY))
-    # the woman wrapped in her shawl, bent against the cold
-    wx = 146
-    s.append(path(f"M{wx - 12},{240} Q{wx - 16},{196} {wx - 6},{170} Q{wx + 6},{160} {wx + 14},{176} "
-                  f"Q{wx + 18},{206} {wx + 12},{240} Z", DARK_GREY))
-    s.append(path(f"M{wx - 8},{178} Q{wx - 10},{158} {wx + 2},{154} Q{wx + 16},{156} {wx + 14},{176} "
-                  f"Q{wx + 4},{168} {wx - 8},{178} Z", GREEN))
-    s.append(face(wx + 2, 166, 6, None, "none", look=-1))
-    s.append(path(f"M{wx - 6},{166} Q{wx - 6},{156} {wx + 2},{156} Q{wx + 10},{156} {wx + 10},{166} "
-                  f"Q{wx + 2},{160} {wx - 6},{166} Z", GREEN, BLACK, .8))
-    s.append(feet(wx, 241, 5, BLACK))
+    # the lame man on his crutches, the bandaged foot held up off the snow: he limps
+    cx = 104
+    man = kit.figure(cx, 240, 112, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=None, shoes=DARK_GREY,
+                     face='profile', expression='sad', head_tilt=16, lean=8,
+                     hand1=(cx + 14, 182), grip1='grip', held1=crutch(cx + 16, 176, cx + 20, 240),
+                     hand2=(cx - 12, 182), grip2='grip', held2=crutch(cx - 12, 176, cx - 18, 240),
+                     foot1=(cx + 10, 222), foot2=(cx - 2, 236))
+    s.append(str(man))
+    ax, ay = man.j['an1']
+    s.append(rect(ax - 3, ay - 4, 9, 7, WHITE, BLACK, 1))
+    hx, hy = man.j['head']
+    r = man.j['hr']
+    s.append(rect(hx - r, hy - r * .75, r * 2, r * .55, WHITE, BLACK, 1))
+    # the woman wrapped in her shawl, bent against the cold, barefoot in the snow
+    wx = 150
+    woman = kit.figure(wx, 244, 104, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
+                       face='profile', expression='sad', lean=18, head_tilt=14, shoes=None,
+                       hand2=('S', 1.0, .8), hand1=('S', .8, .9))
+    s.append(str(woman))
+    hx, hy = woman.j['head']
+    r = woman.j['hr']
+    s.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 2.2)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .1)},{_n(hy - r * 1.3)} "
+                  f"Q{_n(hx - r * 1.1)},{_n(hy - r * 1.0)} {_n(hx - r * 1.0)},{_n(hy - r * .2)} "
+                  f"Q{_n(hx)},{_n(hy + r * 1.2)} {_n(hx + r * .9)},{_n(hy + r * 2.4)} Z", GREEN))
     return "".join(s), GREEN
 
 
@@ -338,34 +351,33 @@ def six():
     s = [hedge(206, r=9)]
     s.append(field(214))
     s.append(grass(238))
-    # the merchant
+    # the merchant, scales level in one hand, dropping coins from the other
     cx = 104
-    body, sh = person(cx, 76, 160, RED, BROWN, "short", BROWN, -1, GOLD, 13)
-    s.append(body)
-    s.append(rect(cx - 16, 126, 32, 5, GOLD, BLACK, 1))
-    s.append(arm([(cx + 12, sh + 2), (cx + 24, sh + 20), (cx + 34, sh + 10)], RED, 6))
-    s.append(scales(cx + 34, sh + 10, 26))
-    s.append(coin(cx + 21, sh + 25, 11))
-    s.append(coin(cx + 47, sh + 25, 11))
-    s.append(hand(cx + 34, sh + 10))
-    s.append(arm([(cx - 12, sh + 2), (cx - 26, sh + 14), (cx - 36, sh + 12)], RED, 6))
+    merchant = kit.figure(cx, 240, 164, 'stand', 'side', -1, clothes='robe', color=RED, trim=GOLD, hair=BROWN,
+                          beard=BROWN, face='three', expression='calm', gaze=(-0.4, 0.6), belt=GOLD,
+                          hand1=(cx + 26, 126), grip1='grip', hand2=(cx - 30, 132), grip2='open')
+    s.append(str(merchant))
+    sx, sy = merchant.j['hand1']
+    s.append(scales(sx, sy - 2, 26))
+    s.append(coin(sx - 13, sy + 21, 11))
+    s.append(coin(sx + 13, sy + 21, 11))
+    s.append(kit.hand(sx, sy, -90, .72 * merchant.h, 'grip', 1))
     # coins falling from his hand into the cupped hands below
+    dx, dy = merchant.j['hand2']
     for i in range(3):
-        s.append(coin(cx - 38 + i, sh + 26 + i * 15, 13))
+        s.append(coin(dx - 8 + i * 1.5, dy + 16 + i * 15, 12))
     # the beggar kneeling with his hands held out, a coin already in them
-    bx = 42
-    s.append(path(f"M{bx - 14},{238} Q{bx - 18},{206} {bx - 8},{188} Q{bx},{180} {bx + 8},{188} "
-                  f"Q{bx + 14},{210} {bx + 16},{238} Z", DARK_GREY))
-    s.append(ellipse(bx + 10, 236, 14, 6, DARK_GREY))
-    s.append(face(bx, 176, 7, BROWN, "short", look=1))
-    s.append(arm([(bx + 4, 192), (bx + 16, 196), (bx + 24, sh + 80)], DARK_GREY, 5, 3))
-    s.append(coin(bx + 25, sh + 72, 13))
-    # the other beggar waiting his turn
-    wx = 150
-    s.append(path(f"M{wx - 12},{240} Q{wx - 14},{210} {wx - 6},{196} Q{wx},{190} {wx + 6},{196} "
-                  f"Q{wx + 14},{214} {wx + 12},{240} Z", BLUE))
-    s.append(face(wx, 188, 6.5, BLACK, "short", look=-1))
-    s.append(arm([(wx - 5, 202), (wx - 12, 214), (wx - 16, 206)], BLUE, 4.5))
+    beggar = kit.figure(40, 244, 104, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+                        face='three', expression='sad', gaze=(0.5, -0.8), head_tilt=-14,
+                        hand2=(dx - 8, dy + 66), grip2='palm_up', hand1=(dx - 12, dy + 68), grip1='palm_up')
+    s.append(str(beggar))
+    bx, by = beggar.j['hand2']
+    s.append(coin(bx + 2, by - 6, 12))
+    # the other beggar kneeling behind, waiting his turn
+    other = kit.figure(152, 244, 100, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
+                       face='three', expression='sad', gaze=(-0.5, -0.6), head_tilt=-8,
+                       hand2=('S', .9, .9), grip2='palm_up', hand1=('S', .7, 1.1), grip1='palm_up')
+    s.append(str(other))
     return "".join(s)
 
 
@@ -382,20 +394,19 @@ def seven():
         s.append(leaf(x, y, 14, a, GREEN))
     for x, y in ((58, 46), (30, 76), (72, 104), (28, 132), (70, 150), (36, 178), (68, 204)):
         s.append(coin(x, y, 22))
-    # the farmer leaning on his hoe, looking at the vine
+    # the farmer leaning on his hoe, both hands on its top, gazing at the vine
     cx = 132
-    s.append(limb([(cx - 28, 242), (cx - 10, 128)], 2.6, BROWN))
-    s.append(poly([(cx - 36, 242), (cx - 22, 242), (cx - 24, 236), (cx - 30, 236)], GREY))
-    s.append(limb([(cx - 4, 184), (cx - 8, 236)], 6.5, BLUE))
-    s.append(limb([(cx + 4, 184), (cx + 10, 236)], 6.5, BLUE))
-    s.append(feet(cx + 1, 238, 9, BROWN))
-    s.append(robe(cx, 132, 190, 12, 17, GOLD, BROWN))
-    s.append(arm([(cx - 10, 136), (cx - 12, 150), (cx - 10, 132)], GOLD, 5.5))
-    s.append(arm([(cx + 10, 136), (cx + 4, 160), (cx - 8, 138)], GOLD, 5.5))
-    s.append(hand(cx - 10, 132))
-    s.append(profile(cx, 118, 8, -1, BROWN))
-    s.append(ellipse(cx, 110, 16, 3.5, YELLOW, BLACK, 1))
-    s.append(path(f"M{cx - 8},{110} Q{cx - 7},{100} {cx},{100} Q{cx + 7},{100} {cx + 8},{110} Z", YELLOW))
+    hoe = limb([(cx - 28, 242), (cx - 12, 132)], 2.6, BROWN) + poly(
+        [(cx - 36, 242), (cx - 22, 242), (cx - 24, 236), (cx - 30, 236)], GREY)
+    farmer = kit.figure(cx, 242, 132, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN,
+                        face='profile', expression='calm', gaze=(-0.6, 0), lean=10, head_tilt=-4,
+                        hand1=(cx - 13, 136), grip1='grip', hand2=(cx - 14, 144), grip2='grip', held2=hoe)
+    s.append(str(farmer))
+    hx, hy = farmer.j['head']
+    r = farmer.j['hr']
+    s.append(ellipse(hx, hy - r * .7, r * 2.0, r * .42, YELLOW, BLACK, 1))
+    s.append(path(f"M{_n(hx - r)},{_n(hy - r * .7)} Q{_n(hx - r * .9)},{_n(hy - r * 1.9)} {_n(hx)},{_n(hy - r * 1.9)} "
+                  f"Q{_n(hx + r * .9)},{_n(hy - r * 1.9)} {_n(hx + r)},{_n(hy - r * .7)} Z", YELLOW))
     return "".join(s)
 
 
@@ -418,18 +429,17 @@ def eight():
     s.append(rect(68, 204, 6, 40, BROWN))
     s.append(rect(124, 204, 6, 40, BROWN))
     s.append(coin(96, 188, 22))
-    # the craftsman seated on a stool, head bent over the work
-    cx = 142
+    # the craftsman seated on a stool, head bent over the work: chisel on the coin, mallet up
+    cx = 144
     s.append(rect(cx - 8, 214, 22, 6, BROWN))
     s.append(rect(cx + 6, 220, 4, 22, BROWN))
-    s.append(limb([(cx + 2, 212), (cx - 14, 216), (cx - 16, 240)], 6.5, BLUE))
-    s.append(ellipse(cx - 18, 242, 5.5, 2.6, BROWN))
-    s.append(path(f"M{cx - 10},{160} Q{cx - 12},{150} {cx},{148} L{cx + 12},{152} L{cx + 14},{214} L{cx - 6},{214} Z", RED))
-    s.append(arm([(cx - 6, 160), (cx - 20, 180), (cx - 36, 182)], RED, 5.5))
-    s.append(line(cx - 38, 190, cx - 42, 172, GREY, 2.6))
-    s.append(arm([(cx + 4, 160), (cx - 16, 160), (cx - 30, 166)], RED, 5.5))
-    s.append(rect(cx - 40, 162, 10, 7, BROWN, BLACK, 1))
-    s.append(profile(cx - 4, 142, 8, -1, BLACK))
+    chisel = (line(100, 180, 105, 172, BLACK, 4.4) + line(100, 180, 105, 172, GREY, 2.4)
+              + line(105, 172, 109, 166, BLACK, 5) + line(105, 172, 109, 166, BROWN, 3))
+    mallet = limb([(142, 124), (134, 114)], 2.4, BROWN) + rect(126, 106, 14, 9, BROWN, BLACK, 1)
+    smith = kit.figure(cx, 242, 126, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK, seat=214,
+                       face='profile', expression='stare', gaze=(-0.5, 0.7), lean=16, head_tilt=22,
+                       hand1=(108, 168), grip1='grip', held1=chisel, hand2=(142, 124), grip2='grip', held2=mallet)
+    s.append(str(smith))
     return "".join(s)
 
 
@@ -465,19 +475,22 @@ def nine():
                  (154, 236)):
         s.append(coin(x, y, 22))
     s.append(grass(240))
-    # the lady
+    # the lady in her flowered robe, the falcon on her gloved hand
     cx = MID
-    s.append(robe(cx, 104, 240, 14, 30, YELLOW, RED))
-    for x, y in ((cx - 6, 120), (cx + 7, 140), (cx - 10, 162), (cx + 12, 186), (cx - 4, 204),
-                 (cx + 16, 222), (cx - 18, 226), (cx + 2, 174)):
-        s.append(flower(x, y, 6, RED, WHITE))
-    s.append(feet(cx, 242, 8, BROWN))
-    s.append(arm([(cx + 12, 108), (cx + 20, 130), (cx + 14, 148)], YELLOW, 6))
-    s.append(arm([(cx - 12, 108), (cx - 26, 112), (cx - 34, 96)], YELLOW, 6))
-    s.append(rect(cx - 39, 94, 10, 9, BROWN, BLACK, 1))
-    s.append(falcon(cx - 34, 92))
-    s.append(face(cx, 88, 9, BROWN, "long", look=-1))
-    s.append(path(f"M{cx - 10},{82} Q{cx},{70} {cx + 10},{82} Q{cx},{76} {cx - 10},{82} Z", RED))
+    fx, fy = cx - 32, 100
+    look = dict(build='woman', clothes='robe', color=YELLOW, trim=RED, hair=BROWN, face='three',
+                expression='smile', gaze=(-0.7, -0.3), head_tilt=-4)
+    first = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look)
+    chx, chy = first.j['chest']
+    h = first.h
+    flowers = "".join(flower(chx + u * h, chy + v * h, 5.5, RED, WHITE)
+                      for u, v in ((-.3, -.2), (.4, .6), (-.5, 1.4), (.5, 2.3), (-.2, 3.0), (.7, 3.8), (-.8, 4.2),
+                                   (.1, 4.9)))
+    lady = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look, marks=flowers,
+                      hand2=(fx + 2, fy + 12), grip2='fist', hand1=('S', .2, 2.6))
+    s.append(str(lady))
+    s.append(rect(fx - 4, fy + 6, 12, 9, BROWN, BLACK, 1))
+    s.append(falcon(fx + 1, fy + 6))
     return "".join(s)
 
 
