@@ -168,15 +168,16 @@ def three():
     for x, y, c in ((18, 230, RED), (160, 226, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
     # they dance in a ring, each lifting her cup to the others, the free hands joined
-    maidens = [(48, 252, 1, RED, YELLOW, 'walk', ('S', 1.3, -2.7), 'three', (-0.5, -0.6)),
-               (134, 252, -1, WHITE, BROWN, 'walk', ('S', 1.3, -2.7), 'three', (0.5, -0.6)),
-               (91, 258, 1, BLUE, BLACK, 'stand', ('S', .3, -3.0), 'front', (0, -0.8))]
+    # each is caught mid-step: a heel kicked up behind, the body swaying into the turn
+    maidens = [(40, 252, 1, RED, YELLOW, 'walk', ('S', 1.4, -2.4), 'three', (-0.5, -0.6), (20, 236), 8),
+               (142, 252, -1, WHITE, BROWN, 'walk', ('S', 1.4, -2.4), 'three', (0.5, -0.6), (162, 236), 8),
+               (91, 258, 1, BLUE, BLACK, 'stand', ('S', -.7, -3.5), 'front', (0, -0.8), (100, 246), -6)]
     cups = []
-    for x, y, f, dress, hair, pose, lift, face, gaze in maidens:
+    for x, y, f, dress, hair, pose, lift, face, gaze, kick, sway in maidens:
         view = 'front' if face == 'front' else 'side'
         fig = kit.figure(x, y, 124, pose, view, f, build='woman', clothes='gown', color=dress, hair=hair,
-                         face=face, expression='smile', gaze=gaze, hand2=lift, grip2='grip',
-                         hand1=('S', -1.6 if view == 'side' else -1.8, .8), grip1='open')
+                         face=face, expression='smile', gaze=gaze, hand2=lift, grip2='grip', lean=sway,
+                         hand1=('S', -1.6 if view == 'side' else -1.8, .8), grip1='open', foot1=kick)
         out.append(str(fig))
         cups.append(fig.j['hand2'])
     for hx, hy in cups:

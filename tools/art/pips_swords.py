@@ -397,28 +397,17 @@ def eight():
         s.append(planted(x, g, 0.72, lean))
     for x, g, lean in ((126, 230, 3), (142, 216, -3), (158, 226, 2), (150, 250, -2)):
         s.append(planted(x, g, 0.72, lean))
-    # the woman: hair down her back, her arms bound to her sides by loose loops of rope, one
-    # foot set forward as if to step out between the blades
+    # the woman: her arms bound to her sides by loose loops of rope, the hands crossed at her
+    # waist, one foot set forward as if to step out between the blades
     cx = MID
-    s.append(path(f"M{cx - 10},108 Q{cx - 14},130 {cx - 15},150 L{cx + 15},150 Q{cx + 14},130 {cx + 10},108 Z",
-                  BROWN))
-    s.append(ellipse(cx - 6, 242, 4.4, 2.4, BROWN))
-    s.append(ellipse(cx + 8, 246, 4.4, 2.4, BROWN))
-    s.append(path(f"M{cx - 13},128 Q{cx - 12},124 {cx - 6},123 L{cx + 6},123 Q{cx + 12},124 {cx + 13},128 "
-                  f"L{cx + 12},160 L{cx + 19},240 Q{cx + 4},246 {cx - 17},240 L{cx - 12},160 Z", RED))
-    for x0, x1 in ((cx - 5, cx - 8), (cx + 4, cx + 8), (cx + 11, cx + 15)):
-        s.append(line(x0, 196, x1, 236, BLACK, 0.9))
-    # arms pressed to the body, the hands crossed at the waist
-    s.append(limb([(cx - 12, 130), (cx - 16, 156), (cx - 4, 172)], 6, RED))
-    s.append(limb([(cx + 12, 130), (cx + 16, 156), (cx + 4, 172)], 6, RED))
-    s.append(mitt(cx - 2, 173, 2.9, 20, skin()))
-    s.append(mitt(cx + 2, 173, 2.9, 160, skin(), -1))
-    s.append(rope_loop(cx, 142, 18))
-    s.append(rope_loop(cx, 172, 19, -3))
-    s.append(rope_loop(cx, 206, 16, 3))
-    s.append(line(cx, 110, cx, 125, skin(), 5, 'butt'))
-    s.append(face(cx, 110, 8.5, BROWN, "long", mouth=True))
-    s.append(blindfold(cx, 109, 8.5))
+    woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=BROWN,
+                       expression='sad', head_tilt=-4, hand1=(cx + 4, 176), hand2=(cx - 4, 176),
+                       foot2=(cx + 8, 244))
+    s.append(str(woman))
+    s.append(rope_loop(cx, 144, 18))
+    s.append(rope_loop(cx, 176, 19, -3))
+    s.append(rope_loop(cx, 210, 17, 3))
+    s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
 
 
