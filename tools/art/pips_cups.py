@@ -386,14 +386,19 @@ def eight():
     out.append(path(f"M70,{Y1 + 2} Q96,236 120,222 Q140,208 {X1 + 2},196 L{X1 + 2},{Y1 + 2} Z", GREY))
     out.append(path("M104,246 L116,244 M132,228 L144,226 M150,214 L160,212", None, DARK_GREY, 1.2))
     # the traveller, seen from behind, climbing away up the path
-    traveller = kit.figure(134, 222, 92, 'walk', 'side', 1, clothes='robe', color=RED, hair=BROWN,
-                           face='back', lean=12, hand2=(150, 170), grip2='grip',
-                           held2=limb([(154, 224), (148, 130)], 2.4, BROWN))
+    traveller = kit.figure(126, 232, 124, 'walk', 'side', 1, clothes='robe', color=RED, hair=BROWN,
+                           face='back', lean=12, hand2=(146, 164), grip2='grip',
+                           held2=limb([(152, 230), (144, 110)], 2.6, BROWN))
     out.append(str(traveller))
     hx, hy = traveller.j['head']
     r = traveller.j['hr']
-    out.append(path(f"M{_n(hx - r * 1.2)},{_n(hy + r * 1.4)} Q{_n(hx - r * 1.4)},{_n(hy - r * 1.4)} {_n(hx)},{_n(hy - r * 1.25)} "
-                    f"Q{_n(hx + r * 1.4)},{_n(hy - r * 1.4)} {_n(hx + r * 1.2)},{_n(hy + r * 1.4)} Z", RED))
+    # the hood seen from behind and a little to the side, its point falling down the back
+    out.append(path(f"M{_n(hx - r * 1.15)},{_n(hy + r * 1.5)} Q{_n(hx - r * 1.5)},{_n(hy - r * .6)} {_n(hx - r * .6)},{_n(hy - r * 1.2)} "
+                    f"Q{_n(hx + r * .4)},{_n(hy - r * 1.6)} {_n(hx + r * 1.05)},{_n(hy - r * .6)} "
+                    f"Q{_n(hx + r * 1.3)},{_n(hy + r * .6)} {_n(hx + r * 1.1)},{_n(hy + r * 1.5)} "
+                    f"Q{_n(hx)},{_n(hy + r * 1.9)} {_n(hx - r * 1.15)},{_n(hy + r * 1.5)} Z", RED))
+    out.append(path(f"M{_n(hx - r * .2)},{_n(hy - r * 1.0)} Q{_n(hx - r * .5)},{_n(hy + r * .4)} {_n(hx - r * .1)},{_n(hy + r * 1.4)}",
+                    None, BROWN, 0.9))
     # the stack: five on the shore, three set on them
     for i in range(5):
         out.append(cup_on(22 + i * 17, 262, 0.62))

@@ -340,22 +340,22 @@ def tent(x, base, w, h, fill, stripe):
 
 def seven():
     """Tiptoeing out of the camp with five swords, glancing back at the two left behind."""
-    s = [far_mountains(182, 150)]
-    s.append(stony_ground(184))
-    s.append(tent(34, 200, 40, 44, RED, YELLOW))
-    s.append(tent(72, 194, 34, 36, YELLOW, RED))
-    s.append(tent(20, 214, 26, 24, YELLOW, RED))
+    s = [far_mountains(140, 108)]
+    s.append(stony_ground(142))
+    s.append(tent(76, 160, 40, 42, YELLOW, RED))
+    s.append(tent(38, 176, 52, 58, RED, YELLOW))
+    s.append(tent(20, 204, 34, 34, YELLOW, RED))
     # the two left planted behind him
-    s.append(planted(40, 246, 0.72, -6))
-    s.append(planted(60, 250, 0.72, 6))
+    s.append(planted(42, 246, 0.8, -6))
+    s.append(planted(66, 252, 0.8, 6))
     # the thief, stepping away on tiptoe, head turned back over his shoulder, the five swords
     # hugged in his arms with their points trailing behind him
-    cx = 118
-    fan = "".join(sword_by_grip(cx + 14, 152, 0.7, -104 + i * 16) for i in range(5))
-    thief = kit.figure(cx, 238, 128, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
+    cx = 120
+    fan = "".join(sword_by_grip(cx + 16, 138, 0.8, -104 + i * 16) for i in range(5))
+    thief = kit.figure(cx, 250, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
                        face='profile', face_dir=-1, expression='smirk', gaze=(0.6, 0), lean=10,
-                       hand1=(cx + 14, 150), grip1='grip', hand2=(cx + 16, 156), grip2='grip', held2=fan,
-                       foot1=(cx - 22, 226), foot2=(cx + 20, 234))
+                       hand1=(cx + 16, 136), grip1='grip', hand2=(cx + 18, 143), grip2='grip', held2=fan,
+                       foot1=(cx - 28, 234), foot2=(cx + 24, 244))
     s.append(str(thief))
     s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
