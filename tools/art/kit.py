@@ -32,7 +32,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             grip1, grip2  hand shapes (see hand()); held1, held2: SVG drawn between the arm
                       and its fingers, so the fingers close over what is held.
             foot1, foot2 ankle targets like the hands (the pose sets sensible ones)
-            lean      degrees the torso leans towards facing; head_tilt degrees
+            lean      degrees the torso leans towards facing; head_tilt degrees the head
+                      tips back (positive: face up) or forward (negative), chin as the pivot
             turn      degrees the whole figure is turned about (x, ground) (90: lying down)
             hat       SVG drawn over the head, or a callable hat(centre, r, face_dir) -> SVG
                       (helmets, crowns, caps placed on the head wherever the pose puts it)
@@ -748,6 +749,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
 
     head_svg = head(hc[0], hc[1], hr, face, fdir, hair, hair_style, beard, expression, gaze, female,
                     is_child, skin, build == 'old') + (hat(hc, hr, fdir) if callable(hat) else hat)
+    if head_tilt:           # the face tilts with the head (up to the sky, down to a cup)
+        head_svg = f'<g transform="rotate({_n(-head_tilt * d)} {_n(hc[0])} {_n(hc[1] + hr)})">{head_svg}</g>'
 
     # assembling: far arm and leg, body, near leg and arm, head
     if side:

@@ -18,6 +18,8 @@ from frame import (border, BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YE
                    SCENE_W, SCENE_H, PLATE_X, PLATE_Y, PLATE_W, PLATE_H, card_frame, svg)
 from figures import *  # noqa: E402,F401,F403
 from figures import _n  # noqa: E402
+import kit  # noqa: E402
+from horse import horse as kit_horse, ride as kit_ride  # noqa: E402
 
 try:
     import emblems as _emblems
@@ -531,58 +533,104 @@ def card_chariot():
 
 # ---------------------------------------------------------------- 8 Strength
 
-def lion_open_jaws(cx, cy, s=1.0, coat=RED, mane=GOLD):
-    """A lion's head facing left with its jaws held wide open: mane, skull, the upper jaw raised,
-    the lower jaw dropped, fangs and tongue showing between them."""
+def lion_head_profile(cx, cy, s=1.0, facing=-1, coat=RED, mane=GOLD, jaw_open=4.0):
+    """A lion's head in profile looking towards facing: a ragged mane, the skull, the ear, the
+    eye, the nose at the end of a long muzzle and the two jaws, parted by jaw_open pixels."""
+    f = facing
+
     def T(u, v):
-        return cx + u * s, cy + v * s
+        return cx + f * u * s, cy + v * s
     mp = []
-    for i in range(18):
-        a = 2 * math.pi * i / 18
-        k = 1.0 if i % 2 == 0 else 0.8
-        mp.append(T(6 + 20 * k * math.cos(a), 18 * k * math.sin(a)))
-    out = [poly(mp, mane),
-           ellipse(*T(2, -1), 11 * s, 10 * s, coat),
-           # lower jaw, dropped
-           poly([T(-4, 4), T(-20, 10), T(-22, 15), T(-6, 12)], coat),
-           # the open mouth between the jaws
-           poly([T(-4, 2), T(-21, -5), T(-20, 10), T(-4, 5)], BLACK, None),
-           poly([T(-6, 5), T(-19, 9), T(-14, 6)], RED, None),
-           # upper jaw, raised
-           poly([T(-4, -6), T(-18, -12), T(-23, -9), T(-21, -5), T(-4, 2)], coat),
-           ellipse(*T(-22, -10), 2.4 * s, 2 * s, BLACK, None),
-           poly([T(-19, -6), T(-17, -1), T(-15, -6)], WHITE, BLACK, .6),
-           poly([T(-11, -3), T(-9, 2), T(-7, -2)], WHITE, BLACK, .6),
-           poly([T(-18, 10), T(-16, 5), T(-14, 9)], WHITE, BLACK, .6),
-           rect(*T(-7, -8), 2.2, 2.2, YELLOW, BLACK, .6),
-           circle(*T(6, -10), 3.4 * s, coat, BLACK, 1)]
+    for i in range(22):
+        a = 2 * math.pi * i / 22
+        k = 1.0 if i % 2 == 0 else .74
+        mp.append(T(-6 + 19 * k * math.cos(a), 2 + 21 * k * math.sin(a)))
+    out = [poly(mp, mane, BLACK, 1.1)]
+    for i in range(0, 22, 2):
+        a = 2 * math.pi * i / 22
+        out.append(line(*T(-6 + 9 * math.cos(a), 2 + 10 * math.sin(a)), *T(-6 + 16 * math.cos(a), 2 + 18 * math.sin(a)),
+                        BROWN, .9))
+    # the lower jaw, dropped by jaw_open, then the mouth, then skull and upper jaw over them
+    j = jaw_open
+    out.append(path(kit.smooth([T(0, 6), T(14, 6 + j * .6), T(22, 8 + j), T(20, 12 + j), T(8, 14), T(-2, 12)]), coat, BLACK, 1.1))
+    out.append(poly([T(6, 5), T(21, 5.5 + j * .4), T(21, 7.5 + j * .9), T(8, 8)], BLACK, None))
+    out.append(poly([T(18, 6), T(20, 8 + j * .6), T(21.5, 6)], WHITE, BLACK, .5))
+    out.append(path(kit.smooth([T(-10, -2), T(-6, -12), T(6, -13), T(14, -8), T(24, -4), T(26, 2), T(22, 6),
+                                T(10, 6), T(0, 8), T(-8, 6)]), coat, BLACK, 1.1))
+    out.append(poly([T(24, -4.5), T(27, -1), T(24, 1)], BLACK, None))                 # nose
+    out.append(line(*T(13, 3), *T(22, 4), BLACK, .8))                                  # lip line
+    out.append(poly([T(8, -7), T(12.5, -6), T(8, -4.5)], YELLOW, BLACK, .7))            # eye
+    out.append(line(*T(5, -9), *T(13, -8.5), BLACK, .9))                               # brow
+    out.append(path(kit.smooth([T(-6, -12), T(-4, -19), T(1, -13)]), coat, BLACK, .9))  # ear
+    for u, v in ((16, 0), (18, 2), (15, 3)):
+        out.append(circle(*T(u, v), .6, BLACK, None))                                  # whisker spots
     return "".join(out)
+
+
+def lion_body(x, y, s=1.0, facing=-1, coat=RED, tuft=GOLD):
+    """A lion's body standing on y, chest towards facing, about 96 * s long, without its head
+    (lion_head_profile goes on at the returned neck point)."""
+    f = facing
+
+    def T(u, v):
+        return x + f * u * s, y + v * s
+
+    def TL(lst):
+        return [T(u, v) for u, v in lst]
+    far = coat
+    out = [kit.taper(TL([(-30, -40), (-40, -18), (-36, -4)]), [14 * s, 7 * s, 6 * s], far),
+           ellipse(*T(-33, -3), 6 * s, 3 * s, far, BLACK, 1),
+           kit.taper(TL([(16, -36), (12, -14), (12, -4)]), [11 * s, 7.5 * s, 7 * s], far),
+           ellipse(*T(15, -3), 6 * s, 3 * s, far, BLACK, 1)]
+    out.append(stroke_path(kit.smooth(TL([(-46, -40), (-60, -44), (-66, -58), (-60, -66)]), closed=False), BLACK, 3.6 * s))
+    out.append(stroke_path(kit.smooth(TL([(-46, -40), (-60, -44), (-66, -58), (-60, -66)]), closed=False), coat, 1.8 * s))
+    out.append(ellipse(*T(-59, -68), 3.4 * s, 4.4 * s, tuft, BLACK, 1, 30))
+    out.append(path(kit.smooth(TL([(-44, -50), (-22, -56), (8, -58), (30, -54), (40, -42), (32, -26), (4, -24),
+                                   (-26, -26), (-46, -34)])), coat, BLACK, 1.2))
+    out.append(stroke_path(kit.smooth(TL([(-24, -52), (-16, -40), (-24, -28)]), closed=False), kit.shade(coat), 1))
+    out.append(kit.taper(TL([(-32, -40), (-42, -16), (-34, -4)]), [16 * s, 7 * s, 6.5 * s], coat))
+    out.append(ellipse(*T(-30, -3), 6.5 * s, 3.2 * s, coat, BLACK, 1))
+    out.append(kit.taper(TL([(24, -38), (26, -14), (26, -4)]), [13 * s, 8 * s, 7.5 * s], coat))
+    out.append(ellipse(*T(29, -3), 6.5 * s, 3.2 * s, coat, BLACK, 1))
+    for k in (-2, 0, 2):
+        out.append(line(*T(30 + k * 1.6, -5), *T(31 + k * 1.6, -1), BLACK, .7))
+    return "".join(out), T(38, -52)
 
 
 @trump(8)
 def card_strength():
     s = []
-    s.append(mountains([(132, 110, 46)], 166, LIGHT_BLUE, WHITE))
-    s.append(ground(162, GREEN))
-    s.append(hills(170, LIGHT_GREEN, 4, 1))
-    s.append(ground(196, GREEN))
-    hx, hy = 54, 84
-    s.append(lemniscate(hx, 58, 5, BLACK, 2))
-    s.append(robe(hx, 98, 240, 12, 26, WHITE))
-    # a garland of flowers from the shoulder down across the gown
-    s.append(polyline([(hx - 10, 104), (hx - 4, 140), (hx + 6, 180), (hx + 18, 236)], GREEN, 1.6))
-    for k, (u, v) in enumerate(((-9, 110), (-6, 128), (-3, 146), (2, 164), (7, 184), (12, 204), (16, 222))):
-        s.append(flower(hx + u, v, 4.2, RED if k % 2 else YELLOW, WHITE if k % 2 else RED))
-    s.append(head(hx, hy, 8, BROWN, "long", look=1))
-    # the wreath sits on the hair above the brow, the eyes clear
-    for k in range(5):
-        s.append(flower(hx - 8 + k * 4, hy - 10 + abs(k - 2) * 1.0, 3.4, RED, YELLOW))
-    # the lion, red, with an orange mane, its head turned up to her and its jaws wide
-    s.append(lion(118, 252, 1.2, -1, RED, GOLD, False, 0, False))
-    s.append(lion_open_jaws(76, 182, 1.4, RED, GOLD))
-    # her hands on the jaws: one over the upper, one beneath the lower
-    s.append(arm([(hx - 10, 104), (hx - 14, 140), (hx - 2, 164)], WHITE, 5.5, hand_r=3.4))
-    s.append(arm([(hx + 10, 104), (hx + 8, 160), (hx + 2, 200)], WHITE, 5.5, hand_r=3.4))
+    s.append(mountains([(132, 104, 46)], 160, LIGHT_BLUE, WHITE))
+    s.append(ground(156, GREEN))
+    s.append(hills(166, LIGHT_GREEN, 4, 1))
+    s.append(ground(200, GREEN))
+    # the lion, red with an orange mane, standing, its head turned up to her
+    body, neck = lion_body(126, 252, 1.0, -1, RED, GOLD)
+    s.append(body)
+    lx, ly = neck[0] + 14, neck[1] - 24
+    s.append(kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 6, ly + 6)], [26, 22], RED))
+    s.append(lion_head_profile(lx, ly, 1.55, -1, RED, GOLD, 3.0))
+    # the woman in white, bending a little to him, garlanded, the sign of infinity above her
+    garland = lambda j: (polyline([(j['chest'][0] - 10, j['chest'][1] - 12), (j['chest'][0] - 2, j['chest'][1] + 20),
+                                    (j['chest'][0] + 10, j['chest'][1] + 70), (j['chest'][0] + 20, j['chest'][1] + 120)],
+                                   GREEN, 1.6)
+                          + "".join(flower(j['chest'][0] + u, j['chest'][1] + v, 3.6, RED if k % 2 else YELLOW,
+                                           WHITE if k % 2 else RED)
+                                    for k, (u, v) in enumerate(((-9, -8), (-5, 10), (0, 28), (5, 48), (10, 70),
+                                                                (15, 94), (19, 116)))))
+
+    def wreath(hc, r, d):
+        return "".join(flower(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 2.8, RED, YELLOW)
+                       for k in range(5))
+    # her hands close the jaws: one laid over the muzzle, the other cupping the chin
+    upper = (lx - 36, ly - 24)
+    lower = (lx - 42, ly + 26)
+    fig = kit.figure(36, 250, 178, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
+                     face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=16,
+                     hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
+    s.append(fig.svg)
+    hx, hy = fig.j['head']
+    s.append(lemniscate(hx, hy - 24, 5, BLACK, 2))
     return "".join(s), YELLOW
 
 
@@ -773,61 +821,61 @@ def rose(cx, cy, r, fill=WHITE):
 @trump(13)
 def card_death():
     s = []
-    # the sun rising between two towers on the far shore
-    s.append(sun(157, 150, 7, 12, YELLOW, YELLOW, False, 5))
-    s.append(ground(150, GREEN))
-    s.append(tower(140, 116, 10, 152, GREY, None, BLACK, True))
-    s.append(tower(164, 116, 10, 152, GREY, None, BLACK, True))
-    s.append(water(L, 150, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
-    s.append(ground(164, GREEN))
-    s.append(hills(220, BROWN, 3, 2))
-    # white horse and black rider
-    h, (sx, sy) = horse(116, 236, 1.15, -1, WHITE, GREY, GREY)
-    s.append(h)
-    s.append(rect(sx - 12, sy - 2, 22, 4, RED, BLACK, 1))
-    s.append(limb([(sx - 4, sy + 4), (sx - 10, sy + 22), (sx - 4, sy + 36)], 5, BLACK, DARK_GREY))
-    s.append(path(f"M{sx - 10},{sy + 6} L{sx - 12},{sy - 30} Q{sx - 2},{sy - 38} {sx + 8},{sy - 30} "
-                  f"L{sx + 10},{sy + 6} Z", BLACK, DARK_GREY))
-    s.append(limb([(sx - 6, sy - 26), (sx - 22, sy - 14), (sx - 32, sy - 18)], 5, BLACK, DARK_GREY))
-    s.append(hand(sx - 32, sy - 18, 2.5, WHITE))
-    # black banner with the white rose
-    px = sx + 12
-    s.append(limb([(px, sy + 10), (px, sy - 86)], 2.2, BROWN))
-    s.append(path(f"M{px + 1},{sy - 84} Q{px + 16},{sy - 88} {px + 32},{sy - 82} L{px + 30},{sy - 50} "
-                  f"Q{px + 16},{sy - 56} {px + 1},{sy - 52} Z", BLACK, GREY))
-    s.append(rose(px + 16, sy - 68, 10))
-    s.append(limb([(sx + 6, sy - 26), (px, sy - 24)], 5, BLACK, DARK_GREY))
-    s.append(hand(px, sy - 24, 2.5, WHITE))
-    s.append(skull(sx - 2, sy - 42, 8))
-    s.append(path(f"M{sx - 11},{sy - 44} Q{sx - 10},{sy - 56} {sx - 2},{sy - 56} Q{sx + 6},{sy - 56} "
-                  f"{sx + 7},{sy - 44} L{sx + 4},{sy - 48} Q{sx - 2},{sy - 52} {sx - 8},{sy - 48} Z", DARK_GREY))
-    s.append(path(f"M{sx - 2},{sy - 56} Q{sx + 10},{sy - 66} {sx + 14},{sy - 54} Q{sx + 8},{sy - 58} "
-                  f"{sx + 2},{sy - 54} Z", RED))
-    # before him: the bishop with hands joined, the maiden turning away, the child looking up
-    bx = 30
-    s.append(robe(bx, 176, 244, 9, 16, GOLD, None, RED))
-    s.append(line(bx, 178, bx, 242, RED, 2.4))
-    s.append(head(bx, 166, 7, None, "none", WHITE, look=1))
-    s.append(poly([(bx - 7, 161), (bx - 5, 146), (bx, 140), (bx + 5, 146), (bx + 7, 161)], WHITE))
-    s.append(line(bx, 142, bx, 160, RED, 1.6))
-    s.append(arm([(bx - 8, 180), (bx - 2, 196), (bx + 8, 190)], GOLD, 4.5))
-    s.append(arm([(bx + 8, 180), (bx + 12, 194), (bx + 9, 189)], GOLD, 4.5))
-    mx = 62                                  # the maiden kneels, her face turned away
-    s.append(path(f"M{mx - 8},{212} L{mx + 8},{212} L{mx + 18},{246} L{mx - 14},{246} Z", WHITE))
-    s.append(rect(mx - 9, 222, 18, 3, RED, BLACK, .8))
-    s.append(head_side(mx - 1, 203, 7, -1, YELLOW))
-    s.append(path(f"M{mx + 2},{198} Q{mx + 12},{210} {mx + 8},{230} L{mx + 3},{226} Q{mx + 6},{212} {mx - 2},{204} Z",
-                  YELLOW))
-    s.append(arm([(mx - 6, 214), (mx - 14, 224), (mx - 8, 230)], WHITE, 4))
-    cx = 86                                  # the child, small, looking up at the rider
-    s.append(robe(cx, 226, 248, 6, 9, LIGHT_BLUE))
-    s.append(head(cx, 218, 6, YELLOW, "curly", look=1))
-    s.append(arm([(cx + 5, 228), (cx + 12, 222), (cx + 16, 214)], LIGHT_BLUE, 3.6))
-    # the fallen king
-    s.append(path(f"M{L + 2},{B - 2} L{L + 6},{B - 14} L{L + 52},{B - 12} L{L + 56},{B - 2} Z", RED))
-    s.append(rect(L + 46, B - 14, 6, 12, GOLD, BLACK, 1))
-    s.append(group(head(L + 64, B - 8, 7, WHITE, "short", WHITE), f"rotate(-80 {L + 64} {B - 8})"))
-    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({L + 84} {B - 2}) rotate(25)"))
+    # far off, the sun rising between two towers on the other shore
+    s.append(sun(157, 122, 7, 12, YELLOW, YELLOW, False, 5))
+    s.append(ground(122, GREEN))
+    s.append(tower(140, 90, 10, 124, GREY, None, BLACK, True))
+    s.append(tower(164, 90, 10, 124, GREY, None, BLACK, True))
+    s.append(water(L, 122, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
+    s.append(ground(136, GREEN))
+    s.append(hills(180, BROWN, 3, 2))
+
+    # the rider: a skeleton in black armour, the banner of the white rose in his hand
+    def skull_hat(hc, r, d):
+        return (skull(hc[0] + d * r * .1, hc[1], r * 1.02)
+                + path(kit.smooth([(hc[0] - r * 1.1, hc[1] + r * .1), (hc[0] - r * 1.05, hc[1] - r * 1.0),
+                                   (hc[0] + d * r * .4, hc[1] - r * 1.3), (hc[0] + r * 1.1, hc[1] - r * .6),
+                                   (hc[0] + r * .7, hc[1] - r * .5), (hc[0] - r * .6, hc[1] - r * .5),
+                                   (hc[0] - r * .7, hc[1] + r * .2)]), DARK_GREY, BLACK, 1)
+                + path(f"M{_n(hc[0])},{_n(hc[1] - r * 1.2)} Q{_n(hc[0] + d * r * 1.6)},{_n(hc[1] - r * 2.4)} "
+                       f"{_n(hc[0] + d * r * 2.2)},{_n(hc[1] - r * 1.3)} Q{_n(hc[0] + d * r * 1.2)},{_n(hc[1] - r * 1.6)} "
+                       f"{_n(hc[0] + d * r * .4)},{_n(hc[1] - r * 1.0)} Z", RED, BLACK, .8))
+
+    def banner(x, y, a):
+        return (limb([(x, y + 20), (x, y - 74)], 2.4, BROWN)
+                + path(f"M{_n(x - 1)},{_n(y - 72)} Q{_n(x - 16)},{_n(y - 76)} {_n(x - 32)},{_n(y - 70)} "
+                       f"L{_n(x - 30)},{_n(y - 38)} Q{_n(x - 16)},{_n(y - 44)} {_n(x - 1)},{_n(y - 40)} Z", BLACK, GREY)
+                + rose(x - 16, y - 56, 10))
+    r = kit_ride(86, -1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
+                 hair=None, face='profile', hat=skull_hat, hand2=('S', 1.2, .2), grip2='grip', held2=banner,
+                 hand1=lambda seat, rein: (rein[0] + 12, rein[1] + 4), grip1='fist', reins=False)
+    steed = kit_horse(118, 222, 'walk', -1, .9, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
+    s.append(steed.svg)
+    # before him a bishop pleads, hands joined; a maiden kneels, turning her face away; a child
+    # looks up at the rider
+    def mitre(hc, r, d):
+        return (poly([(hc[0] - r * .85, hc[1] - r * .55), (hc[0] - r * .6, hc[1] - r * 1.8), (hc[0], hc[1] - r * 2.4),
+                      (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
+                + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
+                + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
+    bishop = kit.figure(28, 222, 92, 'stand', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
+                        hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad',
+                        hand1=('S', 1.3, .9), hand2=('S', 1.35, .8), grip1='raised', grip2='raised')
+    s.append(bishop.svg)
+    maiden = kit.figure(62, 232, 80, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+                        face='profile', face_dir=-1, head_tilt=-10, expression='sad',
+                        hand1=('S', -.6, .8), hand2=('S', -.9, .3), grip2='open')
+    s.append(maiden.svg)
+    child = kit.figure(92, 234, 48, 'stand', 'side', 1, build='child', clothes='tunic', color=LIGHT_BLUE,
+                       hair=YELLOW, hair_style='curly', face='profile', head_tilt=22, gaze=(1, -1),
+                       hand2=('S', .9, .6))
+    s.append(child.svg)
+    # the king has fallen: lying on his back in the path, whole, his crown rolled from his head
+    king = kit.figure(112, 252, 86, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+                      beard=WHITE, face='profile', expression='closed', turn=-90,
+                      hand1=('S', .8, 2.2), hand2=('S', 1.2, 1.6), grip2='open')
+    s.append(king.svg)
+    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(20)} {_n(238)}) rotate(-30)"))
     return "".join(s), GREY
 
 
@@ -1100,18 +1148,18 @@ def card_sun():
 # ---------------------------------------------------------------- 20 Judgement
 
 def coffin(cx, cy, w, h):
+    """An open coffin seen from the front and a little above: its far rim, the dark inside, the
+    near side."""
     return (poly([(cx - w / 2, cy - h / 2), (cx + w / 2, cy - h / 2), (cx + w / 2 - 3, cy + h / 2),
                   (cx - w / 2 + 3, cy + h / 2)], DARK_GREY)
             + line(cx - w / 2 + 2, cy - h / 2 + 3, cx + w / 2 - 2, cy - h / 2 + 3, GREY, 1))
 
 
-def risen(cx, base, h, hair, female=False, style="short"):
-    top = base - h
-    out = [path(f"M{cx - 8},{base} L{cx - 9},{top + 12} Q{cx},{top + 8} {cx + 9},{top + 12} L{cx + 8},{base} Z", SKIN)]
-    out.append(arm([(cx - 7, top + 12), (cx - 16, top + 2), (cx - 18, top - 12)], SKIN, 4))
-    out.append(arm([(cx + 7, top + 12), (cx + 16, top + 2), (cx + 18, top - 12)], SKIN, 4))
-    out.append(head(cx, top + 2, 6.5, hair, style))
-    return "".join(out)
+def coffin_front(cx, cy, w, h):
+    """The near side of a coffin, drawn over the legs of the one rising from it."""
+    return (poly([(cx - w / 2, cy - h * .1), (cx + w / 2, cy - h * .1), (cx + w / 2 - 3, cy + h / 2),
+                  (cx - w / 2 + 3, cy + h / 2)], BROWN)
+            + line(cx - w / 2 + 3, cy + h * .2, cx + w / 2 - 3, cy + h * .2, GOLD, 1))
 
 
 @trump(20)
@@ -1119,27 +1167,53 @@ def card_judgement():
     s = []
     s.append(mountains([(30, 150, 36), (90, 140, 40), (150, 148, 38)], 184, WHITE, None))
     s.append(water(L, 184, SCENE_W, 80, CYAN, LIGHT_CYAN, 5))
-    # the angel with the trumpet above the clouds
-    hx, hy = MID, 36
-    s.append(wing(hx - 8, 56, 60, 34, RED, -1, GOLD))
-    s.append(wing(hx + 8, 56, 60, 34, RED, 1, GOLD))
-    s.append(robe(hx, 50, 90, 11, 20, LIGHT_BLUE))
-    s.append(head(hx, hy, 8, YELLOW, "curly"))
-    s.append(cloud(MID, 92, 170, 30, WHITE))
-    s.append(cloud(MID - 20, 108, 100, 20, GREY))
-    s.append(limb([(hx - 2, hy + 6), (hx - 46, 116)], 3, YELLOW))
-    s.append(poly([(hx - 44, 112), (hx - 56, 126), (hx - 42, 130)], YELLOW))
-    s.append(path(f"M{hx - 26},{82} L{hx - 10},{82} L{hx - 12},{104} L{hx - 28},{104} Z", WHITE))
-    s.append(rect(hx - 21, 85, 4, 16, RED, None))
-    s.append(rect(hx - 27, 91, 16, 4, RED, None))
-    s.append(arm([(hx - 9, 54), (hx - 18, 74), (hx - 24, 82)], LIGHT_BLUE, 4.5))
-    # the dead rising from their coffins
-    s.append(coffin(42, 226, 44, 16))
-    s.append(risen(42, 222, 42, BROWN))
-    s.append(coffin(138, 226, 44, 16))
-    s.append(risen(138, 222, 40, YELLOW, True, "long"))
-    s.append(coffin(MID, 246, 40, 14))
-    s.append(risen(MID, 242, 30, YELLOW, False, "curly"))
+    # the angel leans from the clouds and blows the great trumpet, its banner hung with a cross
+    ax, ay = 112, 96
+    s.append(wing(ax - 8, 62, 56, 34, RED, -1, GOLD))
+    s.append(wing(ax + 8, 62, 50, 34, RED, 1, GOLD))
+    def angel_fig(h1, h2):
+        return kit.figure(ax, 200, 150, 'stand', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
+                          trim=WHITE, hair=YELLOW, hair_style='curly', face='three', face_dir=-1, gaze=(-1, .6),
+                          lean=-24, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
+    first = angel_fig(None, None)
+    hx, hy = first.j['head']
+    hr = first.j['hr']
+    mouth = (hx - hr * .55, hy + hr * .6)
+    bell = (mouth[0] - 58, mouth[1] + 26)
+    ux, uy = (bell[0] - mouth[0]), (bell[1] - mouth[1])
+    ln = math.hypot(ux, uy)
+    ux, uy = ux / ln, uy / ln
+    nx, ny = -uy, ux
+    on = [(mouth[0] + ux * ln * t, mouth[1] + uy * ln * t) for t in (.22, .5)]
+    # the trumpet from her lips down towards the dead, the bell flaring, the banner hung from it
+    horn = kit.taper([mouth, bell], [2.4, 4.0], YELLOW)
+    horn += poly([(bell[0] + nx * 2, bell[1] + ny * 2), (bell[0] + ux * 10 + nx * 9, bell[1] + uy * 10 + ny * 9),
+                  (bell[0] + ux * 10 - nx * 9, bell[1] + uy * 10 - ny * 9), (bell[0] - nx * 2, bell[1] - ny * 2)],
+                 YELLOW, BLACK, 1)
+    bx, by = mouth[0] + ux * ln * .62, mouth[1] + uy * ln * .62
+    horn += path(f"M{_n(bx)},{_n(by)} L{_n(bx + 17)},{_n(by - 8)} L{_n(bx + 21)},{_n(by + 15)} L{_n(bx + 4)},{_n(by + 22)} Z",
+                 WHITE, BLACK, 1)
+    horn += line(bx + 11, by - 1, bx + 13, by + 16, RED, 2.4) + line(bx + 4, by + 8, bx + 19, by + 5, RED, 2.4)
+    angel = angel_fig((on[1][0] + nx * 2, on[1][1] + ny * 2), (on[0][0] + nx * 2, on[0][1] + ny * 2))
+    # she leans out of the clouds: nothing of her below them
+    s.append('<clipPath id="above-clouds"><rect x="0" y="0" width="182" height="128"/></clipPath>')
+    s.append(f'<g clip-path="url(#above-clouds)">{angel.svg}</g>')
+    s.append(horn)
+    s.append(cloud(MID, 120, 170, 30, WHITE))
+    s.append(cloud(MID - 20, 136, 100, 20, GREY))
+    # the dead rise from their open coffins, arms raised: a man, a woman and a child
+    people = ((40, 226, 60, 'man', BROWN, 'short', 1, 'three'), (138, 226, 58, 'woman', YELLOW, 'long', -1, 'three'),
+              (MID, 246, 40, 'child', YELLOW, 'curly', 1, 'front'))
+    for k, (x, base, h, build, hair, style, d, face) in enumerate(people):
+        w = 44 if build != 'child' else 40
+        s.append(coffin(x, base, w, 16 if build != 'child' else 14))
+        fig = kit.figure(x, base + 44 if build != 'child' else base + 30, h * 1.55 if build != 'child' else h * 1.5,
+                         'stand', 'front', build=build, clothes='nude', hair=hair, hair_style=style, face=face,
+                         face_dir=d, gaze=(d * .4, -1), expression='smile' if build == 'child' else 'stare',
+                         hand1=('S', -.6, -2.4), hand2=('S', .6, -2.4), grip1='raised', grip2='raised')
+        s.append(f'<clipPath id="coffin{k}"><rect x="0" y="0" width="182" height="{_n(base + 12)}"/></clipPath>')
+        s.append(f'<g clip-path="url(#coffin{k})">{fig.svg}</g>')
+        s.append(coffin_front(x, base + 6, w, 14 if build != 'child' else 12))
     return "".join(s), LIGHT_BLUE
 
 
