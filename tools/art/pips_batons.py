@@ -152,19 +152,19 @@ def garland(xs, y, sag=30):
 def four():
     """Four staves hung with garlands make a canopy; beneath it two people raise bouquets, and
     a castle stands beyond."""
-    out = [land(200, 236), castle(CX, 204, 34, GREY, RED)]
+    out = [land(200, 236), castle(147, 206, 24, GREY, RED)]
     # the couple, arms raised with their flowers, faces bright
-    man = kit.figure(70, 246, 104, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
-                     expression='smile', hand1=('S', -.9, -2.6), hand2=('S', .9, -2.6), grip1='grip', grip2='grip')
-    woman = kit.figure(112, 246, 98, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
-                       hair=YELLOW, expression='smile', hand1=('S', -.9, -2.6), hand2=('S', .9, -2.6),
+    man = kit.figure(78, 248, 120, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
+                     expression='smile', hand1=('S', -.5, -2.6), hand2=('S', .4, -2.7), grip1='grip', grip2='grip')
+    woman = kit.figure(104, 248, 112, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
+                       hair=YELLOW, expression='smile', hand1=('S', -.4, -2.7), hand2=('S', .5, -2.6),
                        grip1='grip', grip2='grip')
     out += [str(man), str(woman)]
     for fig in (man, woman):
         for k in ('hand1', 'hand2'):
             x, y = fig.j[k]
             out.append(bouquet(x, y - 4))
-    xs = [24, 62, 120, 158]
+    xs = [20, 50, 132, 162]
     for i, x in enumerate(xs):
         out.append(staff(x, 258, x + (-2, 1, -1, 2)[i], 52, 6.5))
     out.append(garland(xs, 60, 30))
