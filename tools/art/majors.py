@@ -1259,7 +1259,7 @@ def card_world():
 @trump(22)
 def card_fool():
     s = []
-    s.append(sun(150, 32, 12, 16, WHITE, WHITE, False, 8))
+    s.append(sun(156, 28, 12, 16, WHITE, WHITE, False, 8))
     s.append(mountains([(40, 120, 36), (96, 104, 44), (150, 124, 40)], 176, LIGHT_CYAN, WHITE))
     s.append(ground(170, LIGHT_GREEN))
     s.append(hills(176, GREEN, 3, 1))
@@ -1270,46 +1270,39 @@ def card_fool():
                   None, DARK_GREY, 1.2))
     # the dog leaping at his heels
     s.append(little_dog(140, 206, 1.0, -1, WHITE))
-    # the traveller striding to the edge, bundle over his shoulder
-    cx = 94
-    s.append(limb([(cx + 4, 92), (cx + 46, 46)], 2.6, BROWN))
-    s.append(path(f"M{cx + 38},{46} Q{cx + 32},{64} {cx + 46},{66} Q{cx + 60},{62} {cx + 54},{42} "
-                  f"Q{cx + 46},{48} {cx + 38},{46} Z", RED))
-    s.append(path(f"M{cx + 42},{48} L{cx + 48},{52} L{cx + 51},{45}", None, BLACK, 1))
-    # legs: the back one pushing off the rock, the front one stepping into the air
-    s.append(limb([(cx + 4, 138), (cx + 12, 168), (cx + 18, 196)], 7.5, WHITE))
-    s.append(limb([(cx + 15, 182), (cx + 18, 196)], 7.5, YELLOW))
-    s.append(ellipse(cx + 15, 198, 7, 3.2, YELLOW))
-    s.append(limb([(cx - 4, 138), (cx - 20, 162), (cx - 34, 176)], 7.5, WHITE))
-    s.append(limb([(cx - 26, 170), (cx - 34, 176)], 7.5, YELLOW))
-    s.append(ellipse(cx - 39, 179, 7, 3.2, YELLOW, BLACK, SW, 30))
-    # tunic with its roundels, belt and red-lined hem
-    s.append(path(f"M{cx - 11},{80} L{cx + 11},{80} L{cx + 10},{114} L{cx + 22},{144} "
-                  f"Q{cx + 14},{140} {cx + 8},{146} Q{cx + 2},{141} {cx - 4},{147} Q{cx - 10},{141} {cx - 16},{146} "
-                  f"Q{cx - 20},{141} {cx - 26},{144} L{cx - 10},{114} Z", GREEN))
-    s.append(path(f"M{cx - 26},{144} Q{cx - 20},{141} {cx - 16},{146} Q{cx - 10},{141} {cx - 4},{147} "
-                  f"Q{cx + 2},{141} {cx + 8},{146} Q{cx + 14},{140} {cx + 22},{144} L{cx + 21},{148} "
-                  f"Q{cx + 14},{144} {cx + 8},{150} Q{cx + 2},{145} {cx - 4},{151} Q{cx - 10},{145} {cx - 16},{150} "
-                  f"Q{cx - 20},{145} {cx - 25},{148} Z", RED, BLACK, .8))
-    for x, y in ((cx - 4, 92), (cx + 5, 102), (cx - 12, 128), (cx + 12, 132), (cx, 126)):
-        s.append(circle(x, y, 3.2, GOLD, BLACK, .8))
-        s.append(circle(x, y, 1.1, RED, None))
-    s.append(rect(cx - 12, 112, 24, 4, YELLOW, BLACK, 1))
-    s.append(path(f"M{cx - 6},{80} L{cx},{88} L{cx + 6},{80} Z", WHITE, BLACK, 1))
-    # arms: one hand on the staff, the other lifting a white rose
-    s.append(arm([(cx + 8, 84), (cx + 14, 98), (cx + 10, 88)], WHITE, 5.5, SKIN, 2.8))
-    s.append(arm([(cx - 8, 84), (cx - 20, 100), (cx - 32, 94)], WHITE, 5.5, SKIN, 2.8))
-    s.append(line(cx - 33, 92, cx - 34, 84, GREEN, 1.6))
-    s.append(leaf(cx - 34, 88, 6, 200, GREEN))
-    s.append(flower(cx - 34, 81, 8, WHITE, YELLOW))
-    # head turned up to the sky, laurel cap with a red feather
-    s.append(rect(cx - 3, 72, 6, 9, SKIN))
-    s.append(group(head_side(cx - 1, 66, 9.5, -1, BROWN), f"rotate(22 {cx - 1} 66)"))
-    s.append(path(f"M{cx - 11},{59} Q{cx - 2},{46} {cx + 9},{56} L{cx + 8},{61} Q{cx - 2},{56} {cx - 11},{60} Z", GREEN))
-    for k in range(4):
-        s.append(leaf(cx - 8 + k * 5, 56 - (k in (1, 2)) * 2, 5, -110 + k * 15, LIGHT_GREEN))
-    s.append(line(cx - 9, 72, cx - 6, 72.5, BROWN, 1))
-    s.append(path(f"M{cx + 4},{56} Q{cx + 14},{38} {cx + 28},{38} Q{cx + 18},{44} {cx + 8},{58} Z", RED))
+    # the traveller striding to the edge, face to the sky, bundle on his staff, a white rose in hand
+    def roundels(j):
+        c, h = j['chest'], j['h']
+        return "".join(circle(c[0] + u * h, c[1] + v * h, 2.8, GOLD, BLACK, .8) + circle(c[0] + u * h, c[1] + v * h, 1, RED, None)
+                       for u, v in ((-.2, -.3), (.3, .5), (-.3, 1.6), (.25, 2.4)))
+
+    def cap(hc, r, d):
+        return (path(kit.smooth([(hc[0] - r * 1.05, hc[1] - r * .3), (hc[0] - r * .8, hc[1] - r * 1.2),
+                                 (hc[0] + r * .5, hc[1] - r * 1.3), (hc[0] + r * 1.1, hc[1] - r * .5),
+                                 (hc[0], hc[1] - r * .6)]), GREEN, BLACK, 1)
+                + "".join(leaf(hc[0] - r * .8 + k * r * .5, hc[1] - r * 1.05 - (k in (1, 2)) * 1.5, 4.5, -110 + k * 18,
+                               LIGHT_GREEN) for k in range(4))
+                + path(f"M{_n(hc[0] + r * .4)},{_n(hc[1] - r * 1.1)} Q{_n(hc[0] + r * 1.6)},{_n(hc[1] - r * 2.6)} "
+                       f"{_n(hc[0] + r * 2.8)},{_n(hc[1] - r * 2.4)} Q{_n(hc[0] + r * 1.8)},{_n(hc[1] - r * 1.9)} "
+                       f"{_n(hc[0] + r * .9)},{_n(hc[1] - r * .8)} Z", RED, BLACK, .9))
+
+    def staff(x, y, a):
+        tip = (x + 28, y - 50)
+        return (limb([(x - 10, y + 10), tip], 2.6, BROWN)
+                + path(f"M{_n(tip[0] - 8)},{_n(tip[1])} Q{_n(tip[0] - 14)},{_n(tip[1] + 18)} {_n(tip[0])},{_n(tip[1] + 20)} "
+                       f"Q{_n(tip[0] + 14)},{_n(tip[1] + 16)} {_n(tip[0] + 8)},{_n(tip[1] - 4)} "
+                       f"Q{_n(tip[0])},{_n(tip[1] + 2)} {_n(tip[0] - 8)},{_n(tip[1])} Z", RED)
+                + path(f"M{_n(tip[0] - 4)},{_n(tip[1] + 2)} L{_n(tip[0] + 2)},{_n(tip[1] + 6)} L{_n(tip[0] + 5)},{_n(tip[1] - 1)}",
+                       None, BLACK, 1))
+
+    def white_rose(x, y, a):
+        return line(x, y + 2, x - 1, y - 8, GREEN, 1.6) + leaf(x - 1, y - 4, 6, 200, GREEN) + flower(x - 1, y - 12, 7.5, WHITE, YELLOW)
+    fool = kit.figure(96, 198, 150, 'walk', 'side', -1, build='man', clothes='tunic', color=GREEN, trim=RED,
+                      legs=WHITE, shoes=YELLOW, belt=YELLOW, hair=BROWN, face='three', face_dir=-1, gaze=(-.6, -1),
+                      expression='smile', head_tilt=18, hat=cap, marks=roundels,
+                      hand1=('S', -.4, .5), grip1='grip', held1=staff,
+                      hand2=('S', 1.9, -.3), grip2='grip', held2=white_rose)
+    s.append(fool.svg)
     return "".join(s), YELLOW
 
 
