@@ -488,7 +488,7 @@ def _target(spec, shoulder, h, d, default):
 
 
 def figure(x, ground, height, pose='stand', view='front', facing=1, build='man', clothes='tunic',
-           color=RED, trim=None, sleeves=None, legs=None, shoes=BROWN, belt=None,
+           color=RED, trim=None, sleeves=None, legs=None, shoes=None, belt=None,
            hair=BROWN, hair_style=None, beard=None, face=None, face_dir=None,
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
@@ -507,6 +507,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     sleeves = sleeves or (skin if clothes in ('nude', 'loin') or bare_arms else color)
     if legs is None:
         legs = skin if clothes in ('nude', 'loin') else shade(color) if clothes == 'tunic' else color
+    if shoes is None:           # bare feet for the bare, shoes for the clothed
+        shoes = None if clothes in ('nude', 'loin') else BROWN
     trim_given = trim is not None
     trim = trim or shade(color)
     limb_k = 1.0 if not is_child else .92
@@ -672,6 +674,15 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
                 for u in (-.38, .38):
                     c = T(u, -torso_len + .95)
                     body.append(stroke_path(f"M{_n(c[0] - .28 * h)},{_n(c[1])} q{_n(.28 * h)},{_n(.3 * h)} {_n(.56 * h)},0", shade(skin), .8))
+        if not female and not side and not is_child:
+            # the chest and the navel, so that a bare man is a body and not a board
+            c1, c2 = T(-.42, -torso_len + .95), T(.42, -torso_len + .95)
+            body.append(stroke_path(f"M{_n(c1[0] - .3 * h)},{_n(c1[1] - .1 * h)} q{_n(.3 * h)},{_n(.25 * h)} {_n(.62 * h)},{_n(.02 * h)}",
+                                    shade(skin), .8))
+            body.append(stroke_path(f"M{_n(c2[0] - .32 * h)},{_n(c2[1] - .08 * h)} q{_n(.32 * h)},{_n(.23 * h)} {_n(.62 * h)},{_n(-.1 * h)}",
+                                    shade(skin), .8))
+            nv = T(0, -.75)
+            body.append(circle(nv[0], nv[1], .7, shade(skin), None))
         if clothes == 'loin':
             body.append(path(smooth([T(-hip_w * 1.0, -.25), T(hip_w * 1.0, -.25), T(hip_w * .7, .55), T(0, .8),
                                      T(-hip_w * .7, .55)]), WHITE if color == skin else color, BLACK, 1))

@@ -129,20 +129,22 @@ def card_magician():
         x = L + 6 + i * 19
         s.append(leaf(x - 4, T + 8, 7, 150, GREEN))
         s.append(flower(x, T + 6, 7, RED, YELLOW))
-    s.append(lemniscate(MID, 30, 5.5, BLACK, 2.0))
-    # figure
-    hx, hy = MID, 50
-    s.append(robe(hx, 62, 200, 12, 26, RED))
-    s.append(poly([(hx - 5, 60), (hx + 5, 60), (hx + 10, 200), (hx - 10, 200)], WHITE))
-    s.append(rect(hx - 11, 95, 22, 4, LIGHT_BLUE, BLACK, 1))
-    s.append(head(hx, hy, 8, BLACK, "short"))
-    s.append(line(hx - 7, hy - 4.5, hx + 7, hy - 4.5, WHITE, 1.6))
-    # right arm raised with the white wand, left arm pointing down to the earth
-    s.append(arm([(hx - 10, 64), (hx - 22, 52), (hx - 26, 36)], WHITE, 5))
-    s.append(limb([(hx - 26, 46), (hx - 26, 17)], 2.6, WHITE))
-    s.append(circle(hx - 26, 17, 2, WHITE, BLACK, 1))
-    s.append(arm([(hx + 10, 64), (hx + 20, 86), (hx + 25, 108)], RED, 5))
-    s.append(line(hx + 25, 110, hx + 25, 116, BLACK, 1.2))
+    # the young figure: one hand lifts the white wand to the sky, the other points to the ground
+    def band(hc, r, d):
+        return line(hc[0] - r * .8, hc[1] - r * .52, hc[0] + r * .8, hc[1] - r * .52, WHITE, 2)
+
+    def undertunic(j):
+        t = j['T']
+        return (poly([t(-.32, -2.3), t(.32, -2.3), t(.55, .5), t(-.55, .5)], WHITE, BLACK, 1)
+                + poly([t(-.8, -.95), t(.8, -.95), t(.8, -.7), t(-.8, -.7)], LIGHT_BLUE, BLACK, .9))
+
+    def wand(x, y, a):
+        return limb([(x, y + 8), (x, y - 26)], 2.6, WHITE) + circle(x, y - 27, 2, WHITE, BLACK, 1)
+    mage = kit.figure(MID, 236, 164, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
+                      hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
+                      hand1=('S', -.4, -2.5), grip1='grip', held1=wand, hand2=('S', 1.3, 1.9), grip2='point')
+    s.append(mage.svg)
+    s.append(lemniscate(mage.j['head'][0], mage.j['head'][1] - 24, 5.5, BLACK, 2.0))
     # the table and the four emblems
     s.append(poly([(L - 2, 164), (R + 2, 164), (R + 2, 172), (L - 2, 172)], GOLD))
     s.append(rect(L - 2, 172, SCENE_W + 4, 38, BROWN))
@@ -443,23 +445,21 @@ def card_lovers():
     s.append(flame_tree(28, 222, 100))
     s.append(apple_tree(156, 222, 92))
     s.append(snake([(150, 218), (166, 206), (154, 194), (144, 182), (160, 170), (168, 160), (162, 150)]))
-    # the angel in the cloud
-    s.append(wing(82, 64, 56, 30, RED, -1, GOLD))
-    s.append(wing(100, 64, 56, 30, RED, 1, GOLD))
-    s.append(robe(MID, 66, 116, 10, 22, CYAN))
-    s.append(arm([(MID - 9, 70), (MID - 22, 78), (MID - 34, 76)], CYAN, 5))
-    s.append(arm([(MID + 9, 70), (MID + 22, 78), (MID + 34, 76)], CYAN, 5))
-    s.append(head(MID, 54, 7, RED, "curly"))
-    s.append(cloud(MID, 110, 96, 22, WHITE))
-    # the man and the woman
-    s.append(bare_body(48, 164, 242, False))
-    s.append(arm([(56, 166), (64, 184), (72, 196)], SKIN, 4.2))
-    s.append(arm([(40, 166), (34, 188), (34, 206)], SKIN, 4.2))
-    s.append(head(48, 152, 7, BROWN, "short", look=1))
-    s.append(bare_body(134, 164, 242, True))
-    s.append(arm([(126, 166), (118, 156), (112, 140)], SKIN, 4.2))
-    s.append(arm([(142, 166), (148, 188), (148, 206)], SKIN, 4.2))
-    s.append(head(134, 152, 7, YELLOW, "long", look=-1))
+    # the angel in the cloud, arms spread over them
+    s.append(wing(82, 68, 56, 30, RED, -1, GOLD))
+    s.append(wing(100, 68, 56, 30, RED, 1, GOLD))
+    angel = kit.figure(MID, 190, 128, 'stand', 'front', build='woman', clothes='robe', color=CYAN, hair=RED,
+                       hair_style='curly', face='front', gaze=(0, 1), expression='calm',
+                       hand1=('S', -2.4, .6), hand2=('S', 2.4, .6), grip1='open', grip2='open')
+    s.append('<clipPath id="lovers-cloud"><rect x="0" y="0" width="182" height="112"/></clipPath>')
+    s.append(f'<g clip-path="url(#lovers-cloud)">{angel.svg}</g>')
+    s.append(cloud(MID, 112, 96, 22, WHITE))
+    # the man looks to the woman; she looks up to the angel
+    man = kit.figure(48, 244, 112, 'stand', 'front', clothes='nude', hair=BROWN, face='three', face_dir=1,
+                     gaze=(1, 0), hand2=('S', .9, 2.2), grip2='open')
+    woman = kit.figure(132, 244, 106, 'stand', 'front', build='woman', clothes='nude', hair=YELLOW,
+                       face='three', face_dir=-1, gaze=(-.6, -1), hand1=('S', -1.2, -2.1), grip1='raised')
+    s.append(man.svg + woman.svg)
     return "".join(s), LIGHT_BLUE
 
 
@@ -1058,24 +1058,19 @@ def card_star():
     s.append(hills(184, LIGHT_GREEN, 3, 3, 80, R + 2, 200))
     for x in (112, 132, 152):
         s.append(flower(x, 248, 5, WHITE, YELLOW))
-    # the kneeling woman, seen from the side: one knee on the bank, one foot in the pool
-    cx = 104
-    s.append(path(f"M{cx + 2},{110} Q{cx + 20},{120} {cx + 16},{166} L{cx + 6},{164} Q{cx + 8},{130} {cx - 2},{118} Z",
-                  YELLOW))
-    s.append(arm([(cx + 6, 136), (cx + 20, 156), (cx + 30, 172)], SKIN, 4.5))
-    s.append(limb([(cx + 4, 176), (cx + 6, 212), (cx + 30, 214)], 7.5, SKIN))
-    s.append(ellipse(cx + 33, 214, 5, 2.5, SKIN))
-    s.append(limb([(cx - 2, 178), (cx - 24, 182), (cx - 26, 220)], 7.5, SKIN))
-    s.append(ellipse(cx - 30, 222, 5, 2.5, SKIN))
-    s.append(path(f"M{cx - 8},{132} L{cx + 6},{132} Q{cx + 10},{150} {cx + 10},{180} L{cx - 6},{182} "
-                  f"Q{cx - 10},{160} {cx - 6},{148} Q{cx - 11},{142} {cx - 8},{132} Z", SKIN))
-    s.append(head_side(cx - 1, 120, 8, -1, YELLOW))
-    s.append(arm([(cx - 4, 136), (cx - 22, 150), (cx - 36, 162)], SKIN, 4.5))
-    s.append(stroke_path(f"M{cx - 46},{168} Q{cx - 52},{184} {cx - 52},{210}", LIGHT_CYAN, 2.6))
-    s.append(jug(cx - 42, 164, 1.0, GOLD, -120))
-    for dx in (-4, 0, 4):
-        s.append(stroke_path(f"M{cx + 40},{182} Q{cx + 42 + dx},{194} {cx + 42 + dx * 2},{212}", LIGHT_CYAN, 2))
-    s.append(jug(cx + 36, 178, 1.0, GOLD, 120))
+    # the kneeling woman, seen from the side: one knee on the bank, one foot in the pool, pouring
+    # from one jug into the pool and from the other onto the earth
+    def jug_pour(tilt, stream):
+        def held(x, y, a):
+            return (jug(x, y - 2, 1.1, GOLD, tilt)
+                    + "".join(stroke_path(f"M{_n(x + stream[0])},{_n(y + stream[1])} q{_n(dx)},8 {_n(dx * 1.5)},{_n(stream[2])}",
+                                          LIGHT_CYAN, 2) for dx in (-3, 0, 3)))
+        return held
+    star_woman = kit.figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', hair=YELLOW,
+                            face='profile', gaze=(1, .6), head_tilt=-8,
+                            foot2=(64, 222), hand2=('S', 1.9, 1.5), grip2='grip', held2=jug_pour(-120, (-8, 4, 30)),
+                            hand1=('S', -1.5, 1.1), grip1='grip', held1=jug_pour(120, (8, 4, 22)))
+    s.append(star_woman.svg)
     return "".join(s), BLUE
 
 
