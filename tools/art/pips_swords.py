@@ -483,26 +483,18 @@ def ten():
     s.append(stony_ground(180))
     s.append(ellipse(98, 250, 84, 8, DARK_GREY, None))
     # the fallen man lies face down along the shore, head to the left, one arm flung out
-    s.append(limb([(120, 236), (146, 238), (168, 238)], 9, DARK_GREY))
-    s.append(limb([(120, 242), (146, 248), (168, 250)], 9, BROWN))
-    for fx, fy in ((172, 234), (172, 246)):
-        s.append(ellipse(fx, fy, 2.8, 5.5, BLACK, BLACK, 1, -12))
-    s.append(arm([(40, 230), (26, 242), (12, 244)], RED, 6, 3))
-    # the body under its red cloak, belted at the waist, the cloak falling to the ground
-    s.append(path("M34,244 Q32,224 48,220 Q86,214 124,222 Q130,232 126,246 Q80,252 34,244 Z", RED))
-    s.append(path("M104,220 Q108,234 104,248", None, BLACK, 1))
-    s.append(line(104, 220, 104, 248, BLACK, 2))
-    s.append(path("M40,246 Q80,254 126,248", None, BLACK, 1))
-    s.append(arm([(60, 238), (70, 248), (84, 252)], RED, 5.5, 2.8))
-    # the head seen from behind and above, cheek to the ground: hair, an ear, the jaw
-    s.append(ellipse(28, 236, 10, 9, skin()))
-    s.append(path("M20,244 Q12,228 26,224 Q40,222 40,236 Q34,232 32,240 Q26,238 20,244 Z", BLACK))
-    s.append(ellipse(32, 237, 2, 3, skin(), BLACK, 0.8))
+    # past his head, the other crooked at his side: a kit figure laid on the ground
+    man = kit.figure(168, 238, 146, 'stand', 'side', -1, color=RED, legs=DARK_GREY, hair=BLACK, shoes=BLACK,
+                     face='profile', expression='closed', turn=-90,
+                     hand1=('S', 1.7, -1.3), grip1='open', hand2=('S', -.9, 1.4), grip2='open',
+                     foot1=('S', .3, 6.1), foot2=('S', -.5, 6.0))
+    s.append(str(man))
     # the ten swords along his back, from the shoulders to the hips, guards staggered in
     # two heights so each one counts
+    x0, x1 = man.j['sh1'][0] + 2, man.j['kn1'][0] - 10
+    back = min(man.j['sh1'][1], man.j['sh2'][1], man.j['hip'][1]) - 4
     for i in range(10):
-        x = 44 + i * 8.6
-        back = 222 - 5 * math.sin(math.pi * (i + 0.5) / 10)
+        x = x0 + (x1 - x0) * i / 9
         s.append(sword_by_point(x, back + 6 + (0 if i % 2 else -10), 0.55, 180 + (i - 4.5) * 1.2))
     return "".join(s), BLACK
 
