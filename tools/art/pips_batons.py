@@ -263,8 +263,9 @@ def seven():
     out.append(str(man))
     out.append(odd_shoe(man, 1, WHITE, -1))
     # the six thrusting up at him from below the rise
-    for x0, x1, y1 in ((12, 82, 92), (28, 96, 128), (44, 98, 170), (4, 62, 120), (60, 90, 200),
-                       (20, 70, 160)):
+    # ... their ends reaching up at him, one knocking on his staff
+    for x0, x1, y1 in ((4, 94, 70), (20, 102, 96), (36, 108, 124), (52, 110, 152), (68, 108, 180),
+                       (84, 104, 206)):
         out.append(staff(x0, Y1 + 6, x1, y1, 6))
     return ''.join(out)
 
