@@ -35,6 +35,7 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             lean      degrees the torso leans towards facing; head_tilt degrees the head
                       tips back (positive: face up) or forward (negative), chin as the pivot
             turn      degrees the whole figure is turned about (x, ground) (90: lying down)
+            arms_behind  (face on) the arms pass behind the body, hands hidden at the back
             hat       SVG drawn over the head, or a callable hat(centre, r, face_dir) -> SVG
                       (helmets, crowns, caps placed on the head wherever the pose puts it)
             marks     SVG drawn over the clothes (embroidery), or a callable marks(j) -> SVG
@@ -492,7 +493,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
            hair=BROWN, hair_style=None, beard=None, face=None, face_dir=None,
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
-           seat=None, hat='', marks='', skin=SKIN, bare_arms=False):
+           seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False):
     """One person; see the module notes."""
     tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
     female = build in ('woman', 'girl')
@@ -775,7 +776,10 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             back = ""
             front_parts = svg
     else:
-        svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a1 + a2
+        if arms_behind:     # hands clasped at the back: the arms go behind the body
+            svg = a1 + a2 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg
+        else:
+            svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a1 + a2
         back, front_parts = "", svg
     if side and clothes in ('gown', 'robe') and pose != 'ride':
         svg = a1 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a2

@@ -785,30 +785,24 @@ def card_hanged():
                     (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80)):
         s.append(leaf(x, y, 9, a, LIGHT_GREEN))
     cx = MID
-    # arms folded behind the back: only the elbows show beside the body
-    s.append(limb([(cx - 11, 158), (cx - 17, 142), (cx - 4, 132)], 5, BLUE))
-    s.append(limb([(cx + 11, 158), (cx + 17, 142), (cx + 4, 132)], 5, BLUE))
-    # legs: one straight from the bound foot, the other bent behind the knee to form a four
-    s.append(limb([(cx + 2, 108), (cx + 20, 86), (cx + 3, 70)], 7, RED))
-    s.append(limb([(cx, 108), (cx, 50)], 7, RED))
-    s.append(rect(cx - 4.5, 44, 9, 6, BROWN))
-    s.append(rect(cx, 66, 6, 7, BROWN))
-    # the rope: knotted round the beam, down to the ankle and wound about it
-    s.append(band_path(f"M{cx - 6},{24} Q{cx - 2},{30} {cx},{36} L{cx},{48}", 2.6, YELLOW))
-    s.append(band_path(f"M{cx - 6},{36} Q{cx},{30} {cx + 6},{36}", 2.6, YELLOW))
-    for y in (44, 48):
-        s.append(band_path(f"M{cx - 6},{y} L{cx + 6},{y + 1.5}", 2.2, YELLOW))
-    s.append(path(f"M{cx - 14},{104} L{cx + 14},{104} L{cx + 13},{164} Q{cx},{168} {cx - 13},{164} Z", BLUE))
-    s.append(rect(cx - 14, 106, 28, 4, YELLOW, BLACK, 1))
-    # a ring of light round his head, open so that the face shows within it
+    # he hangs head down from the beam by one foot; the other leg crosses behind the knee to make
+    # a four; his hands are hidden behind his back; a ring of light round his calm face
+    hanged = kit.figure(cx, 44, 150, 'stand', 'front', clothes='tunic', color=BLUE, legs=RED, shoes=BROWN,
+                        belt=YELLOW, hair=BROWN, expression='calm', gaze=(0, 0), turn=180, arms_behind=True,
+                        foot1=(cx + 1, 44), foot2=(cx - 24, 10),
+                        hand1=('S', .5, 1.6), hand2=('S', -.5, 1.6))
+    hc = hanged.j['head']
     for i in range(16):
         a = 2 * math.pi * i / 16
-        s.append(line(cx + 15 * math.cos(a), 180 + 15 * math.sin(a), cx + 21 * math.cos(a),
-                      180 + 21 * math.sin(a), YELLOW, 1.8))
-    s.append(circle(cx, 180, 14, None, BLACK, 3.6))
-    s.append(circle(cx, 180, 14, None, YELLOW, 2))
-    s.append(rect(cx - 3, 166, 6, 6, SKIN, BLACK, 1))
-    s.append(group(head(cx, 180, 8, BROWN, "short"), f"rotate(180 {cx} 180)"))
+        s.append(line(hc[0] + 17 * math.cos(a), hc[1] + 17 * math.sin(a), hc[0] + 23 * math.cos(a),
+                      hc[1] + 23 * math.sin(a), YELLOW, 1.8))
+    s.append(circle(hc[0], hc[1], 15, YELLOW, BLACK, 1.2))
+    s.append(hanged.svg)
+    # the rope: knotted round the beam, down to the ankle and wound about it
+    s.append(band_path(f"M{cx - 6},{24} Q{cx - 2},{30} {cx},{36} L{cx},{46}", 2.6, YELLOW))
+    s.append(band_path(f"M{cx - 6},{36} Q{cx},{30} {cx + 6},{36}", 2.6, YELLOW))
+    for y in (44, 48):
+        s.append(band_path(f"M{cx - 5},{y} L{cx + 5},{y + 1.5}", 2.2, YELLOW))
     return "".join(s), GREY
 
 
@@ -901,23 +895,35 @@ def card_temperance():
     s.append(line(L + 70, 214, L + 70, B, BLACK, 1))
     for x in (26, 38):
         s.append(iris(x, 206))
-    hx, hy = 88, 62
-    s.append(wing(hx - 8, 84, 62, 44, RED, -1, GOLD))
-    s.append(wing(hx + 8, 84, 62, 44, RED, 1, GOLD))
-    s.append(robe(hx, 76, 236, 13, 30, WHITE))
-    s.append(rect(hx - 6, 88, 12, 12, WHITE, BLACK, 1))
-    s.append(poly([(hx - 4, 98), (hx, 90), (hx + 4, 98)], YELLOW, BLACK, .8))
-    s.append(ellipse(hx - 14, 238, 5, 2.5, SKIN))
-    s.append(ellipse(hx + 14, 238, 5, 2.5, SKIN))
-    s.append(head(hx, hy, 8, YELLOW, "long"))
-    s.append(circle(hx, hy - 6, 2.4, YELLOW, BLACK, .8))
-    # pouring from one cup into the other
-    s.append(arm([(hx - 11, 80), (hx - 22, 104), (hx - 26, 116)], WHITE, 5))
-    s.append(arm([(hx + 11, 80), (hx + 20, 118), (hx + 22, 146)], WHITE, 5))
-    s.append(stroke_path(f"M{hx - 20},{112} Q{hx + 4},{116} {hx + 22},{138}", BLACK, 4.4))
-    s.append(stroke_path(f"M{hx - 20},{112} Q{hx + 4},{116} {hx + 22},{138}", LIGHT_CYAN, 2.4))
-    s.append(group(cup(0, 0, 16, GOLD, None), f"translate({hx - 26} {124}) rotate(40)"))
-    s.append(cup(hx + 22, 154, 16, GOLD, None))
+    # the angel: one foot on the dry land, one in the pool, pouring water from cup to cup
+    hx = 88
+    s.append(wing(hx - 8, 86, 62, 44, RED, -1, GOLD))
+    s.append(wing(hx + 8, 86, 62, 44, RED, 1, GOLD))
+
+    def sign(j):
+        c = j['chest']
+        return (rect(c[0] - 6, c[1] - 6, 12, 12, WHITE, BLACK, 1)
+                + poly([(c[0] - 4, c[1] + 4), (c[0], c[1] - 4), (c[0] + 4, c[1] + 4)], YELLOW, BLACK, .8))
+
+    def sun_dot(hc, r, d):
+        return circle(hc[0], hc[1] - r * 1.25, 2.4, YELLOW, BLACK, .8)
+
+    def upper_cup(x, y, a):
+        return group(cup(0, 0, 16, GOLD, None), f"translate({_n(x + 2)} {_n(y - 4)}) rotate(50)")
+
+    def lower_cup(x, y, a):
+        return cup(x + 1, y + 8, 16, GOLD, None)
+    angel = kit.figure(hx, 244, 180, 'stand', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+                       hair=YELLOW, face='three', face_dir=1, gaze=(.6, 1), expression='calm', marks=sign, hat=sun_dot,
+                       foot1=(hx - 20, 250), foot2=(hx + 12, 236),
+                       hand1=('S', -.2, 1.3), grip1='grip', held1=upper_cup, hand2=('S', .6, 2.5), grip2='grip',
+                       held2=lower_cup)
+    s.append(angel.svg)
+    w1, w2 = angel.j['hand1'], angel.j['hand2']
+    s.append(stroke_path(f"M{_n(w1[0] + 8)},{_n(w1[1] - 6)} Q{_n(w2[0] + 4)},{_n(w1[1] - 4)} {_n(w2[0] + 2)},{_n(w2[1] - 8)}", BLACK, 4.4))
+    s.append(stroke_path(f"M{_n(w1[0] + 8)},{_n(w1[1] - 6)} Q{_n(w2[0] + 4)},{_n(w1[1] - 4)} {_n(w2[0] + 2)},{_n(w2[1] - 8)}", LIGHT_CYAN, 2.4))
+    # the foot in the pool: ripples round the ankle
+    s.append(stroke_path(f"M{_n(hx - 30)},{_n(250)} q5,-3 10,0 q5,-3 10,0", LIGHT_CYAN, 1.2))
     return "".join(s), LIGHT_BLUE
 
 
@@ -933,15 +939,20 @@ def horns(cx, cy, r, fill=WHITE):
 
 
 def chained(cx, top, female):
+    """A naked man or woman standing chained, small horns on the head, a tail behind, a collar."""
     f = 1 if female else -1                  # the tail curls away from the pedestal
-    out = [band_path(f"M{cx + f * 3},{top + 46} Q{cx + f * 26},{top + 58} {cx + f * 22},{top + 30}", 2.6, SKIN),
-           poly([(cx + f * 22, top + 22), (cx + f * 18, top + 31), (cx + f * 26, top + 31)], RED, BLACK, .8),
-           bare_body(cx, top + 12, 246, female, SKIN, 5)]
-    out.append(arm([(cx - 9, top + 15), (cx - 12, top + 34), (cx - 8, top + 50)], SKIN, 4))
-    out.append(arm([(cx + 9, top + 15), (cx + 12, top + 34), (cx + 8, top + 50)], SKIN, 4))
-    out.append(head(cx, top, 7, BROWN if not female else YELLOW, "long" if female else "short"))
-    out.append(horns(cx, top, 4, WHITE))
-    out.append(rect(cx - 6, top + 8, 12, 3, GREY, BLACK, .8))
+    out = [band_path(f"M{cx + f * 3},{top + 56} Q{cx + f * 26},{top + 66} {cx + f * 22},{top + 38}", 2.6, SKIN),
+           poly([(cx + f * 22, top + 30), (cx + f * 18, top + 39), (cx + f * 26, top + 39)], RED, BLACK, .8)]
+
+    def horned(hc, r, d):
+        return horns(hc[0], hc[1] - r * .2, r * .55, WHITE)
+    fig = kit.figure(cx, 246, 84, 'stand', 'front', build='woman' if female else 'man', clothes='nude',
+                     hair=YELLOW if female else BROWN, face='three', face_dir=-f, gaze=(-f * .6, .3),
+                     expression='sad', hat=horned, hand1=('S', -.3 if f > 0 else .1, 2.3),
+                     hand2=('S', .3 if f < 0 else -.1, 2.3))
+    out.append(fig.svg)
+    n = fig.j['neck']
+    out.append(rect(n[0] - 5, n[1] - 1, 10, 3, GREY, BLACK, .8))
     return "".join(out)
 
 
@@ -1121,22 +1132,23 @@ def card_sun():
     s.append(brick_wall(L - 1, 150, SCENE_W + 2, 42, GREY, DARK_GREY, 7, 14))
     s.append(ground(192, GREEN))
     s.append(hills(200, LIGHT_GREEN, 3, 5))
-    h, (sx, sy) = horse(80, 258, 1.25, 1, WHITE, GREY, GREY)
-    s.append(h)
-    # the child with the red banner
-    s.append(limb([(sx - 2, sy - 2), (sx + 6, sy + 10), (sx + 2, sy + 24)], 5, SKIN))
-    s.append(path(f"M{sx - 8},{sy} L{sx - 7},{sy - 24} L{sx + 7},{sy - 24} L{sx + 8},{sy} Z", SKIN))
-    s.append(arm([(sx - 6, sy - 22), (sx - 18, sy - 24), (sx - 28, sy - 34)], SKIN, 4))
-    s.append(arm([(sx + 6, sy - 22), (sx + 16, sy - 28), (sx + 24, sy - 40)], SKIN, 4))
-    s.append(head(sx, sy - 32, 7, YELLOW, "curly"))
-    for k in range(5):
-        s.append(circle(sx - 6 + k * 3, sy - 38 - abs(k - 2) * .6, 1.8, LIGHT_GREEN, BLACK, .6))
-    s.append(path(f"M{sx + 2},{sy - 40} Q{sx + 4},{sy - 54} {sx + 12},{sy - 56} Q{sx + 6},{sy - 48} {sx + 5},{sy - 39} Z", RED))
-    px, py = sx - 28, sy - 34
-    s.append(limb([(px + 4, py + 14), (px - 4, py - 50)], 2, BROWN))
-    s.append(path(f"M{px - 3},{py - 48} Q{px + 20},{py - 60} {px + 46},{py - 44} Q{px + 56},{py - 28} {px + 70},{py - 30} "
-                  f"Q{px + 50},{py - 12} {px + 36},{py - 22} Q{px + 18},{py - 32} {px - 1},{py - 24} Z", RED))
-    s.append(hand(px, py, 2.6))
+    # the naked child riding the white horse bareback, arms flung wide, the red banner in hand
+    def wreath(hc, r, d):
+        return ("".join(circle(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 1.9, LIGHT_GREEN,
+                               BLACK, .6) for k in range(5))
+                + path(f"M{_n(hc[0])},{_n(hc[1] - r)} Q{_n(hc[0] + r * .4)},{_n(hc[1] - r * 2.6)} {_n(hc[0] + r * 1.6)},{_n(hc[1] - r * 2.6)} "
+                       f"Q{_n(hc[0] + r * .8)},{_n(hc[1] - r * 1.8)} {_n(hc[0] + r * .5)},{_n(hc[1] - r * .9)} Z", RED, BLACK, .8))
+
+    def banner(x, y, a):
+        return (limb([(x + 4, y + 16), (x - 6, y - 52)], 2, BROWN)
+                + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
+                       f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
+                       f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
+    child = kit_ride(62, 1, build='child', clothes='nude', hair=YELLOW, hair_style='curly', face='front',
+                     expression='smile', hat=wreath, reins=False,
+                     hand1=('S', -1.3, -1.5), grip1='grip', held1=banner, hand2=('S', 1.6, -1.3), grip2='spread')
+    steed = kit_horse(84, 256, 'walk', 1, 1.1, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
+    s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
 
 
@@ -1234,18 +1246,20 @@ def card_world():
     for y in (cy - 86, cy + 86):
         s.append(path(f"M{cx - 8},{y - 6} L{cx + 8},{y + 6} L{cx + 8},{y - 6} L{cx - 8},{y + 6} Z", RED))
         s.append(circle(cx, y, 2.5, RED))
-    # the dancer
-    hx, hy = cx, 82
-    s.append(limb([(hx + 3, 168), (hx + 14, 186), (hx - 2, 196)], 6, SKIN))
-    s.append(limb([(hx - 3, 168), (hx - 5, 196), (hx - 3, 218)], 6, SKIN))
-    s.append(path(f"M{hx - 9},{96} L{hx + 9},{96} L{hx + 7},{124} L{hx + 10},{168} L{hx - 10},{168} L{hx - 7},{124} Z", SKIN))
-    s.append(path(f"M{hx + 8},{96} Q{hx + 26},{110} {hx + 14},{140} Q{hx - 4},{170} {hx - 14},{200} "
-                  f"Q{hx - 22},{214} {hx - 30},{206} Q{hx - 16},{196} {hx - 10},{170} Q{hx + 2},{140} {hx + 2},{118} Z", RED))
-    s.append(arm([(hx - 8, 100), (hx - 22, 118), (hx - 30, 132)], SKIN, 4.5))
-    s.append(arm([(hx + 8, 100), (hx + 22, 92), (hx + 30, 80)], SKIN, 4.5))
-    s.append(limb([(hx - 31, 122), (hx - 29, 142)], 2.4, WHITE))
-    s.append(limb([(hx + 30, 70), (hx + 30, 90)], 2.4, WHITE))
-    s.append(head(hx, hy, 8, BROWN, "long"))
+    # the dancer: one leg crossed behind the other, a wand in each hand, the sash wound round her
+    def sash(j):
+        t = j['T']
+        return (kit.taper([t(.75, -2.15), t(.1, -1.3), t(-.55, -.3), t(-.9, .4)], [5, 5, 5, 5], RED)
+                + kit.taper([t(-.9, .4), t(-1.5, 1.1), t(-2.2, 1.5), t(-2.6, 2.4)], [5, 4, 3.4, 2.4], RED))
+
+    def white_wand(x, y, a):
+        return limb([(x, y + 10), (x, y - 12)], 2.4, WHITE)
+    dancer = kit.figure(cx + 2, 216, 142, 'stand', 'front', build='woman', clothes='nude', hair=BROWN,
+                        face='three', face_dir=-1, gaze=(-.5, 0), expression='smile', marks=sash,
+                        foot1=(cx - 2, 212), foot2=(cx + 6, 192),
+                        hand1=('S', -1.2, 1.4), grip1='grip', held1=white_wand,
+                        hand2=('S', 1.2, -1.8), grip2='grip', held2=white_wand)
+    s.append(dancer.svg)
     return "".join(s), BLUE
 
 
