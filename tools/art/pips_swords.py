@@ -228,15 +228,15 @@ def four():
     s.append(rect(28, 206, 126, 32, GREY, DARK_GREY, 1.2))
     # the fourth sword carved along the side of the tomb
     s.append(sword_by_point(150, 222, 0.72, 90))
-    # the effigy: armour, joined hands, head on a pillow
+    # the effigy: a knight in armour lying on his back on the lid, head on a pillow, hands
+    # joined in prayer on his breast, carved in pale stone
     s.append(rect(22, 194, 138, 7, WHITE))
-    s.append(rect(30, 186, 14, 9, WHITE, BLACK, 1))
-    s.append(path("M44,194 Q46,182 60,182 L132,184 Q142,186 144,194 Z", LIGHT_CYAN))
-    s.append(path("M60,184 L60,194 M96,184 L96,194 M120,185 L120,194", None, BLACK, 1))
-    s.append(poly([(144, 194), (148, 180), (152, 180), (154, 194)], DARK_GREY))
-    s.append(poly([(88, 182), (86, 172), (92, 168), (96, 172), (94, 182)], skin(), BLACK, 1))
-    s.append(ellipse(36, 183, 7, 7, skin()))
-    s.append(path("M30,182 Q30,174 38,174 Q44,176 44,184 Z", DARK_GREY))
+    s.append(rect(26, 180, 18, 14, WHITE, BLACK, 1))
+    knight = kit.figure(156, 188, 128, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
+                        sleeves=LIGHT_CYAN, shoes=GREY, hair=GREY, beard=GREY, skin=WHITE, face='profile',
+                        expression='closed', turn=-90, hand1=('S', .9, .5), grip1='open',
+                        hand2=('S', 1.0, .4), grip2='open')
+    s.append(str(knight))
     return "".join(s), LIGHT_BLUE
 
 
