@@ -82,7 +82,7 @@ copy_source() {
 BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libcups2-dev zlib1g-dev libpng-dev
                 librsvg2-bin console-setup-linux hershey-fonts-data)
 # What making the Debian package needs on top (scripts/package; the tests make one too).
-DEB_PACKAGES=(debhelper dpkg-dev fakeroot file lintian)
+DEB_PACKAGES=(debhelper dpkg-dev lintian)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool x11-utils imagemagick faketime
                cups cups-client cups-bsd clang CLANG_RUNTIME procps desktop-file-utils appstream
