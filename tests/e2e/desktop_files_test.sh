@@ -74,19 +74,31 @@ done
 dpkg-deb -x "$deb" "$E2E_TMP/unpacked"
 cmp -s "$E2E_TMP/unpacked/usr/share/doc/solis-tarot/copyright" "$copyright" || fail "the package's copyright is not debian/copyright"
 # The program's hardening, read from the binary: bound at start (BIND_NOW), read-only
-# relocations, position-independent, and the C library's checked functions.
-program=$E2E_TMP/unpacked/usr/bin/solis-tarot
-readelf -d "$program" >"$E2E_TMP/dynamic"
-readelf -lW "$program" >"$E2E_TMP/segments"
-readelf -hW "$program" >"$E2E_TMP/header"
-readelf --dyn-syms -W "$program" >"$E2E_TMP/symbols"
-grep -Eq '\(FLAGS(_1)?\).*\<(BIND_NOW|NOW)\>' "$E2E_TMP/dynamic" || fail "the program is not linked with -z now"
-grep -q GNU_RELRO "$E2E_TMP/segments" || fail "the program has no read-only relocations"
-grep -q 'Type: *DYN' "$E2E_TMP/header" || fail "the program is not position-independent"
-grep -q '__stack_chk_fail@' "$E2E_TMP/symbols" || fail "the program has no stack protection"
-grep -v '__stack_chk_fail@' "$E2E_TMP/symbols" | grep -q '__[a-z0-9_]*_chk@' ||
-    fail "the program uses none of the C library's checked functions"
-echo "package: the program is hardened (BIND_NOW, RELRO, PIE, stack protection, $(grep -v __stack_chk_fail "$E2E_TMP/symbols" | grep -c '_chk@') checked C library functions)"
+# relocations, position-independent, stack protection and the C library's checked functions.
+# hardened NAME PROGRAM: fails naming what is missing; HARDENED_CHECKED says how many checked
+# functions it calls.
+hardened() {
+    local name=$1 program=$2
+    readelf -d "$program" >"$E2E_TMP/dynamic"
+    readelf -lW "$program" >"$E2E_TMP/segments"
+    readelf -hW "$program" >"$E2E_TMP/header"
+    readelf --dyn-syms -W "$program" >"$E2E_TMP/symbols"
+    grep -Eq '\(FLAGS(_1)?\).*\<(BIND_NOW|NOW)\>' "$E2E_TMP/dynamic" || fail "$name: not linked with -z now"
+    grep -q GNU_RELRO "$E2E_TMP/segments" || fail "$name: no read-only relocations"
+    grep -q 'Type: *DYN' "$E2E_TMP/header" || fail "$name: not position-independent"
+    grep -q '__stack_chk_fail@' "$E2E_TMP/symbols" || fail "$name: no stack protection"
+    HARDENED_CHECKED=$(grep -v '__stack_chk_fail@' "$E2E_TMP/symbols" | grep -c '__[a-z0-9_]*_chk@' || true)
+    [ "$HARDENED_CHECKED" -gt 0 ] || fail "$name: calls none of the C library's checked functions"
+}
+hardened "the packaged program" "$E2E_TMP/unpacked/usr/bin/solis-tarot"
+echo "package: the program is hardened (BIND_NOW, RELRO, PIE, stack protection, $HARDENED_CHECKED checked C library functions)"
+# The CMake build takes the same flags itself, unless it was configured without them.
+if grep -qx 'SOLIS_HARDEN:BOOL=ON' "$BUILD/CMakeCache.txt" && ! grep -qx 'SOLIS_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+    hardened "the program of $BUILD" "$BUILD/solis-tarot"
+    echo "CMake build: the program is hardened too ($HARDENED_CHECKED checked C library functions)"
+else
+    echo "CMake build: configured without hardening (SOLIS_HARDEN=OFF or SOLIS_SANITIZE=ON), not checked"
+fi
 echo "package: holds the manual page, the metadata, the desktop entry and the copyright"
 # The printing library is opened at run time, so dpkg-shlibdeps cannot find it: the package must
 # still depend on it, beside what the program links.
