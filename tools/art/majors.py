@@ -185,31 +185,30 @@ def card_priestess():
     s.append(stroke_path("M21,120 L21,132 M21,120 Q28,120 28,123 Q28,126 21,126 Q29,126 29,129 "
                          "Q29,132 21,132", WHITE, 1.6))
     s.append(stroke_path("M158,120 L158,130 Q158,133 155,133 Q153,133 153,130", BLACK, 1.6))
-    # the priestess, seated
-    hx, hy = MID, 66
+    # the priestess, seated, veiled, the scroll half hidden in her lap, a cross on her breast
     s.append(rect(48, 112, 86, 118, GREY))
     s.append(rect(44, 108, 94, 8, WHITE))
-    s.append(seated_robe(hx, 78, 150, 234, 14, 32, 36, LIGHT_BLUE, False))
-    s.append(path(f"M{hx - 12},{hy} Q{hx - 14},{hy + 30} {hx - 20},{hy + 60} L{hx - 12},{hy + 62} "
-                  f"L{hx - 8},{hy + 12} Z", WHITE))
-    s.append(path(f"M{hx + 12},{hy} Q{hx + 14},{hy + 30} {hx + 20},{hy + 60} L{hx + 12},{hy + 62} "
-                  f"L{hx + 8},{hy + 12} Z", WHITE))
-    # knees: a lap line and the scroll
-    s.append(path(f"M{hx - 30},{152} Q{hx},{144} {hx + 30},{152}", None, BLACK, 1))
-    s.append(path(f"M{hx},{150} Q{hx + 2},{190} {hx - 4},{232}", None, BLACK, 1))
-    s.append(scroll(hx - 2, 138, 26, 10, WHITE))
-    s.append(arm([(hx - 12, 82), (hx - 16, 110), (hx - 12, 132)], LIGHT_BLUE, 5))
-    s.append(arm([(hx + 12, 82), (hx + 17, 110), (hx + 10, 136)], LIGHT_BLUE, 5))
-    # equal cross on the breast
-    s.append(rect(hx - 1.5, 86, 3, 14, WHITE, BLACK, 0.8))
-    s.append(rect(hx - 6, 91.5, 12, 3, WHITE, BLACK, 0.8))
-    s.append(head(hx, hy, 8, BLUE, "long"))
-    # crown of the moon: a full disc between two horns
-    s.append(path(f"M{hx - 13},{hy - 22} Q{hx - 12},{hy - 8} {hx},{hy - 8} Q{hx + 12},{hy - 8} "
-                  f"{hx + 13},{hy - 22} Q{hx + 8},{hy - 12} {hx},{hy - 12} Q{hx - 8},{hy - 12} "
-                  f"{hx - 13},{hy - 22} Z", WHITE))
-    s.append(circle(hx, hy - 17, 5, WHITE))
+
+    def cross(j):
+        c = j['chest']
+        return rect(c[0] - 1.5, c[1] - 8, 3, 14, WHITE, BLACK, .8) + rect(c[0] - 6, c[1] - 3.5, 12, 3, WHITE, BLACK, .8)
+
+    def moon_crown(hc, r, d):
+        hx, hy = hc
+        return (path(f"M{_n(hx - 12)},{_n(hy - r - 12)} Q{_n(hx - 11)},{_n(hy - r + 1)} {_n(hx)},{_n(hy - r + 1)} "
+                     f"Q{_n(hx + 11)},{_n(hy - r + 1)} {_n(hx + 12)},{_n(hy - r - 12)} Q{_n(hx + 7)},{_n(hy - r - 3)} "
+                     f"{_n(hx)},{_n(hy - r - 3)} Q{_n(hx - 7)},{_n(hy - r - 3)} {_n(hx - 12)},{_n(hy - r - 12)} Z", WHITE)
+                + circle(hx, hy - r - 7, 5, WHITE))
+
+    def scroll_held(x, y, a):
+        return scroll(x + 8, y + 2, 26, 10, WHITE)
+    priestess = kit.figure(MID, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
+                           trim=WHITE, hair=BLUE, hair_style='long', face='front', gaze=(0, 0), expression='calm',
+                           seat=160, marks=cross, hat=moon_crown, hand1=('S', .6, 2.0), grip1='grip',
+                           held1=scroll_held, hand2=('S', -.2, 2.1), grip2='open')
+    s.append(priestess.svg)
     # crescent at her feet
+    hx = MID
     s.append(path(f"M{hx - 22},{228} Q{hx},{258} {hx + 22},{228} Q{hx},{246} {hx - 22},{228} Z", YELLOW))
     return "".join(s), BLUE
 
@@ -253,21 +252,27 @@ def card_empress():
     s.append(ellipse(92, 100, 44, 10, RED))
     for x in (58, 92, 126):
         s.append(circle(x, 100, 2, YELLOW, BLACK, 0.8))
-    # the empress
-    hx, hy = 92, 76
-    s.append(seated_robe(hx, 90, 168, 226, 13, 34, 38, WHITE))
-    for x, y in ((86, 104), (98, 112), (84, 128), (100, 134), (76, 156), (92, 150), (108, 158),
-                 (70, 180), (86, 188), (102, 182), (116, 190), (74, 208), (94, 212), (112, 210)):
-        s.append(circle(x, y, 2.2, RED, BLACK, 0.6))
-    s.append(arm([(hx - 11, 94), (hx - 22, 118), (hx - 28, 108)], WHITE, 5))
-    s.append(limb([(hx - 28, 140), (hx - 28, 74)], 2.4, YELLOW))
-    s.append(circle(hx - 28, 72, 4, YELLOW))
-    s.append(arm([(hx + 11, 94), (hx + 16, 126), (hx + 8, 150)], WHITE, 5))
-    s.append(head(hx, hy, 8, YELLOW, "long"))
-    s.append(path(f"M{hx - 9},{hy - 6} Q{hx},{hy - 12} {hx + 9},{hy - 6}", None, GREEN, 2.5))
-    for i in range(7):
-        a = math.pi * (1.05 + 0.9 * i / 6)
-        s.append(star(hx + 15 * math.cos(a), hy - 4 + 15 * math.sin(a), 3.4, 1.4, 5, WHITE, BLACK, 0.7))
+    # the empress, crowned with stars, her gown sown with pomegranates, the sceptre raised
+    def pomegranates(j):
+        c, h = j['chest'], j['h']
+        return "".join(circle(c[0] + u * h, c[1] + v * h, 2.2, RED, BLACK, .6)
+                       for u, v in ((-.3, .2), (.35, .5), (-.6, 1.4), (.5, 1.7), (0, 2.4), (-1.0, 3.0), (.9, 3.2),
+                                    (-.4, 3.6), (.4, 4.0), (-1.2, 4.6), (1.1, 4.7), (0, 5.0)))
+
+    def stars(hc, r, d):
+        return (path(f"M{_n(hc[0] - r)},{_n(hc[1] - r * .7)} Q{_n(hc[0])},{_n(hc[1] - r * 1.4)} {_n(hc[0] + r)},{_n(hc[1] - r * .7)}",
+                     None, GREEN, 2.5)
+                + "".join(star(hc[0] + r * 1.9 * math.cos(math.pi * (1.05 + .9 * i / 6)),
+                               hc[1] - r * .4 + r * 1.9 * math.sin(math.pi * (1.05 + .9 * i / 6)), 3.4, 1.4, 5, WHITE, BLACK, .7)
+                          for i in range(7)))
+
+    def sceptre(x, y, a):
+        return limb([(x, y + 14), (x, y - 44)], 2.4, YELLOW) + circle(x, y - 46, 4, YELLOW)
+    empress = kit.figure(92, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+                         hair=YELLOW, face='three', face_dir=-1, gaze=(-.3, .2), expression='smile', seat=160,
+                         marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip', held1=sceptre,
+                         hand2=('S', .3, 2.2), grip2='open')
+    s.append(empress.svg)
     s.append(venus_shield(138, 196, 26))
     # ripe wheat
     s.append(ground(232, GOLD))
@@ -306,23 +311,26 @@ def card_emperor():
     s.append(ram_head(146, 66, 9))
     s.append(ram_head(32, 176, 7))
     s.append(ram_head(150, 176, 7))
-    # the emperor
-    hx, hy = MID, 80
-    s.append(seated_robe(hx, 94, 170, 236, 15, 38, 40, RED))
-    s.append(rect(hx - 19, 230, 12, 8, DARK_GREY))
-    s.append(rect(hx + 7, 230, 12, 8, DARK_GREY))
-    s.append(poly([(hx - 10, 94), (hx + 10, 94), (hx + 8, 126), (hx - 8, 126)], GREY))
-    s.append(line(hx - 9, 104, hx + 9, 104, DARK_GREY, 1))
-    s.append(line(hx - 9, 114, hx + 9, 114, DARK_GREY, 1))
-    s.append(arm([(hx - 14, 98), (hx - 28, 124), (hx - 32, 118)], GREY, 6))
-    s.append(ankh(hx - 32, 78, 72))
-    s.append(hand(hx - 32, 118, 3))
-    s.append(arm([(hx + 14, 98), (hx + 26, 124), (hx + 32, 128)], GREY, 6))
-    s.append(circle(hx + 32, 120, 7, YELLOW))
-    s.append(limb([(hx + 32, 113), (hx + 32, 106)], 1.6, YELLOW))
-    s.append(limb([(hx + 29, 109), (hx + 35, 109)], 1.6, YELLOW))
-    s.append(head(hx, hy, 8, WHITE, "short", WHITE))
-    s.append(crown(hx, hy - 5, 18, YELLOW, 3))
+    # the emperor: armour under a red robe, a white beard, the ankh sceptre and the golden orb
+    def armour(j):
+        t = j['T']
+        return (poly([t(-.55, -2.25), t(.55, -2.25), t(.5, -1.0), t(-.5, -1.0)], GREY, BLACK, 1)
+                + line(*t(-.5, -1.85), *t(.5, -1.85), DARK_GREY, 1) + line(*t(-.5, -1.45), *t(.5, -1.45), DARK_GREY, 1))
+
+    def crowned(hc, r, d):
+        return crown(hc[0], hc[1] - r * .55, r * 2.0, YELLOW, 3)
+
+    def ankh_held(x, y, a):
+        return ankh(x, y - 40, 72)
+
+    def orb(x, y, a):
+        return (circle(x + 2, y - 8, 7, YELLOW) + limb([(x + 2, y - 15), (x + 2, y - 21)], 1.6, YELLOW)
+                + limb([(x - 1, y - 18), (x + 5, y - 18)], 1.6, YELLOW))
+    emperor = kit.figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
+                         shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='front', expression='calm', gaze=(0, 0),
+                         seat=170, marks=armour, hat=crowned, hand1=('S', -.9, 1.4), grip1='grip', held1=ankh_held,
+                         hand2=('S', .9, 1.5), grip2='palm_up', held2=orb)
+    s.append(emperor.svg)
     return "".join(s), GOLD
 
 
@@ -380,20 +388,25 @@ def card_hierophant():
         s.append(line(L, y, R, y, DARK_GREY, 1))
     for k in range(-5, 6):
         s.append(line(MID + k * 14, 214, MID + k * 26, B, DARK_GREY, 1))
-    hx, hy = MID, 76
-    s.append(seated_robe(hx, 90, 164, 216, 15, 36, 38, RED))
-    s.append(poly([(hx - 6, 90), (hx + 6, 90), (hx + 8, 216), (hx - 8, 216)], WHITE))
-    for y in (110, 140, 170, 200):
-        s.append(rect(hx - 1, y - 4, 2, 8, BLACK, None))
-        s.append(rect(hx - 4, y - 1, 8, 2, BLACK, None))
-    s.append(arm([(hx - 13, 94), (hx - 28, 104), (hx - 30, 86)], RED, 6))
-    s.append(line(hx - 31, 83, hx - 32, 78, BLACK, 1.2))
-    s.append(line(hx - 29, 83, hx - 29, 78, BLACK, 1.2))
-    s.append(arm([(hx + 13, 94), (hx + 26, 120), (hx + 30, 118)], RED, 6))
-    s.append(triple_cross(hx + 30, 36, 150))
-    s.append(hand(hx + 30, 118, 3))
-    s.append(head(hx, hy, 8, None, "bald"))
-    s.append(tiara(hx, hy - 5, 18))
+    hx = MID
+    # the hierophant: triple crown, one hand raised in blessing, the triple cross in the other
+    def stole(j):
+        t = j['T']
+        out = poly([t(-.3, -2.3), t(.3, -2.3), t(.45, 3.4), t(-.45, 3.4)], WHITE, BLACK, 1)
+        for v in (-1.6, -.4, .9, 2.2):
+            c = t(0, v)
+            out += rect(c[0] - 1, c[1] - 4, 2, 8, BLACK, None) + rect(c[0] - 4, c[1] - 1, 8, 2, BLACK, None)
+        return out
+
+    def tiara_on(hc, r, d):
+        return tiara(hc[0], hc[1] - r * .55, r * 2.1)
+
+    def cross_held(x, y, a):
+        return triple_cross(x, y - 80, 150)
+    pope = kit.figure(hx, 216, 164, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
+                      hair_style='bald', face='front', expression='calm', seat=160, marks=stole, hat=tiara_on,
+                      hand1=('S', -.9, -.6), grip1='raised', hand2=('S', .8, 1.4), grip2='grip', held2=cross_held)
+    s.append(pope.svg)
     s.append(key(hx - 18, 224, hx + 16, 246, YELLOW))
     s.append(key(hx + 18, 224, hx - 16, 246, WHITE))
     s.append(monk(44, 222, RED, WHITE))
@@ -498,23 +511,27 @@ def card_chariot():
         s.append(star(x, 42 + (i % 2) * 5, 3.4, 1.4, 6, YELLOW, None))
     s.append(path("M30,52 " + " ".join(f"Q{34 + 8 * i},{60} {38 + 8 * i},{52}" for i in range(15)) + " Z",
                   BLUE, BLACK, 1))
-    # the charioteer
-    hx, hy = MID, 82
-    s.append(robe(hx, 94, 150, 14, 18, GREY))
-    s.append(rect(hx - 9, 98, 18, 18, YELLOW, BLACK, 1))
-    s.append(rect(hx - 4, 103, 8, 8, RED, BLACK, 1))
-    s.append(arm([(hx - 14, 98), (hx - 24, 118), (hx - 30, 116)], GREY, 5.5))
-    s.append(wand(hx - 30, 132, hx - 34, 80, GOLD, 3, False, WHITE))
-    s.append(hand(hx - 30, 116, 2.8))
-    s.append(arm([(hx + 14, 98), (hx + 22, 118), (hx + 20, 132)], GREY, 5.5))
-    # a crescent moon on each shoulder, horns up
-    for sx in (-1, 1):
-        mx, my, mr = hx + sx * 14, 94, 6
-        s.append(path(f"M{mx - mr},{my} A{mr},{mr} 0 0 0 {mx + mr},{my} A{mr * .8},{mr * .55} 0 0 1 {mx - mr},{my} Z",
-                      WHITE, BLACK, 1))
-    s.append(head(hx, hy, 8, BROWN, "short"))
-    s.append(crown(hx, hy - 6, 18, YELLOW, 3))
-    s.append(star(hx, hy - 12, 3.5, 1.5, 8, WHITE, BLACK, .7))
+    # the charioteer: armour, a square on the breast, a crescent moon on each shoulder, the wand
+    hx = MID
+
+    def breastplate(j):
+        c, h = j['chest'], j['h']
+        out = rect(c[0] - 9, c[1] - 8, 18, 18, YELLOW, BLACK, 1) + rect(c[0] - 4, c[1] - 3, 8, 8, RED, BLACK, 1)
+        for sh in (j['T'](-.9, -2.2), j['T'](.9, -2.2)):
+            mx, my, mr = sh[0], sh[1], 6
+            out += path(f"M{_n(mx - mr)},{_n(my)} A{mr},{mr} 0 0 0 {_n(mx + mr)},{_n(my)} "
+                        f"A{_n(mr * .8)},{_n(mr * .55)} 0 0 1 {_n(mx - mr)},{_n(my)} Z", WHITE, BLACK, 1)
+        return out
+
+    def starred_crown(hc, r, d):
+        return crown(hc[0], hc[1] - r * .55, r * 2.1, YELLOW, 3) + star(hc[0], hc[1] - r * 1.3, 3.5, 1.5, 8, WHITE, BLACK, .7)
+
+    def wand_held(x, y, a):
+        return wand(x, y + 16, x - 4, y - 36, GOLD, 3, False, WHITE)
+    prince = kit.figure(hx, 200, 150, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
+                        hair=BROWN, face='front', expression='calm', gaze=(0, 0), marks=breastplate, hat=starred_crown,
+                        hand1=('S', -.9, 1.6), grip1='grip', held1=wand_held, hand2=('S', .9, 1.9), grip2='fist')
+    s.append(prince.svg)
     # the stone car
     s.append(rect(32, 134, 118, 66, GREY))
     s.append(rect(40, 142, 102, 50, GREY, DARK_GREY, 1.2))
@@ -645,22 +662,24 @@ def card_hermit():
     s.append(path(f"M{L},{B + 2} L{L},{250} L60,236 L96,226 L130,234 L{R},{248} L{R},{B + 2} Z", WHITE))
     s.append(line(80, 240, 96, 232, GREY, 1.2))
     s.append(line(110, 240, 130, 244, GREY, 1.2))
-    hx, hy = 96, 62
-    # staff behind the cloak
-    s.append(limb([(124, 250), (122, 48)], 3, YELLOW))
-    s.append(robe(hx, 76, 234, 14, 32, GREY))
-    s.append(path(f"M{hx + 4},{76} Q{hx + 10},{150} {hx + 2},{234}", None, BLACK, 1))
-    s.append(feet(hx - 4, 235, 6, DARK_GREY))
-    # hood
-    s.append(path(f"M{hx - 15},{hy + 16} Q{hx - 16},{hy - 16} {hx},{hy - 16} Q{hx + 16},{hy - 16} "
-                  f"{hx + 15},{hy + 16} Z", GREY))
-    s.append(head(hx, hy, 8, None, "none", WHITE, look=-1))
-    s.append(path(f"M{hx - 9},{hy - 2} Q{hx - 8},{hy - 11} {hx},{hy - 11} Q{hx + 8},{hy - 11} {hx + 9},{hy - 2} "
-                  f"Q{hx + 10},{hy - 14} {hx},{hy - 14} Q{hx - 10},{hy - 14} {hx - 9},{hy - 2} Z", GREY, BLACK, 1))
-    s.append(arm([(hx + 12, 82), (hx + 22, 104), (122, 104)], GREY, 6))
-    s.append(arm([(hx - 12, 82), (hx - 26, 92), (hx - 40, 84)], GREY, 6))
-    s.append(lantern(hx - 40, 90, 13, 20))
-    s.append(hand(hx - 40, 84, 2.8))
+    # the hermit: hooded and cloaked, head bowed, the lantern with its star held up, the staff
+    def hood(hc, r, d):
+        return path(kit.smooth([(hc[0] - d * r * 1.25, hc[1] + r * 1.4), (hc[0] - d * r * 1.35, hc[1] - r * .6),
+                                (hc[0] - d * r * .3, hc[1] - r * 1.45), (hc[0] + d * r * .9, hc[1] - r * 1.1),
+                                (hc[0] + d * r * 1.1, hc[1] - r * .2), (hc[0] + d * r * .4, hc[1] - r * .65),
+                                (hc[0] - d * r * .55, hc[1] - r * .2), (hc[0] - d * r * .5, hc[1] + r * 1.2)]),
+                    GREY, BLACK, 1.1)
+
+    def lantern_held(x, y, a):
+        return lantern(x, y + 4, 13, 20)
+
+    def staff_held(x, y, a):
+        return limb([(x + 2, y + 140), (x - 2, y - 40)], 3, YELLOW)
+    hermit = kit.figure(100, 236, 186, 'stand', 'side', -1, build='old', clothes='robe', color=GREY, trim=DARK_GREY,
+                        shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='profile', expression='calm', gaze=(1, .8),
+                        head_tilt=-12, hat=hood, hand2=('S', 1.6, -.5), grip2='grip', held2=lantern_held,
+                        hand1=('S', -.8, 1.3), grip1='grip', held1=staff_held)
+    s.append(hermit.svg)
     return "".join(s), BLUE
 
 
@@ -754,21 +773,30 @@ def card_justice():
     s.append(line(L, 228, R, 228, BLACK, 1))
     s.append(rect(46, 120, 90, 110, DARK_GREY))
     s.append(poly([(52, 92), (130, 92), (130, 124), (52, 124)], DARK_GREY))
-    hx, hy = MID, 78
-    s.append(path(f"M{hx - 16},{92} L{hx - 30},{232} L{hx + 30},{232} L{hx + 16},{92} Z", GREEN))
-    s.append(seated_robe(hx, 92, 168, 234, 12, 30, 32, RED))
-    s.append(rect(hx - 8, 95, 16, 10, YELLOW, BLACK, 1))
-    s.append(circle(hx, 100, 2.4, RED, BLACK, .8))
-    s.append(arm([(hx - 12, 96), (hx - 24, 120), (hx - 30, 114)], RED, 5.5))
-    s.append(prop_sword(hx - 30, 78, 86, 0))
-    s.append(hand(hx - 30, 114, 2.8))
-    s.append(arm([(hx + 12, 96), (hx + 24, 116), (hx + 30, 104)], RED, 5.5))
-    s.append(scales(hx + 30, 104, 34))
-    s.append(hand(hx + 30, 104, 2.8))
-    s.append(head(hx, hy, 8, YELLOW, "bob"))
-    s.append(rect(hx - 9, hy - 14, 18, 7, YELLOW))
-    s.append(poly([(hx - 9, hy - 14), (hx - 6, hy - 19), (hx, hy - 15), (hx + 6, hy - 19), (hx + 9, hy - 14)], YELLOW))
-    s.append(circle(hx, hy - 10.5, 2, RED, BLACK, .8))
+    hx = MID
+    # the crowned figure in red, a green cloak behind, the sword upright, the scales balanced
+    s.append(path(f"M{hx - 18},{92} L{hx - 34},{232} L{hx + 34},{232} L{hx + 18},{92} Z", GREEN))
+
+    def clasp(j):
+        c = j['chest']
+        return rect(c[0] - 8, c[1] - 12, 16, 10, YELLOW, BLACK, 1) + circle(c[0], c[1] - 7, 2.4, RED, BLACK, .8)
+
+    def crowned(hc, r, d):
+        return (rect(hc[0] - r * 1.05, hc[1] - r * 1.55, r * 2.1, r * .8, YELLOW)
+                + poly([(hc[0] - r * 1.05, hc[1] - r * 1.55), (hc[0] - r * .7, hc[1] - r * 2.1), (hc[0], hc[1] - r * 1.65),
+                        (hc[0] + r * .7, hc[1] - r * 2.1), (hc[0] + r * 1.05, hc[1] - r * 1.55)], YELLOW)
+                + circle(hc[0], hc[1] - r * 1.15, 2, RED, BLACK, .8))
+
+    def sword_up(x, y, a):
+        return prop_sword(x, y - 36, 86, 0)
+
+    def scales_held(x, y, a):
+        return scales(x, y - 2, 34)
+    judge = kit.figure(hx, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=RED, trim=YELLOW,
+                       hair=YELLOW, hair_style='bob', face='front', expression='calm', gaze=(0, 0), seat=172,
+                       marks=clasp, hat=crowned, hand1=('S', -.9, 1.3), grip1='grip', held1=sword_up,
+                       hand2=('S', 1.0, 1.0), grip2='grip', held2=scales_held)
+    s.append(judge.svg)
     return "".join(s), YELLOW
 
 
@@ -997,15 +1025,16 @@ def card_devil():
 # ---------------------------------------------------------------- 16 The Tower
 
 def falling(cx, cy, robe_fill, hair, crowned=False, flip=1):
-    """A figure tumbling head first."""
-    body = (limb([(-4, -18), (-8, -34)], 5, robe_fill) + limb([(4, -18), (10, -32)], 5, robe_fill)
-            + path("M-9,-20 L9,-20 L8,6 L-8,6 Z", robe_fill)
-            + arm([(-8, 4), (-16, 10), (-20, 20)], robe_fill, 4.5)
-            + arm([(8, 4), (16, 12), (16, 22)], robe_fill, 4.5)
-            + group(head(0, 14, 6.5, hair, "short"), "rotate(180 0 14)"))
+    """A figure tumbling head first from the tower, arms flung out, legs kicking."""
+    fig = kit.figure(cx, cy, 78, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair,
+                     face='three', face_dir=flip, expression='shout', gaze=(0, 1),
+                     hand1=('S', -1.6, -1.2), hand2=('S', 1.8, -1.0), grip1='spread', grip2='spread',
+                     turn=flip * 160)
+    out = fig.svg
     if crowned:
-        body += group(crown(0, 0, 11, YELLOW, 3), "translate(0 35) rotate(180)")
-    return group(body, f"translate({_n(cx)} {_n(cy)}) rotate({_n(flip * 25)})")
+        hc = fig.j['head']
+        out += group(crown(0, 0, 11, YELLOW, 3), f"translate({_n(hc[0] + flip * 12)} {_n(hc[1] + 14)}) rotate(150)")
+    return out
 
 
 @trump(16)
@@ -1037,8 +1066,8 @@ def card_tower():
     bolt = [(R + 4, T + 2), (150, 30), (160, 34), (130, 52), (138, 56), (104, 70)]
     s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{BLACK}" stroke-width="7" stroke-linejoin="miter"/>')
     s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{YELLOW}" stroke-width="4" stroke-linejoin="miter"/>')
-    s.append(falling(40, 110, RED, BROWN, True, 1))
-    s.append(falling(146, 150, BLUE, BLACK, False, -1))
+    s.append(falling(44, 66, RED, BROWN, True, 1))
+    s.append(falling(140, 104, BLUE, BLACK, False, -1))
     return "".join(s), BLACK
 
 
