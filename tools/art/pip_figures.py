@@ -1,8 +1,9 @@
-"""People and props for the Ace-to-Ten scenes of Batons and Cups.
+"""People's extras and props for the Ace-to-Ten scenes.
 
-A person is posed in its own units: 100 tall, feet at (0, 0), +u towards the way it faces and
--v upwards. person() places and scales it into card pixels, so one pose serves any size and
-either direction, and the outlines stay about one screen pixel wide whatever the size.
+The people themselves come from the figure kit (kit.py) and the horse from horse.py; what is
+here is what the pip scenes need on top of them: a person sitting on the ground with the knees
+drawn up, a rider whose pose is kept for a crown or a staff, a near arm drawn again over a hugged
+load, an odd shoe, and the staves, wreaths, castles and houses of the scenes.
 """
 
 import math
@@ -10,61 +11,8 @@ import math
 import kit
 
 from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
-from figures import (rect, circle, ellipse, poly, path, line, polyline, limb, head, head_side, leaf, _n,
+from figures import (rect, circle, ellipse, poly, path, line, polyline, limb, leaf, _n,
                      SW)
-
-
-HIP = (0, -46)                          # the pivot a bending body turns about
-SHOULDER_NEAR, SHOULDER_FAR = (6, -77), (-6, -77)
-HIP_NEAR, HIP_FAR = (3.5, -45), (-3.5, -45)
-
-# Arms and legs as (elbow or knee, hand or foot), in person units.
-DOWN = {'near': ((9, -62), (9, -48)), 'far': ((-9, -62), (-9, -48))}
-STAND = {'near': ((5, -22), (6, -2)), 'far': ((-5, -22), (-6, -2))}
-STRIDE = {'near': ((12, -24), (20, -2)), 'far': ((-6, -22), (-15, -3))}
-
-
-class Placed:
-    """Maps person units to card pixels for one person: at(u, v) and the scale s."""
-
-    def __init__(self, x, y, h, facing, lean=0.0):
-        self.x, self.y, self.s, self.f = x, y, h / 100.0, facing
-        self.lean = math.radians(lean)
-
-    def bend(self, u, v):
-        """A point of the upper body, turned with the lean about the hip."""
-        pu, pv = HIP
-        du, dv = u - pu, v - pv
-        c, s = math.cos(self.lean), math.sin(self.lean)
-        return pu + du * c - dv * s, pv + du * s + dv * c
-
-    def at(self, u, v):
-        return self.x + self.f * u * self.s, self.y + v * self.s
-
-    def upper(self, u, v):
-        return self.at(*self.bend(u, v))
-
-
-def mitt(x, y, r, ang, skin=SKIN, facing=1):
-    """A hand whose palm centres on (x, y), fingers pointing along ang (degrees, 0 = right):
-    the palm a little longer than wide, the thumb standing out on the upper side, the finger
-    ends parted by two short lines, so it reads as a hand and not a ball at twice the size."""
-    a = math.radians(ang)
-    ux, uy = math.cos(a), math.sin(a)
-    nx, ny = -uy, ux
-    # the thumb goes on the side away from the ground, whichever way the arm points
-    side = -1 if ny > 0 else 1
-    if abs(ny) < 0.2:
-        side = -facing if ux * facing > 0 else facing
-    tx, ty = x + nx * side * r * 0.85 - ux * r * 0.1, y + ny * side * r * 0.85 - uy * r * 0.1
-    out = [ellipse(tx + ux * r * 0.35, ty + uy * r * 0.35, r * 0.55, r * 0.32, skin, BLACK, 0.8,
-                   math.degrees(a) - side * 35),
-           ellipse(x + ux * r * 0.15, y + uy * r * 0.15, r * 1.12, r * 0.82, skin, BLACK, 1, math.degrees(a))]
-    if r >= 2.4:
-        for k in (-0.3, 0.3):
-            bx, by = x + ux * r * 1.25 + nx * k * r, y + uy * r * 1.25 + ny * k * r
-            out.append(line(bx, by, bx - ux * r * 0.5, by - uy * r * 0.5, BLACK, 0.6))
-    return ''.join(out)
 
 
 def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):
@@ -85,125 +33,6 @@ def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):
             px, py = x1 + (x2 - x1) * t + nx * side * width * 0.5, y1 + (y2 - y1) * t + ny * side * width * 0.5
             out.append(leaf(px, py, size, ang + side * 60, LIGHT_GREEN))
     return ''.join(out)
-
-
-def person(x, y, h, facing=1, tunic=RED, hose=BROWN, hair=BROWN, near_arm=None, far_arm=None,
-           near_leg=None, far_leg=None, lean=0.0, face='side', dress=False, shoes=(BLACK, BLACK),
-           sleeve=None, beard=None, cap=None, behind='', between='', hem=-36, girth=1.0,
-           look_up=0.0, cloak=None, hood=False, head_facing=None, sway=0.0, skin=SKIN, head_scale=1.0):
-    """A person standing on y at x, h pixels tall, facing right (+1) or left (-1).
-
-    near_arm/far_arm: (elbow, hand) and near_leg/far_leg: (knee, foot) in person units; the
-    near limbs are the ones on the side the person faces. lean bends the body forward by that
-    many degrees about the hip. face: 'side', 'front' or 'back'. dress: a gown to the feet.
-    shoes: colours of the near and far shoe. cloak: colour of a cloak over the back, hood with it.
-    head_facing turns a profile head the other way (a glance over the shoulder). sway swings a
-    gown's hem and the feet under it that many units forward (a dancer's turn). head_scale
-    enlarges the head against the body: about 1.4 draws a child, whose head is a fifth of its height.
-    behind is drawn first, between after the body and before the near arm (a held staff).
-    Returns the SVG text and the Placed mapping, for putting things in the hands; the mapping's
-    head is the centre and radius of the head in card pixels.
-    """
-    p = Placed(x, y, h, facing, lean)
-    s = p.s
-    near_arm = near_arm or DOWN['near']
-    far_arm = far_arm or DOWN['far']
-    near_leg = near_leg or STAND['near']
-    far_leg = far_leg or STAND['far']
-    sleeve = sleeve or tunic
-    out = [behind]
-
-    def arm(shoulder, pose):
-        elbow, hand_at = pose
-        pts = [p.upper(*shoulder), p.at(*elbow), p.at(*hand_at)]
-        # the forearm narrows to the wrist, the hand points on along it
-        ex, ey = pts[1]
-        hx_, hy_ = pts[2]
-        return (limb(pts[:2], 5.6 * s, sleeve) + limb(pts[1:], 4.6 * s, sleeve)
-                + mitt(hx_, hy_, max(2.0, 2.7 * s), math.degrees(math.atan2(hy_ - ey, hx_ - ex)), skin,
-                       facing))
-
-    def leg(top, pose, shoe):
-        knee, foot = pose
-        pts = [p.at(*top), p.at(*knee), p.at(*foot)]
-        fx, fy = pts[-1]
-        return (limb(pts, 6.4 * s, hose)
-                + ellipse(fx + facing * 2.2 * s, fy - 0.4 * s, 4.6 * s, 2.4 * s, shoe, BLACK, 1))
-
-    # far side first, then the body, then the near side over it
-    out.append(arm(SHOULDER_FAR, far_arm))
-    if cloak:
-        top = p.upper(0, -84)
-        back_sh = p.upper(-11, -76)
-        back_low = p.at(-16 - 6 * girth, -4 if dress else -14)
-        front_low = p.at(10, -4 if dress else -14)
-        out.append(path(f"M{_n(top[0])},{_n(top[1])} Q{_n(back_sh[0])},{_n(back_sh[1])} "
-                        f"{_n(back_low[0])},{_n(back_low[1])} L{_n(front_low[0])},{_n(front_low[1])} Z", cloak))
-    if dress:
-        out.append(ellipse(*p.at(5 + sway, -1.5 - abs(sway) * 0.4), 4.8 * s, 2.4 * s, shoes[0], BLACK, 1))
-        out.append(ellipse(*p.at(-5 + sway * 0.5, -1.5), 4.8 * s, 2.4 * s, shoes[1], BLACK, 1))
-    else:
-        out.append(leg(HIP_FAR, far_leg, shoes[1]))
-        out.append(leg(HIP_NEAR, near_leg, shoes[0]))
-    # body: shoulders to hem, the hem below the hip staying upright when the body bends
-    w = 10 * girth
-    hem_v = -3 if dress else hem
-    hem_w = (19 if dress else 13) * girth
-    sh_l, sh_r = p.upper(-w, -80), p.upper(w, -80)
-    sh_l2, sh_r2 = p.upper(-w + 3, -82), p.upper(w - 3, -82)
-    waist_l, waist_r = p.upper(-w * 0.95 - 1, -56), p.upper(w * 0.95 + 1, -56)
-    hem_l = p.at(-hem_w + sway, hem_v + (sway * 0.3 if dress else 0))
-    hem_r = p.at(hem_w + sway, hem_v - (sway * 0.3 if dress else 0))
-    hem_mid = p.at(sway, hem_v + 2)
-    d = (f"M{_n(sh_l[0])},{_n(sh_l[1])} L{_n(sh_l2[0])},{_n(sh_l2[1])} L{_n(sh_r2[0])},{_n(sh_r2[1])} "
-         f"L{_n(sh_r[0])},{_n(sh_r[1])} L{_n(waist_r[0])},{_n(waist_r[1])} L{_n(hem_r[0])},{_n(hem_r[1])} "
-         f"Q{_n(hem_mid[0])},{_n(hem_mid[1])} {_n(hem_l[0])},{_n(hem_l[1])} "
-         f"L{_n(waist_l[0])},{_n(waist_l[1])} Z")
-    out.append(path(d, tunic))
-    belt_l, belt_r = p.upper(-w * 0.97 - 1, -54), p.upper(w * 0.97 + 1, -54)
-    out.append(line(belt_l[0], belt_l[1], belt_r[0], belt_r[1], BLACK, max(1.0, 2.2 * s), 'butt'))
-    # neck and head
-    nb, nt = p.upper(0, -80), p.upper(0, -86)
-    out.append(line(nb[0], nb[1], nt[0], nt[1], skin, 4.4 * s, 'butt'))
-    r = 7.6 * s * head_scale
-    hx, hy = p.upper(look_up * 0.6, -86 - 6 * head_scale)
-    p.head = (hx, hy, r)
-    if face == 'front':
-        out.append(head(hx, hy, r, hair, 'short', beard, skin))
-    elif face == 'back':
-        out.append(ellipse(hx, hy, r * 0.9, r, skin))
-        # seen from behind: hair down to the nape, the ears showing at the sides
-        out.append(ellipse(hx - r * 0.88, hy + r * 0.1, r * 0.2, r * 0.3, skin, BLACK, 0.8))
-        out.append(ellipse(hx + r * 0.88, hy + r * 0.1, r * 0.2, r * 0.3, skin, BLACK, 0.8))
-        out.append(path(f"M{_n(hx - r * 0.9)},{_n(hy + r * 0.55)} Q{_n(hx - r * 1.05)},{_n(hy - r * 1.15)} "
-                        f"{_n(hx)},{_n(hy - r * 1.08)} Q{_n(hx + r * 1.05)},{_n(hy - r * 1.15)} "
-                        f"{_n(hx + r * 0.9)},{_n(hy + r * 0.55)} Q{_n(hx)},{_n(hy + r * 1.0)} "
-                        f"{_n(hx - r * 0.9)},{_n(hy + r * 0.55)} Z", hair))
-    else:
-        out.append(head_side(hx, hy, r, head_facing or facing, hair, beard, skin))
-    if hood and cloak:
-        out.append(path(f"M{_n(hx - facing * r * 1.25)},{_n(hy + r * 1.3)} "
-                        f"Q{_n(hx - facing * r * 1.5)},{_n(hy - r * 1.5)} {_n(hx + facing * r * 0.3)},{_n(hy - r * 1.25)} "
-                        f"Q{_n(hx + facing * r * 1.05)},{_n(hy - r * 1.0)} {_n(hx + facing * r * 0.75)},{_n(hy - r * 0.4)} "
-                        f"Q{_n(hx)},{_n(hy - r * 0.75)} {_n(hx - facing * r * 0.3)},{_n(hy + r * 1.2)} Z", cloak))
-    if cap:
-        out.append(cap(hx, hy, r))
-    out.append(between)
-    out.append(arm(SHOULDER_NEAR, near_arm))
-    return ''.join(out), p
-
-
-def profile_head(hx, hy, r, facing=1, hair=BROWN, tilt=0.0, beard=None, skin=SKIN, brow=False):
-    """A head in profile tipped forward by tilt degrees (positive looks down, negative up), so
-    that where the face points reads at a glance. brow draws a low, knitted brow over the eye
-    (a stare, a scowl)."""
-    body = head_side(hx, hy, r, facing, hair, beard, skin)
-    if brow:
-        ex = hx + facing * r * 0.42
-        body += line(ex - facing * r * 0.3, hy - r * 0.42, ex + facing * r * 0.35, hy - r * 0.28, BLACK, 1)
-    if not tilt:
-        return body
-    return f'<g transform="rotate({_n(facing * tilt)} {_n(hx)} {_n(hy)})">{body}</g>'
 
 
 def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lean_back=8.0,
@@ -372,19 +201,3 @@ def bush_of_flowers(cx, cy, r, petal=RED):
 def grass_tufts(points, color=GREEN):
     return ''.join(path(f"M{_n(x - 3)},{_n(y)} L{_n(x - 1)},{_n(y - 4)} L{_n(x)},{_n(y)} L{_n(x + 1.5)},{_n(y - 5)} "
                         f"L{_n(x + 3)},{_n(y)}", None, color, 1) for x, y in points)
-
-
-
-def reach(x, y, h, facing, hand_at, near=True, bend=0.22):
-    """An arm pose (elbow, hand) in person units that puts the hand of a person standing at
-    (x, y), h tall, on the card point hand_at, the elbow bent a little downwards."""
-    s = h / 100.0
-    hu, hv = (hand_at[0] - x) * facing / s, (hand_at[1] - y) / s
-    su, sv = SHOULDER_NEAR if near else SHOULDER_FAR
-    du, dv = hu - su, hv - sv
-    ln = math.hypot(du, dv) or 1.0
-    nu, nv = -dv / ln, du / ln
-    if nv < 0:
-        nu, nv = -nu, -nv
-    k = min(10.0, ln * bend)
-    return ((su + du / 2 + nu * k, sv + dv / 2 + nv * k), (hu, hv))

@@ -8,12 +8,12 @@ import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE,
                    SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
-from figures import rect, circle, poly, path, line, brick_wall, flower, horse, _n
+from figures import rect, circle, poly, path, line, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf
 import kit
 from horse import horse as kit_horse
-from pip_figures import (SKIN, person, seated_rider, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle, house, grass_tufts,
-                         reach, STAND, STRIDE)
+from pip_figures import (SKIN, seated_rider, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle,
+                         house, grass_tufts)
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H

@@ -9,11 +9,11 @@ import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
                    CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
-from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, tree, wing,
+from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, wing,
                      brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
 import kit
-from pip_figures import SKIN, person, sitter, laurel, castle, house, bush_of_flowers
+from pip_figures import SKIN, sitter, laurel, castle, house, bush_of_flowers
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
 Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H

@@ -2,8 +2,8 @@
 
 Each card shows the scene its full-deck text tells, in the suit's green: a light green sky, the
 garden's hedges and grass. The coins are the suit emblem, as many as the rank and each one in
-the scene (held, carved, hanging, growing), and the plate repeats the rank. Figures take the
-skin colour from figures.py by name.
+the scene (held, carved, hanging, growing), and the plate repeats the rank. People come from
+the figure kit (kit.py).
 """
 
 import math
@@ -13,16 +13,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figures as fg  # noqa: E402
-from figures import (rect, circle, ellipse, poly, path, line, limb, robe, feet, seated_robe,  # noqa: E402
+from figures import (rect, circle, ellipse, poly, path, line, limb,  # noqa: E402
                      mountains, flower, leaf, band_path, crown, _n)
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
-                   LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
+                   CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
                    card_frame)
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
 import kit  # noqa: E402
-from pip_figures import near_arm  # noqa: E402
-from pips_swords import skin, hand, arm, face, profile  # noqa: E402
+from pips_swords import skin  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
 R, B = SCENE_X + SCENE_W, SCENE_Y + SCENE_H
@@ -98,18 +97,6 @@ def ship(x, y, s=1.0, tilt=0):
     return f'<g transform="translate({_n(x)} {_n(y)}) rotate({_n(tilt)})">{body}</g>'
 
 
-def stone_arch(x0, x1, top, base, fill=GREY, opening=None):
-    """A round-headed stone arch: pillars from base up to the spring, then the curve."""
-    w = x1 - x0
-    spring = top + w / 2
-    out = [path(f"M{x0 - 12},{base} L{x0 - 12},{top - 10} L{x1 + 12},{top - 10} L{x1 + 12},{base} L{x1},{base} "
-                f"L{x1},{spring} A{w / 2},{w / 2} 0 0 0 {x0},{spring} L{x0},{base} Z", fill)]
-    if opening:
-        out.insert(0, path(f"M{x0},{base} L{x0},{spring} A{w / 2},{w / 2} 0 0 1 {x1},{spring} L{x1},{base} Z",
-                           opening, None))
-    return "".join(out)
-
-
 def dog(x, base, s=1.0, facing=1, fill=WHITE):
     """A dog standing quietly, looking the way it faces."""
     f = facing
@@ -125,17 +112,6 @@ def dog(x, base, s=1.0, facing=1, fill=WHITE):
     out.append(poly([T(13, -25), T(10, -20), T(14, -19)], fill, BLACK, .8))
     out.append(circle(*T(17, -23), .9 * s, BLACK, None))
     return "".join(out)
-
-
-def person(cx, top, h, gown, hair=BROWN, style="short", beard=None, look=0, hem=None, w_sh=10):
-    """A figure standing face on: head top at `top`, feet at top + h (arms drawn apart)."""
-    r = h * .07
-    hy = top + r
-    sh = hy + r * 1.6
-    out = [robe(cx, sh, top + h - 2, w_sh, w_sh + h * .07, gown, None, hem),
-           feet(cx, top + h, 4, BROWN),
-           face(cx, hy, r, hair, style, beard, look)]
-    return "".join(out), sh
 
 
 # ---------------------------------------------------------------- the cards

@@ -2,8 +2,8 @@
 
 Each card shows the scene its full-deck text tells, under the suit's blue sky with its grey
 mountains and stony ground, the swords drawn as the suit emblem and as many as the rank, and
-the rank repeated on the plate. Figures come from figures.py and take the skin colour from it
-by name, so a change of skin there reaches these cards too.
+the rank repeated on the plate. People come from the figure kit (kit.py); the few drawn here
+take the skin colour from figures.py by name, so a change of skin there reaches them too.
 """
 
 import math
@@ -13,14 +13,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figures as fg  # noqa: E402
-from figures import (rect, circle, ellipse, poly, path, line, limb, robe, feet, head,  # noqa: E402
-                     head_side, seated_robe, cloud, mountains, star, brick_wall, flower, _n)
+from figures import (rect, circle, ellipse, poly, path, line, limb, head,  # noqa: E402
+                     cloud, mountains, star, brick_wall, flower, _n)
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
                    card_frame)
 from emblems import sword as emblem_sword  # noqa: E402
-from minors import pip_plate, land_swords  # noqa: E402
-from pip_figures import mitt  # noqa: E402
+from minors import pip_plate  # noqa: E402
 import kit  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
@@ -43,10 +42,6 @@ def arm(points, sleeve, width=5.0, hand_r=2.6):
 
 def face(cx, cy, r, hair=BROWN, style="short", beard=None, look=0, mouth=True):
     return head(cx, cy, r, hair, style, beard, skin(), True, mouth, look)
-
-
-def profile(cx, cy, r, facing=1, hair=BROWN, beard=None):
-    return head_side(cx, cy, r, facing, hair, beard, skin())
 
 
 # ---------------------------------------------------------------- swords placed by a point
