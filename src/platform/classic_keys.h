@@ -37,8 +37,22 @@ constexpr std::uint16_t ctrl_letter(char c) {
     return 0;
 }
 
-// Alt+letter or Alt+digit: an extended key with the key's scan code and no ASCII byte (Alt+Q =
-// 0x1000, Alt+1 = 0x7800); 0 for anything else. It matches no command of the program.
+// Ctrl with a key other than a letter, where the PC has a control code for it: Ctrl+[ is Esc's 27,
+// Ctrl+\ 28, Ctrl+] 29, Ctrl+6 30, Ctrl+- 31, each with its key's scan code; Ctrl+2 is Ctrl+@, ASCII
+// 0 with scan code 3; Ctrl+Space is a space, Ctrl+Enter a line feed (10), Ctrl+Backspace 127.
+// `c` is the key's own character ('\r' for Enter, '\b' for Backspace); 0 where the PC gives
+// nothing.
+std::uint16_t ctrl_key(char c);
+
+// Alt+letter, Alt+digit, Alt+- and Alt+=: an extended key with the key's scan code and no ASCII
+// byte (Alt+Q = 0x1000, Alt+1 = 0x7800, Alt+- = 0x8200); 0 for anything else. It matches no command
+// of the program.
 std::uint16_t alt_key(char c);
+
+// A key of the numeric keypad, by the character on its face ('0' .. '9', '.', '+', '-', '*', '/'),
+// as the PC gives it: with `digits` (NumLock on, or Shift with NumLock off) the character with the
+// key's scan code (8 is 0x4838); without, the digit keys are their grey twins (8 is Up, 0x4800; 5
+// is 0x4C00) and the others stay characters. 0 for anything else.
+std::uint16_t keypad_key(char face, bool digits);
 
 }  // namespace solis::classic_keys

@@ -251,8 +251,15 @@ private:
                     dropped_sym_ = SDLK_UNKNOWN;
                 }
                 note_key();
-                const KeyPress k = key_press(e.key.keysym.sym, e.key.keysym.mod);
+                KeyPress k = key_press(e.key.keysym.sym, e.key.keysym.mod);
                 text_allowed_ = k.kind == KeyPress::Text;
+                if (k.kind == KeyPress::Keypad) {
+                    // The desktop queues a keypad key's digit, when it typed one, right behind it.
+                    SDL_Event text;
+                    const bool typed = SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1 &&
+                                       text.text.text[0] == k.face && text.text.text[1] == '\0';
+                    k = {KeyPress::Key, typed ? keypad_code(k.face, true) : k.key};
+                }
                 if (k.kind == KeyPress::Key) {
                     keys_.push_back(k.key);
                     held_code_ = k.key;

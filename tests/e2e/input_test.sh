@@ -130,4 +130,39 @@ echo "card A held 2 s: $changes changes, at ms$stamps"
 key q; wait_app
 [ "$APP_STATUS" = 0 ] || fail "exit status $APP_STATUS"
 
+# 7. The keypad as the PC gives it. With NumLock off (the X server's default) its arrows, Home, End,
+# PgUp, PgDn, Ins, Del and 5 are extended keys, and each ends the wait for any key after a reveal
+# on a keyboard reading; with NumLock on it gives digits. Ctrl and Alt chords with a PC code give it.
+screen_sum() { import -window root png:- | md5sum | cut -c1-32; }
+SOLIS_REPORT_KEYS=1 SOLIS_DATA_DIR=$DATA start_app "$APP" --keyboard
+sleep 4.5; key space; sleep 1.5
+key a; sleep 2.8                # the Star, shuffled and laid out
+laid=$(screen_sum)
+pad_keys="KP_Up KP_Down KP_Left KP_Right KP_Home KP_End KP_Prior KP_Next KP_Insert KP_Delete KP_Begin"
+for k in $pad_keys; do
+    key a; sleep 0.4
+    [ "$(screen_sum)" != "$laid" ] || fail "A did not reveal the card before $k"
+    key "$k"; sleep 0.4
+    [ "$(screen_sum)" = "$laid" ] || fail "$k (NumLock off) did not end the wait after a reveal"
+done
+echo "NumLock off: each of $pad_keys ended the wait after a reveal"
+key Escape; sleep 0.8          # the keyboard main menu, where none of the keys below is a command
+xdotool key Num_Lock KP_8 shift+KP_End Num_Lock shift+KP_End   # no --clearmodifiers: it would press Num_Lock itself
+for k in ctrl+backslash ctrl+bracketright ctrl+minus ctrl+2 ctrl+Return ctrl+BackSpace ctrl+space alt+minus; do
+    key "$k"; sleep 0.1
+done
+sleep 0.4
+alive || fail "a keypad key or chord ended the program"
+key q; wait_app
+[ "$APP_STATUS" = 0 ] || fail "exit status $APP_STATUS after q"
+got=$(grep -o 'key 0x[0-9A-F]*' "$T/app.err" | cut -d' ' -f2 | tr '\n' ' ')
+echo "keys read: $got"
+expected="0x0020 0x0061 0x0061 0x4800 0x0061 0x5000 0x0061 0x4B00 0x0061 0x4D00 0x0061 0x4700 0x0061 0x4F00 0x0061 0x4900 "
+# With NumLock on: KP_8 is the digit 8 with its scan code, Shift+KP_End the End key, as on the PC.
+# With NumLock off this X server sends no digit for Shift+KP_End, and the program goes by what the
+# desktop typed: End again (the PC would give the digit 1, 0x4F31).
+expected+="0x0061 0x5100 0x0061 0x5200 0x0061 0x5300 0x0061 0x4C00 0x011B 0x4838 0x4F00 0x4F00 "
+expected+="0x2B1C 0x1B1D 0x0C1F 0x0300 0x1C0A 0x0E7F 0x3920 0x8200 0x0071 "
+[ "$got" = "$expected" ] || fail "unexpected key codes: $got (expected $expected)"
+
 echo "input test passed"

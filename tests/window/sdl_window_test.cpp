@@ -39,7 +39,7 @@ TEST(KeyTable, ModifiersGiveTheClassicForms) {
         {"Alt+1", SDLK_1, KMOD_LALT, KeyPress::Key, 0x7800},
         {"Alt+0", SDLK_0, KMOD_LALT, KeyPress::Key, 0x8100},
         {"Alt+Esc", SDLK_ESCAPE, KMOD_LALT, KeyPress::Key, 0x0100},
-        {"Alt+minus", SDLK_MINUS, KMOD_LALT, KeyPress::Nothing, 0},
+        {"Alt+minus", SDLK_MINUS, KMOD_LALT, KeyPress::Key, 0x8200},
         {"Alt+comma", SDLK_COMMA, KMOD_LALT, KeyPress::Nothing, 0},
         {"Super+Q", SDLK_q, KMOD_LGUI, KeyPress::Key, 0x1000},
         {"Super+A", SDLK_a, KMOD_RGUI, KeyPress::Key, 0x1E00},
