@@ -46,6 +46,24 @@ WebKey translate_key(std::string_view key, KeyModifiers mods) {
         out.toggle_fullscreen = true;
         return out;
     }
+    if (mods.numpad) {
+        // The browser has applied NumLock already: "8" with it on, "ArrowUp" with it off, which
+        // the named keys below give as the grey twin; "Clear" is the 5. Alt or Super with a keypad
+        // key composes a character on the PC, which is no key until Alt is let go: nothing.
+        if (mods.alt || mods.meta) return out;
+        if (key == "Clear") {
+            out.code = classic_keys::keypad_key('5', false);
+            return out;
+        }
+        if (key.size() == 1) {
+            out.code = classic_keys::keypad_key(key[0], true);
+            if (out.code != 0) return out;
+        }
+    }
+    if (mods.ctrl && !mods.alt && !mods.meta && (key == "Enter" || key == "Backspace")) {
+        out.code = classic_keys::ctrl_key(key == "Enter" ? '\r' : '\b');
+        return out;
+    }
     for (const NamedKey& named : kNamedKeys)
         if (key == named.name) {
             // With Alt or Super, Enter, Esc, Backspace and Tab keep only their scan code, as the
@@ -68,7 +86,7 @@ WebKey translate_key(std::string_view key, KeyModifiers mods) {
         return out;
     }
     if (mods.ctrl) {
-        out.code = classic_keys::ctrl_letter(c);
+        out.code = classic_keys::ctrl_key(c);
         return out;
     }
     out.code = static_cast<std::uint8_t>(c);

@@ -7,11 +7,13 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace solis::web {
 
 struct KeyModifiers {
     bool ctrl = false, alt = false, meta = false;
+    bool numpad = false;  // the key lies on the numeric keypad (the event's location)
 };
 
 struct WebKey {

@@ -38,13 +38,15 @@ TEST(WebKeys, PageKeysBecomeClassicKeys) {
         {"a", kCtrl, 1}, {"Z", kCtrl, 26}, {"q", kAlt, 0x1000}, {"a", kAlt, 0x1E00}, {"Q", kSuper, 0x1000},
         {"m", kAlt, 0x3200}, {"1", kAlt, 0x7800}, {"9", kAlt, 0x8000}, {"0", kAlt, 0x8100},
         // With Alt or Super the keys that carry an ASCII byte keep only their scan code; Ctrl
-        // leaves them as they are; the extended keys stay extended keys.
+        // gives Enter and Backspace the PC's line feed and delete and leaves Esc as it is; the
+        // extended keys stay extended keys.
         {"Escape", kAlt, 0x0100}, {"Backspace", kAlt, 0x0E00}, {"Tab", kSuper, 0x0F00}, {"Enter", kSuper, 0x1C00},
-        {"Enter", kCtrl, 0x1C0D}, {"Escape", kCtrl, 0x011B}, {"ArrowUp", kAlt, 0x4800}, {"F1", kSuper, 0x3B00},
+        {"Enter", kCtrl, 0x1C0A}, {"Backspace", kCtrl, 0x0E7F}, {"Escape", kCtrl, 0x011B}, {"ArrowUp", kAlt, 0x4800},
+        {"F1", kSuper, 0x3B00}, {"[", kCtrl, 0x1A1B}, {"-", kAlt, 0x8200},
         // Nothing for the program: modifiers alone, dead keys, other characters, odd names.
         {"Shift", kNone, 0}, {"Control", kNone, 0}, {"Dead", kNone, 0}, {"Unidentified", kNone, 0}, {"", kNone, 0},
         {"\xC3\xA9", kNone, 0}, {"F13", kNone, 0}, {"F0", kNone, 0}, {"Fx", kNone, 0}, {"%", kCtrl, 0},
-        {"-", kAlt, 0}, {"\x7F", kNone, 0}, {"\x1B", kNone, 0},
+        {",", kAlt, 0}, {"\x7F", kNone, 0}, {"\x1B", kNone, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string("key \"") + k.key + "\" ctrl " + std::to_string(k.mods.ctrl) + " alt " +
