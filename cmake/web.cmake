@@ -39,3 +39,17 @@ target_link_options(solis-tarot-web PRIVATE
   "--shell-file=${SOLIS_WEB_SHELL}"
   "--preload-file=${SOLIS_HOST_BUILD_DIR}/data@/data")
 set_property(TARGET solis-tarot-web APPEND PROPERTY LINK_DEPENDS ${SOLIS_WEB_SHELL} ${SOLIS_WEB_DATA})
+
+# The page's icons (from the desktop's), manifest and offline worker, and compressed copies of it
+# all (cmake/web_finish.cmake).
+find_program(SOLIS_RSVG rsvg-convert REQUIRED)
+find_program(SOLIS_GZIP gzip REQUIRED)
+find_program(SOLIS_BROTLI brotli REQUIRED)
+add_custom_command(TARGET solis-tarot-web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${SOLIS_WEB_PAGE_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+          -DRSVG=${SOLIS_RSVG} -DGZIP=${SOLIS_GZIP} -DBROTLI=${SOLIS_BROTLI}
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_finish.cmake
+  COMMENT "Icons, manifest, offline worker and compressed copies of the page")
+set_property(TARGET solis-tarot-web APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/web_sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_finish.cmake
+  ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.svg)

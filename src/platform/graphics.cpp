@@ -174,6 +174,7 @@ void Graphics::outtextxy(int x, int y, std::string_view text) {
     // Only left/top justification is used by the screens; centring is honoured horizontally.
     if (just_h_ == 1) x -= textwidth(text) / 2;
     else if (just_h_ == 2) x -= textwidth(text);
+    const int x0 = x;
     if (stroke_font(font_)) {
         for (unsigned char ch : text) x += draw_stroke_char(x, y, ch);
     } else {
@@ -183,6 +184,11 @@ void Graphics::outtextxy(int x, int y, std::string_view text) {
         }
     }
     ++generation_;
+    if (text_hook_) {
+        // A stroke glyph reaches from the cell's top to below the baseline.
+        const int h = stroke_font(font_) ? static_cast<int>(40 * kStrokeScaleY * stroke_scale(size_) + 0.5) : 8;
+        text_hook_(text_hook_user_, x0, y, x - x0, h, colour_, text);
+    }
 }
 
 void Graphics::putimage(int x, int y, const ImageBlock& block) {
@@ -206,6 +212,10 @@ void Graphics::write_cell(int col, int row, unsigned char ch, int fg, int bg) {
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 8; ++c) set(x0 + c, y0 + r, (rows[r] & (0x80 >> c)) ? fg : bg);
     ++generation_;
+    if (text_hook_) {
+        const char one = static_cast<char>(ch);
+        text_hook_(text_hook_user_, x0, y0, 8, 16, fg & 15, std::string_view(&one, 1));
+    }
 }
 
 int Graphics::cell_fg(int col, int row) const {

@@ -56,6 +56,15 @@ public:
     void putimage(int x, int y, const ImageBlock& block);      // replaces, clipped to the screen
     int textwidth(std::string_view text) const;
 
+    // Told of every text just drawn, for a machine that offers the screen's words to a screen
+    // reader: the box it was drawn in (after justification), its colour and its characters; a text
+    // cell written is a box of 8 x 16 with one character. Drawing does not change.
+    using TextHook = void (*)(void* user, int x, int y, int w, int h, int colour, std::string_view text);
+    void set_text_hook(TextHook hook, void* user) {
+        text_hook_ = hook;
+        text_hook_user_ = user;
+    }
+
     // Text cells: an 80 x 30 grid of 8 x 16 cells over the same surface. Writing a character
     // fills its whole cell (background included). col and row count from 1.
     void write_cell(int col, int row, unsigned char ch, int fg, int bg);
@@ -83,6 +92,8 @@ private:
     int colour_ = 15, fill_pattern_ = 1, fill_colour_ = 15, bkcolor_ = 0;
     int font_ = 0, size_ = 1, just_h_ = 0, just_v_ = 2;
     std::uint64_t generation_ = 0;
+    TextHook text_hook_ = nullptr;
+    void* text_hook_user_ = nullptr;
 };
 
 }  // namespace solis

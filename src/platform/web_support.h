@@ -29,8 +29,50 @@ struct WebKey {
 WebKey translate_key(std::string_view key, KeyModifiers mods);
 
 // The download name of a report: "solis-" and the spread's name in lower case with every run of
-// other characters as one "-", then the local date and time: solis-celtic-cross-2026-12-22-1530.txt.
-// An empty name gives "solis-report-...".
+// other characters as one "-", then the local date and time to the second (two reports in one
+// minute get two names): solis-celtic-cross-2026-12-22-153005.txt. An empty name gives
+// "solis-report-...".
 std::string report_file_name(std::string_view spread_name, const std::tm& local);
+
+// The printed report as a plain text file: each printer line end, a line feed followed by a
+// carriage return, becomes the line feed alone; every other byte stays as printed.
+std::string report_text_file(std::string_view printed);
+
+// A tap on the screen as the left button: pressed from the tap until the program next asks for
+// input or pauses, so that the pass that wakes for it sees it however short the touch was, and
+// no later pass sees it again.
+class TapLatch {
+public:
+    void tapped() { pending_ = true; }
+    bool pending() const { return pending_; }
+    void program_moved_on() { pending_ = false; }
+
+private:
+    bool pending_ = false;
+};
+
+// The words on the screen, for a screen reader: every text the program draws is kept with the
+// pixels its glyphs set, and stays while most of those pixels still show its colour, so that a
+// text erased, overdrawn or covered by a picture goes and a text drawn again in its place replaces
+// it. Only the drawing calls tell it anything; the screen is never read for shapes.
+class ScreenText {
+public:
+    // A text just drawn into fb (640 x 480 palette indices) inside the box x, y, w, h in colour.
+    void drawn(const std::uint8_t* fb, int x, int y, int w, int h, int colour, std::string_view text);
+    // Drops what the screen no longer shows; returns the rest, top to bottom and left to right:
+    // texts on one row on one line (a run of text cells as one word), rows on lines of their own.
+    std::string current(const std::uint8_t* fb);
+    void clear() { items_.clear(); }
+    std::size_t size() const { return items_.size(); }
+
+private:
+    struct Item {
+        int x, y, w, h, colour;
+        bool cell;
+        std::string text;
+        std::vector<std::uint32_t> glyph;  // indices of the pixels the text set
+    };
+    std::vector<Item> items_;
+};
 
 }  // namespace solis::web

@@ -10,6 +10,14 @@
 namespace solis {
 
 Screen run_screen(Context& c, const Screen& screen) {
+    const bool full = screen.deck == DeckId::Full78;
+    switch (screen.kind) {
+        case Screen::KeyMenu:
+        case Screen::MouseMenu: c.p.entering_screen(Platform::Entering::MainMenu, full); break;
+        case Screen::KeyReading:
+        case Screen::MouseReading: c.p.entering_screen(Platform::Entering::Reading, full); break;
+        case Screen::Lookup: c.p.entering_screen(Platform::Entering::Lookup, full); break;
+    }
     switch (screen.kind) {
         case Screen::KeyMenu: return keyboard_main_menu(c, screen.deck);
         case Screen::MouseMenu: return mouse_main_menu(c, screen.deck);

@@ -111,18 +111,26 @@ TEST(WebReportName, SpreadAndLocalTime) {
         const char* name;
     };
     const Case cases[] = {
-        {"Celtic Cross", local_time(2026, 12, 22, 15, 30), "solis-celtic-cross-2026-12-22-1530.txt"},
+        {"Celtic Cross", local_time(2026, 12, 22, 15, 30), "solis-celtic-cross-2026-12-22-153059.txt"},
         {"3-card Past, Present, Future", local_time(2027, 1, 5, 0, 7),
-         "solis-3-card-past-present-future-2027-01-05-0007.txt"},
-        {"Question and Answer", local_time(2026, 6, 1, 23, 59), "solis-question-and-answer-2026-06-01-2359.txt"},
-        {"  Star!! ", local_time(2026, 12, 22, 9, 5), "solis-star-2026-12-22-0905.txt"},
-        {"", local_time(2026, 12, 22, 9, 5), "solis-report-2026-12-22-0905.txt"},
-        {"?!", local_time(2026, 12, 22, 9, 5), "solis-report-2026-12-22-0905.txt"},
+         "solis-3-card-past-present-future-2027-01-05-000759.txt"},
+        {"Question and Answer", local_time(2026, 6, 1, 23, 59), "solis-question-and-answer-2026-06-01-235959.txt"},
+        {"  Star!! ", local_time(2026, 12, 22, 9, 5), "solis-star-2026-12-22-090559.txt"},
+        {"", local_time(2026, 12, 22, 9, 5), "solis-report-2026-12-22-090559.txt"},
+        {"?!", local_time(2026, 12, 22, 9, 5), "solis-report-2026-12-22-090559.txt"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.spread);
         EXPECT_EQ(report_file_name(k.spread, k.when), k.name);
     }
+}
+
+TEST(WebReportName, TwoReportsInOneMinuteGetTwoNames) {
+    std::tm first = local_time(2026, 12, 22, 15, 30), second = first;
+    first.tm_sec = 5;
+    second.tm_sec = 41;
+    EXPECT_EQ(report_file_name("Star", first), "solis-star-2026-12-22-153005.txt");
+    EXPECT_NE(report_file_name("Star", first), report_file_name("Star", second));
 }
 
 TEST(WebReportName, EverySpreadHasItsOwnPlainName) {
