@@ -214,25 +214,26 @@ def wind_tree(x, ground, h, bend=1):
 
 
 def torn_tree(x, ground, h, bend=-1):
-    """A tree in a gale: the trunk leaning, its branches and leaves all swept to the side bend
-    points to, a few leaves torn off and flying."""
+    """A tree in a gale: the trunk leaning, the crown streaming away to the side bend points to
+    like a torn flag, bare twigs on the windward side, leaves ripped off and flying."""
     b = bend
-    top = (x + b * h * .42, ground - h * .8)
-    mid = (x + b * h * .02, ground - h * .42)
-    out = [kit.taper([(x, ground), mid, top], [8, 5.5, 3], BROWN)]
-    for t, ln, up in ((.55, .45, .12), (.75, .5, .22), (.9, .4, .08)):
-        p = (x + b * h * .42 * t * t, ground - h * .8 * t)
-        q = (p[0] + b * h * ln, p[1] - h * up)
-        out.append(kit.taper([p, q], [3, 1.2], BROWN))
-    blobs = ((.2, .62, .2), (.45, .6, .19), (.7, .66, .17), (.3, .85, .19), (.58, .88, .17), (.85, .8, .13),
-             (.95, .6, .1), (.1, .8, .15))
-    for u, v, r in blobs:
-        out.append(circle(x + b * h * u, ground - h * v, h * r, GREEN, BLACK, 1))
-    for u, v, r in blobs:
-        out.append(circle(x + b * h * u, ground - h * v, h * r - 1.2, GREEN, None))
-        out.append(circle(x + b * h * (u - .05), ground - h * (v + .05), h * r * .35, LIGHT_GREEN, None))
-    for u, v, a in ((1.15, .7, 200), (1.3, .55, 170), (1.2, .9, 190)):
-        out.append(leaf(x + b * h * u, ground - h * v, 5, a if b < 0 else a - 180, GREEN))
+    tx, ty = x + b * h * .22, ground - h * .82
+    out = [kit.taper([(x, ground), (x + b * h * .04, ground - h * .45), (tx, ty)], [h * .09, h * .065, h * .035], BROWN)]
+    for dx, dy, ex, ey in ((-.02, .1, -.16, -.08), (.0, .02, -.12, -.16), (.05, .16, -.1, .04)):
+        p = (tx - b * h * dx, ty + h * dy)
+        q = (tx - b * h * -ex, ty + h * ey)
+        out.append(kit.taper([p, ((p[0] + q[0]) / 2 - b * h * .05, (p[1] + q[1]) / 2 - h * .04), q], [2.2, 1.6, 1], BROWN))
+
+    def C(u, v):
+        return (tx + b * h * u, ty + h * v)
+    crown_pts = [C(-.1, -.02), C(.02, -.2), C(.3, -.27), C(.58, -.22), C(.84, -.14), C(1.0, -.07), C(.82, -.02),
+                 C(.96, .05), C(.7, .08), C(.55, .2), C(.44, .11), C(.28, .22), C(.12, .14), C(-.02, .1)]
+    out.append(path(kit.smooth(crown_pts), GREEN, BLACK, 1.1))
+    out.append(path(kit.smooth([C(.05, -.08), C(.3, -.17), C(.62, -.13), C(.35, -.06)]), LIGHT_GREEN, None))
+    out.append(stroke_path(kit.smooth([C(.1, .06), C(.4, .04), C(.7, .0)], closed=False), kit.shade(GREEN), .9))
+    for u, v, a in ((1.1, -.12, 190), (1.22, .04, 170), (1.38, -.2, 200), (1.05, .16, 180)):
+        px, py = C(u, v)
+        out.append(leaf(px, py, h * .06 + 2, a if b < 0 else a - 180, GREEN))
     return "".join(out)
 
 
@@ -484,7 +485,7 @@ def salamander_marks(j):
 
 
 def knight_batons(look):
-    r = horse.ride(88, 1, clothes='tunic', color=YELLOW, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+    r = horse.ride(96, 1, clothes='tunic', color=YELLOW, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, RED), marks=salamander_marks, lean=8,
                    hand1=('S', .6, -2.2), grip1='grip', held1=staff_at(100, 14, True, BROWN, 4, .6),
                    hand2=('S', 1.1, 1.1), grip2='fist', expression='shout', face='profile')
@@ -606,7 +607,7 @@ def knight_swords(look):
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 4), grip1='fist')
     hs = horse.horse(CX + 12, GROUND, 'gallop', 1, .82, GREY, WHITE, saddle=BLUE, trim=LIGHT_CYAN, rider=r)
     # the wind he rides into tears at the trees on the ridge behind, all bent one way
-    trees = torn_tree(34, 200, 62, -1) + torn_tree(60, 210, 100, -1)
+    trees = torn_tree(30, 200, 70, -1) + torn_tree(76, 214, 112, -1)
     scene = (minors.land_swords() + trees
              + wind_lines([(70, 36, 30), (118, 56, 24), (40, 160, 20), (140, 26, 26), (112, 96, 20)])
              + hs.svg
