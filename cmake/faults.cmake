@@ -1,5 +1,6 @@
 # Faults from outside the program, end to end: quit signals and the close button at every kind of
-# wait, a music command that never returns, an unreachable display (E2E.WindowFaults); a print
+# wait, a music command that never returns, an unreachable or lost display, closed standard
+# descriptors, an input flood, an address-space limit (E2E.WindowFaults); a print
 # server that stops, stalls or cuts the connection, FIFOs and a full file system as the printer
 # (E2E.PrintFaults). Include after the program and print_driver targets.
 
@@ -10,10 +11,13 @@ if(X11_FOUND)
   add_executable(wm_close ${SOLIS_FAULTS_ROOT}/tests/e2e/wm_close.cpp)
   target_include_directories(wm_close PRIVATE ${X11_INCLUDE_DIR})
   target_link_libraries(wm_close PRIVATE ${X11_LIBRARIES})
+  add_executable(input_flood ${SOLIS_FAULTS_ROOT}/tests/e2e/input_flood.cpp)
+  target_include_directories(input_flood PRIVATE ${X11_INCLUDE_DIR})
+  target_link_libraries(input_flood PRIVATE ${X11_LIBRARIES})
   add_test(NAME E2E.WindowFaults
     COMMAND bash ${SOLIS_FAULTS_ROOT}/tests/e2e/window_faults_test.sh $<TARGET_FILE:solis-tarot>
-            ${CMAKE_BINARY_DIR}/data $<TARGET_FILE:wm_close>)
-  set_tests_properties(E2E.WindowFaults PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+            ${CMAKE_BINARY_DIR}/data $<TARGET_FILE:wm_close> $<TARGET_FILE:input_flood>)
+  set_tests_properties(E2E.WindowFaults PROPERTIES TIMEOUT 360 RUN_SERIAL TRUE)
 endif()
 
 add_executable(fault_proxy ${SOLIS_FAULTS_ROOT}/tests/e2e/fault_proxy.cpp)

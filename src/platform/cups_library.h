@@ -11,10 +11,10 @@ namespace solis {
 
 // The calls the printer makes, under their own names.
 #define SOLIS_CUPS_CALLS(X)                                                                              \
-    X(cupsCancelJob2) X(cupsCreateJob) X(cupsEncryption) X(cupsFreeDests)          \
+    X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFreeDests)              \
     X(cupsGetNamedDest) X(cupsGetOption) X(cupsGetResponse) X(cupsLastError) X(cupsLastErrorString)      \
     X(cupsServer) X(cupsStartDocument) X(cupsWriteRequestData) X(httpClose) X(httpConnect2)              \
-    X(httpSetTimeout) X(ippDelete) X(ippGetStatusCode) X(ippPort)
+    X(httpSetTimeout) X(ippDelete) X(ippGetStatusCode) X(ippNewRequest) X(ippPort)
 
 struct CupsLibrary {
 #define SOLIS_CUPS_MEMBER(name) decltype(&::name) name = nullptr;

@@ -110,7 +110,8 @@ int parse_scale(const char* value, std::string& why) {
     char* end = nullptr;
     errno = 0;
     const long n = std::strtol(value, &end, 10);
-    if (*value != '\0' && *end == '\0' && errno == 0 && n >= 1 && n <= kMaxScale) return static_cast<int>(n);
+    const bool digits_only = *value >= '0' && *value <= '9' && *end == '\0';  // strtol would skip spaces, take signs
+    if (digits_only && errno == 0 && n >= 1 && n <= kMaxScale) return static_cast<int>(n);
     why = std::string("SOLIS_SCALE=\"") + value + "\" is not a whole number from 1 to " + std::to_string(kMaxScale) +
           "; the window chooses its own scale";
     return 0;

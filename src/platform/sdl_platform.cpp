@@ -20,6 +20,7 @@
 #include "platform/sdl_present.h"
 #include "platform/signals.h"
 #include "platform/system_printer.h"
+#include "platform/x11_input_bound.h"
 #include "platform/window_icon.h"
 
 namespace solis {
@@ -34,6 +35,9 @@ std::chrono::steady_clock::time_point g_sdl_ready, g_window_ready;
 double ms_since_start(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - kProcessStart).count();
 }
+
+// Keys read ahead of the screens, as many as the PC's keyboard buffer held; more are dropped.
+constexpr std::size_t kTypeAhead = 15;
 
 // Values of the shown frame beyond the 16 palette entries: the drawn arrow's two colours.
 constexpr std::uint8_t kArrowBlack = 16, kArrowWhite = 17;
@@ -218,6 +222,7 @@ private:
 
     void pump(Pump mode, int wait_ms) {
         fresh_press_ = false;
+        x11_input::new_pump();
         if (!window_) { closed_ = true; return; }
         SDL_Event e;
         bool got = wait_ms == 0 ? SDL_PollEvent(&e) != 0
@@ -225,6 +230,10 @@ private:
                                  : SDL_WaitEventTimeout(&e, wait_ms) != 0;
         while (got) {
             handle(e);
+            // A flood of input (a stuck key, a script gone wild) stays bounded: keys beyond a
+            // small type-ahead are dropped, and a quit is seen between events, not after them all.
+            if (keys_.size() > kTypeAhead) keys_.resize(kTypeAhead);
+            if (closed()) break;
             if (mode == Pump::Poll && fresh_press_) break;
             got = SDL_PollEvent(&e) != 0;
         }
@@ -481,6 +490,7 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w, kScreenW, kScreenH);
+    x11_input::install(w);  // a flood of input is bounded as it is read
     set_window_icon(w);  // without it the desktop shows a generic icon; nothing else changes
     std::unique_ptr<Presenter> presenter;
     std::string why;

@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <new>
 #include <string>
 
 #include "platform/cups_library.h"
@@ -80,6 +82,15 @@ bool load_cups(std::string& why) {
 const CupsLibrary& cups() { return *g_cups; }
 
 bool ipp_ok(ipp_status_t s) { return static_cast<int>(s) < 0x0100; }  // the "successful" range
+
+// The library's text for the last failed request, between `before` and `after`; nothing when it
+// has none worth showing. When a connection simply closes, the text is that of a stale errno,
+// often 0 ("Success"), which would tell the user the opposite of what happened.
+std::string meaningful_error_text(const char* before, const char* after) {
+    const char* text = cups().cupsLastErrorString();
+    if (ipp_ok(cups().cupsLastError()) || !text || !*text || std::strcmp(text, std::strerror(0)) == 0) return "";
+    return std::string(before) + text + after;
+}
 
 std::string seconds(Ms limit) {
     char text[16];
@@ -167,9 +178,8 @@ public:
         if (ending_) return "the program is ending";
         if (timed_out_) return std::string("the printing service at ") + cups().cupsServer() + " did not answer within " + seconds(limit_);
         // A connection that broke leaves the status of the request before it in place.
-        const char* text = cups().cupsLastErrorString();
-        if (ipp_ok(cups().cupsLastError()) || !text || !*text)
-            return std::string("the connection to the printing service at ") + cups().cupsServer() + " broke off";
+        const std::string text = meaningful_error_text("", "");
+        if (text.empty()) return std::string("the connection to the printing service at ") + cups().cupsServer() + " broke off";
         return text;
     }
 
@@ -289,12 +299,27 @@ public:
         return last_;
     }
 
-    void write(std::string_view bytes) override { pending_.append(bytes); }
+    // A report that cannot be held in memory is a failed print, told when it ends.
+    void write(std::string_view bytes) override {
+        if (out_of_memory_) return;
+        try {
+            pending_.append(bytes);
+        } catch (const std::bad_alloc&) {
+            out_of_memory_ = true;
+            std::string().swap(pending_);
+        }
+    }
 
     bool end_report() override {
         std::string job;
         job.swap(pending_);
         known_ = false;  // the next check asks afresh
+        if (out_of_memory_) {
+            out_of_memory_ = false;
+            device_.reset();
+            tell("the report was not sent: there is not enough memory to hold it");
+            return false;
+        }
         if (job.empty()) {
             device_.reset();
             return true;
@@ -321,10 +346,24 @@ private:
         return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
     }
 
-    // Why the queue's lookup found nothing.
+    // Why the queue's lookup found nothing: the server said there is none, or it is no printing
+    // service at all (the library says "no default destination" for an answer it cannot read).
     std::string no_destination(const Connection& http) const {
         if (http.timed_out() || http.ending()) return http.failure();
+        if (!answers_as_printing_service(http)) {
+            if (http.timed_out() || http.ending()) return http.failure();
+            return std::string("what answers at ") + cups().cupsServer() + " is not a printing service" +
+                   meaningful_error_text(" (", ")");
+        }
         return queue_.empty() ? "no default destination" : "no such queue";
+    }
+
+    // Whether the server gives any IPP answer, a "not found" included, to the simplest request.
+    static bool answers_as_printing_service(const Connection& http) {
+        ipp_t* response = cups().cupsDoRequest(http.get(), cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        const bool answered = response != nullptr;
+        cups().ippDelete(response);
+        return answered;
     }
 
     std::string describe(std::uint8_t s) const {
@@ -463,11 +502,49 @@ private:
             why = http.failure();
             return false;
         }
-        if (send_document(http, name, job_id, job)) return true;
+        const InFlight in_flight(name, job_id);
+        try {
+            if (send_document(http, name, job_id, job)) {
+                InFlight::clear();
+                return true;
+            }
+        } catch (...) {
+            // The program is about to end (no memory): the job does not stay half-sent.
+            InFlight::clear();
+            cancel(name, job_id, kQuitCancelLimit);
+            throw;
+        }
+        InFlight::clear();
         why = http.failure();
         cancel(name, job_id, http.ending() ? kQuitCancelLimit : kCancelLimit);
         return false;
     }
+
+    // The job being sent, for an end of the program that skips the job's own ending: exit()
+    // from inside a library while the window answers its events (Xlib does so when the display's
+    // connection is lost). The job is cancelled then, briefly, as when quitting.
+    class InFlight {
+    public:
+        InFlight(const std::string& name, int job_id) {
+            static std::once_flag once;
+            std::call_once(once, [] { std::atexit(cancel_at_exit); });
+            std::snprintf(g_name, sizeof g_name, "%s", name.c_str());
+            g_job = job_id;
+        }
+        ~InFlight() { clear(); }
+        InFlight(const InFlight&) = delete;
+        InFlight& operator=(const InFlight&) = delete;
+        static void clear() { g_job = 0; }
+
+    private:
+        static void cancel_at_exit() {
+            const int job = g_job;
+            g_job = 0;
+            if (job > 0) cancel(g_name, job, kQuitCancelLimit);
+        }
+        static inline char g_name[256] = {};  // plain storage: still there when atexit runs
+        static inline int g_job = 0;
+    };
 
     bool send_document(Connection& http, const std::string& name, int job_id, const std::string& job) {
         http.restart(kJobStepLimit);
@@ -499,8 +576,9 @@ private:
             return;
         }
         if (!ipp_ok(cups().cupsCancelJob2(http.get(), name.c_str(), job_id, 0))) {
-            const char* text = cups().cupsLastErrorString();
-            tell("job " + std::to_string(job_id) + " could not be cancelled (" + (text ? text : "") + ")");
+            const std::string text = meaningful_error_text("", "");
+            tell("job " + std::to_string(job_id) + " could not be cancelled (" +
+                 (text.empty() ? "the printing service at " + std::string(cups().cupsServer()) + " did not answer" : text) + ")");
         }
     }
 
@@ -509,6 +587,7 @@ private:
     std::string queue_, instance_;
     std::string pending_;
     Fd device_;  // a FIFO or device opened by the status query, for the report that follows
+    bool out_of_memory_ = false;  // a write of the report in progress did not fit in memory
     std::string why_;  // why the last status query found the printer not ready
     bool known_ = false;
     std::uint8_t last_ = kReady;

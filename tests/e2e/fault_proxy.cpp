@@ -4,7 +4,9 @@
 //   pass   everything goes on passing (the proxy only watches);
 //   stall  nothing more is passed in either direction, but the connection stays open;
 //   cut    both sides of that connection are closed at once.
-// Other connections (status queries, cancels) pass untouched, before and after.
+// Other connections (status queries, cancels) pass untouched, before and after. In mode
+//   garbage  no server is used: every request is answered with a line that is not HTTP, and the
+//            connection is closed (SERVER_SOCKET is not used).
 //
 //   fault_proxy LISTEN_SOCKET SERVER_SOCKET MODE
 // Prints "ready" once it listens; "broke N" to standard error each time it stalls or cuts.
@@ -59,11 +61,11 @@ struct Link {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: fault_proxy LISTEN_SOCKET SERVER_SOCKET pass|stall|cut\n");
+        std::fprintf(stderr, "usage: fault_proxy LISTEN_SOCKET SERVER_SOCKET pass|stall|cut|garbage\n");
         return 2;
     }
     const std::string listen_path = argv[1], server_path = argv[2], mode = argv[3];
-    if (mode != "pass" && mode != "stall" && mode != "cut") return 2;
+    if (mode != "pass" && mode != "stall" && mode != "cut" && mode != "garbage") return 2;
     std::signal(SIGPIPE, SIG_IGN);
     const int listener = unix_socket(listen_path, true);
     if (listener < 0) {
@@ -72,6 +74,20 @@ int main(int argc, char** argv) {
     }
     std::printf("ready\n");
     std::fflush(stdout);
+    if (mode == "garbage") {
+        static const char kNoise[] = "220 this is not a printing service\r\n\r\n";
+        for (int answered = 1;; ++answered) {
+            const int c = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) continue;
+            pollfd p{c, POLLIN, 0};
+            char request[4096];
+            if (::poll(&p, 1, 2000) == 1 && ::read(c, request, sizeof request) > 0) {
+                [[maybe_unused]] const ssize_t n = ::write(c, kNoise, sizeof kNoise - 1);
+            }
+            ::close(c);
+            std::fprintf(stderr, "garbage %d\n", answered);
+        }
+    }
 
     std::vector<std::unique_ptr<Link>> links;
     int broke = 0;
