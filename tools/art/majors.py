@@ -735,13 +735,20 @@ def card_wheel():
         s.append(line(px - 1.6, py, px + 1.6, py, WHITE, 1))
     s.append(circle(cx, cy, 14, YELLOW))
     s.append(circle(cx, cy, 5, GOLD))
-    # Anubis, red, jackal-headed, rising at the right
-    ax, ay = 146, 184
-    s.append(robe(ax, ay - 22, ay + 26, 7, 11, RED))
-    s.append(arm([(ax - 6, ay - 18), (ax - 14, ay - 20), (ax - 16, ay - 30)], RED, 4))
-    s.append(poly([(ax - 6, ay - 30), (ax - 5, ay - 46), (ax - 1, ay - 36), (ax + 3, ay - 46), (ax + 5, ay - 30),
-                   (ax + 2, ay - 24), (ax - 10, ay - 26), (ax - 12, ay - 30)], RED))
-    s.append(rect(ax - 4, ay - 33, 1.8, 1.8, YELLOW, None))
+    # Anubis, red, jackal-headed, rising at the right, reaching up the rim
+    def jackal(hc, r, d):
+        x, y = hc
+        return (poly([(x - d * r * .9, y + r * .8), (x - d * r * 1.0, y - r * .5), (x - d * r * .6, y - r * 2.0),
+                      (x - d * r * .1, y - r * .9), (x + d * r * .2, y - r * 2.1), (x + d * r * .6, y - r * .7),
+                      (x + d * r * 2.0, y + r * .1), (x + d * r * 1.9, y + r * .5), (x + d * r * .5, y + r * .8)],
+                     RED, BLACK, 1)
+                + poly([(x + d * r * .25, y - r * .25), (x + d * r * .6, y - r * .2), (x + d * r * .3, y)], YELLOW, None)
+                + circle(x + d * r * 1.9, y + r * .25, .9, BLACK, None)
+                + line(x + d * r * .9, y + r * .55, x + d * r * 1.8, y + r * .5, BLACK, .8))
+    anubis = kit.figure(144, 214, 76, 'walk', 'side', -1, clothes='loin', color=YELLOW, skin=RED, hair=None,
+                        hair_style='none', face='profile', hat=jackal, lean=8,
+                        hand2=('S', 1.6, -1.3), grip2='open', hand1=('S', .8, -1.6), grip1='open')
+    s.append(anubis.svg)
     # the sphinx with the sword on top
     s.append(sphinx(cx, cy - r + 4, 0.8, BLUE, 1, YELLOW))
     s.append(prop_sword(cx + 18, cy - r - 22, 40, 0))
