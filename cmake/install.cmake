@@ -30,17 +30,20 @@ foreach(size IN LISTS SOLIS_ICON_SIZES)
 endforeach()
 add_custom_target(solis_icons ALL DEPENDS ${SOLIS_ICON_PNGS})
 
-# The window's own icon, from the 64 px rendering, compiled into the program as a table of
-# pixels (tools/icongen), so that the window needs no image library to show it.
-set(SOLIS_WINDOW_ICON_PNG ${CMAKE_BINARY_DIR}/icons/64x64/solis-tarot.png)
+# The window's own icon, rendered at 64 px and compiled into the program as a table of pixels
+# (tools/icongen), so that the window needs no image library to show it. Its own rendering: a
+# file made by one command must not be needed by two targets that make may build at once.
+set(SOLIS_WINDOW_ICON_PNG ${CMAKE_BINARY_DIR}/gen/window_icon.png)
 set(SOLIS_WINDOW_ICON_CPP ${CMAKE_BINARY_DIR}/gen/window_icon_data.cpp)
 add_executable(icongen ${CMAKE_SOURCE_DIR}/tools/icongen.cpp)
 target_link_libraries(icongen PRIVATE solis_picture_tools)
 add_custom_command(
   OUTPUT ${SOLIS_WINDOW_ICON_CPP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen
+  COMMAND ${RSVG_CONVERT} -w 64 -h 64 ${SOLIS_ICON_SVG} -o ${SOLIS_WINDOW_ICON_PNG}
   COMMAND icongen ${SOLIS_WINDOW_ICON_PNG} ${SOLIS_WINDOW_ICON_CPP}
-  DEPENDS icongen ${SOLIS_WINDOW_ICON_PNG}
+  DEPENDS icongen ${SOLIS_ICON_SVG}
+  BYPRODUCTS ${SOLIS_WINDOW_ICON_PNG}
   COMMENT "Compiling the window icon"
   VERBATIM)
 target_sources(solis_desktop PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/window_icon.cpp ${SOLIS_WINDOW_ICON_CPP})
