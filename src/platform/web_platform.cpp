@@ -264,10 +264,6 @@ private:
         return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection or drag from the screen
     }
 
-    static EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* user) {
-        static_cast<WebPlatform*>(user)->button_ = false;  // the release goes elsewhere
-        web_wake();
-        return false;
     // A tap: where the program waits for any key (or the lookup's number) it is a key, a space,
     // which the number entry ignores; elsewhere a click at the finger, seen by the program's next
     // look at the button even when the finger has already left. No mouse events follow.
@@ -295,6 +291,10 @@ private:
         self->text_.drawn(self->gfx_.framebuffer().data(), x, y, w, h, colour, text);
     }
 
+    static EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* user) {
+        static_cast<WebPlatform*>(user)->button_ = false;  // the release goes elsewhere
+        web_wake();
+        return false;
     }
 
     void present_if_changed() {
@@ -314,25 +314,25 @@ private:
         for (std::size_t i = 0; i < fb.size(); ++i) rgba_[i] = lut[fb[i] & 15];
         web_put_frame(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
         presented_generation_ = gfx_.generation();
-    }
-
-    WebPrinter printer_;
-    std::deque<std::uint16_t> keys_;
         std::string words = text_.current(fb.data());
         if (words != shown_text_) {
             shown_text_ = std::move(words);
             web_put_screen_text(shown_text_.c_str());
         }
+    }
+
+    WebPrinter printer_;
+    std::deque<std::uint16_t> keys_;
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenW) * kScreenH);
-    bool button_ = false, listening_ = false, shown_cursor_ = true;
-    int mx_ = 0, my_ = 0;
-    std::uint64_t presented_generation_ = ~0ull;
-};
     web::TapLatch tap_;
     web::ScreenText text_;
     std::string shown_text_;
-
+    bool button_ = false, listening_ = false, shown_cursor_ = true;
     bool in_key_wait_ = false;
+    int mx_ = 0, my_ = 0;
+    std::uint64_t presented_generation_ = ~0ull;
+};
+
 }  // namespace
 
 std::unique_ptr<Platform> open_web_platform(std::string& error) {
