@@ -660,7 +660,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
                  T(-.4, -torso_len + 1.3), T(-.5, -torso_len + .5)]
     else:
         chest = [T(-sh_w, -torso_len + .15), T(-sh_w * .98, -torso_len + .55), T(-waist_w, -torso_len + 1.35),
-                 T(-hip_w, -.1), T(-hip_w * .9, .45), T(hip_w * .9, .45), T(hip_w, -.1),
+                 T(-hip_w, -.1), T(-hip_w * .9, .4), T(0, .62), T(hip_w * .9, .4), T(hip_w, -.1),
                  T(waist_w, -torso_len + 1.35), T(sh_w * .98, -torso_len + .55), T(sh_w, -torso_len + .15),
                  T(sh_w * .5, -torso_len - .02), T(-sh_w * .5, -torso_len - .02)]
     body = []
@@ -765,24 +765,27 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         head_svg = f'<g transform="rotate({_n(-head_tilt * d)} {_n(hc[0])} {_n(hc[1] + hr)})">{head_svg}</g>'
 
     # assembling: far arm and leg, body, near leg and arm, head
+    # the torso goes under the skirt, so that bodice and skirt meet at the waist; belts, trims and
+    # embroidery go over both
+    torso, rest = body[0], "".join(body[1:])
     if side:
         behind = a1 + legs_svg[0]
         if pose == 'ride':
-            front_parts = "".join(body) + legs_svg[1] + skirt + marks + neck_svg + head_svg + a2
+            front_parts = torso + legs_svg[1] + skirt + rest + marks + neck_svg + head_svg + a2
             svg = behind + front_parts
             back = a1 + legs_svg[0]
         else:
-            svg = behind + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a2
+            svg = behind + legs_svg[1] + torso + skirt + rest + marks + neck_svg + head_svg + a2
             back = ""
             front_parts = svg
     else:
         if arms_behind:     # hands clasped at the back: the arms go behind the body
-            svg = a1 + a2 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg
+            svg = a1 + a2 + legs_svg[0] + legs_svg[1] + torso + skirt + rest + marks + neck_svg + head_svg
         else:
-            svg = legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a1 + a2
+            svg = legs_svg[0] + legs_svg[1] + torso + skirt + rest + marks + neck_svg + head_svg + a1 + a2
         back, front_parts = "", svg
     if side and clothes in ('gown', 'robe') and pose != 'ride':
-        svg = a1 + legs_svg[0] + legs_svg[1] + skirt + "".join(body) + marks + neck_svg + head_svg + a2
+        svg = a1 + legs_svg[0] + legs_svg[1] + torso + skirt + rest + marks + neck_svg + head_svg + a2
     joints = dict(head=hc, hr=hr, neck=neck, sh1=sh1, sh2=sh2, el1=el1, el2=el2, hand1=w1, hand2=w2,
                   hip=P, hp1=hp1, hp2=hp2, kn1=kn1, kn2=kn2, an1=an1, an2=an2, seat=P, chest=T(0, -torso_len + .8))
     if turn:
