@@ -204,15 +204,16 @@ def three():
     s.append(rect(114, 196, 46, 6, BROWN))
     s.append(rect(118, 202, 5, 38, BROWN))
     s.append(rect(152, 202, 5, 38, BROWN))
-    chisel = (line(120, 136, 110, 128, GREY, 3) + line(126, 141, 120, 136, BROWN, 3.4)
-              + line(109, 127, 107, 125.5, WHITE, 1.6))
-    mason = kit.figure(138, 196, 86, 'stand', 'side', -1, color=YELLOW, legs=BROWN, hair=BROWN,
-                       expression='calm', face='three', gaze=(-0.6, -0.3), head_tilt=-6,
-                       hand1=(124, 140), grip1='grip', held1=chisel, hand2=(142, 112), grip2='grip',
-                       held2=limb([(142, 112), (150, 102)], 2.4, BROWN) + rect(146, 94, 12, 8, BROWN, BLACK, 1))
+    # he faces the doorway's column, chisel set to its stone, the mallet drawn back to strike
+    chisel = (line(135, 138, 140, 134, BLACK, 4.4) + line(135, 138, 140, 134, GREY, 2.4)
+              + line(131, 141, 135, 138, BLACK, 5) + line(131, 141, 135, 138, BROWN, 3))
+    mason = kit.figure(122, 196, 96, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
+                       expression='stare', face='profile', gaze=(0.6, 0.4), head_tilt=6,
+                       hand2=(133, 140), grip2='grip', held2=chisel, hand1=(108, 126), grip1='grip',
+                       held1=limb([(108, 126), (100, 116)], 2.4, BROWN) + rect(92, 108, 12, 8, BROWN, BLACK, 1))
     s.append(str(mason))
     # the monk in his hooded habit and the architect holding out the plans
-    monk = kit.figure(50, 240, 96, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
+    monk = kit.figure(46, 242, 112, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
                       face='three', expression='calm', hand2=('S', 1.2, 1.4), hand1=('S', 1.0, 1.6))
     s.append(str(monk))
     hx, hy = monk.j['head']
@@ -220,11 +221,11 @@ def three():
     s.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 1.6)} Q{_n(hx - r * 1.5)},{_n(hy - r * 1.5)} {_n(hx + r * .3)},{_n(hy - r * 1.3)} "
                   f"Q{_n(hx + r * 1.25)},{_n(hy - r * 1.0)} {_n(hx + r * .95)},{_n(hy - r * .3)} "
                   f"Q{_n(hx)},{_n(hy - r * .7)} {_n(hx - r * .4)},{_n(hy + r * 1.5)} Z", BROWN))
-    plans = rect(84, 166, 30, 20, WHITE, BLACK, 1) + path("M88,172 L110,172 M88,178 L104,178 M100,168 L100,184",
+    plans = rect(86, 160, 30, 20, WHITE, BLACK, 1) + path("M90,166 L112,166 M90,172 L106,172 M102,162 L102,178",
                                                         None, BLUE, 1)
-    arch = kit.figure(84, 242, 100, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN,
+    arch = kit.figure(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN,
                       face='three', expression='calm', gaze=(0.6, -0.4),
-                      hand1=(88, 184), grip1='grip', hand2=(110, 170), grip2='grip', held2=plans)
+                      hand1=(90, 178), grip1='grip', hand2=(112, 164), grip2='grip', held2=plans)
     s.append(str(arch))
     return "".join(s)
 
