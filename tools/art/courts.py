@@ -480,15 +480,15 @@ def queen_batons(look):
 
 def salamander_marks(j):
     c, h, d = j['chest'], j['h'], j['d']
-    return (salamander(c[0] + d * 1, c[1] - .1 * h, .75, RED, -80)
-            + salamander(j['waist'][0] - d * 2, j['waist'][1] + .9 * h, .75, RED, 180))
+    return (salamander(c[0] + d * 2.5, c[1] - .1 * h, .7, RED, -75)
+            + salamander(j['waist'][0] + d * 3, j['waist'][1] + .8 * h, .7, RED, 0))
 
 
 def knight_batons(look):
-    r = horse.ride(96, 1, clothes='tunic', color=YELLOW, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+    r = horse.ride(96, 1, clothes='tunic', color=GOLD, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, RED), marks=salamander_marks, lean=8,
                    hand1=('S', .6, -2.2), grip1='grip', held1=staff_at(100, 14, True, BROWN, 4, .6),
-                   hand2=('S', 1.1, 1.1), grip2='fist', expression='shout', face='profile')
+                   hand2=('S', 1.5, .7), grip2='fist', expression='shout', face='profile')
     hs = horse.horse(CX - 4, GROUND - 2, 'leap', 1, .92, BROWN, BLACK, saddle=RED, trim=GOLD, rider=r)
     dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((22, 248, .5), (34, 238, .35)))
     lines = wind_lines([(14, 150, 18), (18, 172, 14), (12, 196, 20), (150, 120, 18)])
