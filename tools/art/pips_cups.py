@@ -281,8 +281,8 @@ def six():
     for x in range(4, X1 + 40, 28):
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
     # the two children: the elder stooping a little to give, the little one reaching up to take
-    cx, cy = 100, 178
-    giver = kit.figure(72, 254, 112, 'stand', 'side', 1, build='boy', color=RED, legs=BROWN, shoes=BLACK,
+    cx, cy = 100, 186
+    giver = kit.figure(74, 254, 100, 'stand', 'side', 1, build='boy', color=RED, legs=BROWN, shoes=BLACK,
                        hair=BROWN, expression='smile', lean=8, head_tilt=12,
                        hand1=(cx - 7, cy + 8), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
     taker = kit.figure(124, 256, 78, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
@@ -294,7 +294,7 @@ def six():
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
     # five more cups brimming with blossom along the foot of the wall and in front
-    for x, base, s in ((22, 200, 0.8), (40, 206, 0.8), (104, 196, 0.72), (22, 262, 1.0), (164, 262, 1.0)):
+    for x, base, s in ((22, 200, 0.8), (40, 206, 0.8), (156, 204, 0.72), (22, 262, 1.0), (164, 262, 1.0)):
         out.append(cup_on(x, base, s))
         out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)
