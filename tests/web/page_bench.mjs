@@ -1,13 +1,13 @@
 // Figures of the browser page in headless Chromium (a benchmark: it prints, it asserts nothing):
-// the page's weight, the time from navigation to the title screen over several cold loads, and
-// the main thread's busy time while the program waits on its main menu.
+// the page's weight as files and as a browser downloads it (the .br or .gz copy where it takes
+// one), the time from navigation to the title screen over several cold loads, the main thread's
+// busy time while the program waits on its main menu, and the memory the page holds.
 //
 //   node page_bench.mjs PAGE_DIR [LOADS]
 
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { sayChromiumMissing, servePage, startChromium, titleShownInPage } from './harness.mjs';
 
 const [pageDir, loadsArg] = process.argv.slice(2);
@@ -17,17 +17,16 @@ if (!pageDir) {
 }
 const loads = Number(loadsArg || 5);
 const files = ['index.html', 'index.js', 'index.wasm', 'index.data'];
-const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+const size = (f) => (fs.existsSync(f) ? fs.statSync(f).size : 0);
 
-let total = 0, totalGz = 0;
+const sum = { plain: 0, gz: 0, br: 0 };
 for (const f of files) {
-  const body = fs.readFileSync(path.join(pageDir, f));
-  const gz = zlib.gzipSync(body, { level: 6 }).length;
-  total += body.length;
-  totalGz += gz;
-  console.log(`weight: ${f.padEnd(10)} ${String(body.length).padStart(8)} bytes (${kib(body.length)}), gzip -6 ${kib(gz)}`);
+  const one = path.join(pageDir, f);
+  const [plain, gz, br] = [size(one), size(one + '.gz'), size(one + '.br')];
+  sum.plain += plain; sum.gz += gz; sum.br += br;
+  console.log(`weight: ${f.padEnd(10)} ${String(plain).padStart(8)} bytes, gzip -9 ${String(gz).padStart(7)}, brotli ${String(br).padStart(7)}`);
 }
-console.log(`weight: all ${total} bytes (${kib(total)}), gzip -6 ${kib(totalGz)}`);
+console.log(`weight: all        ${String(sum.plain).padStart(8)} bytes, gzip -9 ${String(sum.gz).padStart(7)}, brotli ${String(sum.br).padStart(7)}`);
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'solis-web-bench-'));
 const server = await servePage(pageDir);
@@ -53,6 +52,11 @@ try {
     });
     times.push(at);
     console.log(`load ${i + 1}: title screen ${at.toFixed(0)} ms after navigation (DOMContentLoaded ${nav.dom.toFixed(0)} ms)`);
+    if (i === 0) {
+      const sent = files.map((f) => `${f} ${server.first[f]} (${server.encodings[f]})`);
+      const total = files.reduce((a, f) => a + (server.first[f] || 0), 0);
+      console.log(`transferred on the first load: ${sent.join(', ')}; ${total} bytes in all`);
+    }
     if (i === loads - 1) {
       // Idle: the program waiting on its main menu, against the same page once it has ended.
       const cdp = await page.createCDPSession();
@@ -67,6 +71,11 @@ try {
         return ((await busy()) - t0) * 1000 / 5;
       };
       const waiting = await measure();
+      const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+      const wasm = await page.evaluate(() => (window.Module && Module.HEAPU8 ? Module.HEAPU8.length : 0));
+      const mib = (n) => `${(n / 1048576).toFixed(1)} MiB`;
+      console.log(`memory on the main menu: the program's WebAssembly memory ${mib(wasm)}, JavaScript heap ` +
+                  `${mib(metrics.JSHeapUsedSize)} used of ${mib(metrics.JSHeapTotalSize)}, ${metrics.Nodes} DOM nodes`);
       await page.keyboard.press('q');
       await page.waitForFunction(() => !document.getElementById('screen'), { timeout: 20000 });
       const ended = await measure();
