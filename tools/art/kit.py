@@ -113,9 +113,13 @@ def ik(a, target, l1, l2, bend):
     return mid, target
 
 
-def _low_elbow(a, target, l1, l2):
+def _low_elbow(a, target, l1, l2, cx=None):
+    """Of the two ways an arm can bend to reach target, the one with the elbow lower; when both
+    are about as low, the one with the elbow away from the body's middle line cx."""
     m1, e = ik(a, target, l1, l2, 1)
     m2, _ = ik(a, target, l1, l2, -1)
+    if cx is not None and abs(m1[1] - m2[1]) < .35 * l1:
+        return (m1 if abs(m1[0] - cx) >= abs(m2[0] - cx) else m2), e
     return (m1 if m1[1] >= m2[1] else m2), e
 
 
@@ -629,8 +633,9 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     else:
         b1, b2 = 1, -1
     # of the two ways an arm can bend to reach its hand, the one with the elbow lower
-    el1, w1 = _low_elbow(sh1, t1, upper, fore)
-    el2, w2 = _low_elbow(sh2, t2, upper, fore)
+    mid = None if side else P[0]
+    el1, w1 = _low_elbow(sh1, t1, upper, fore, mid)
+    el2, w2 = _low_elbow(sh2, t2, upper, fore, mid)
     hand_len = .72 * h
 
     def arm(sh, el, wr, fill, grip, held, thumb):
