@@ -18,7 +18,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN, SCENE_X, SCENE_Y, SCENE_W,
                    SCENE_H, card_frame)
 from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, polyline,
-                     stroke_path, head, head_side, hand, arm, robe, wing, flower, leaf, star, _n)
+                     stroke_path, head, head_side, hand, arm, robe, wing, flower, leaf, star, tree, _n)
 import emblems
 import horse
 import kit
@@ -261,13 +261,14 @@ def ploughed_fields(y, bottom):
     """Ploughed fields from the horizon at y down to bottom: strips of turned earth, their
     furrows closer together the further off they lie, hedges between them."""
     out = [rect(X0, y, SCENE_W, bottom - y, GREEN, None)]
-    rows = ((y, y + 9, ((X0, 70, BROWN), (X0 + 70, 92, GOLD))),
-            (y + 11, y + 24, ((X0, 50, GOLD), (X0 + 50, 112, BROWN))),
-            (y + 26, bottom, ((X0, 96, BROWN), (X0 + 96, 66, GOLD))))
+    k = (bottom - y) / 50.0
+    rows = ((y, y + 9 * k, ((X0, 70, BROWN), (X0 + 70, 92, GOLD))),
+            (y + 11 * k, y + 24 * k, ((X0, 50, GOLD), (X0 + 50, 112, BROWN))),
+            (y + 26 * k, bottom, ((X0, 96, BROWN), (X0 + 96, 66, GOLD))))
     for top, bot, patches in rows:
         for x, w, fill in patches:
             out.append(rect(x, top, w, bot - top, fill, BLACK, 1))
-            gap = 2.2 + (top - y) * .12
+            gap = 2.2 + (top - y) * .12 / k
             yy = top + gap
             while yy < bot - 1:
                 out.append(line(x + 1, yy, x + w - 1, yy, BLACK if fill == BROWN else BROWN, .8))
@@ -565,7 +566,8 @@ def knight_cups(look):
                    + circle(j['waist'][0] + 2, j['waist'][1] + 8, 3, RED, BLACK, .6),
                    extra=winged_heels, gaze=(1, 0))
     hs = horse.horse(CX - 8, GROUND, 'walk', 1, 1.0, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-6)
-    return minors.land_cups() + hs.svg
+    far_shore = path(f"M{X0},{212} L{X0},{196} Q30,186 54,196 Q80,182 108,194 L{X1},{200} L{X1},{212} Z", GREEN)
+    return (far_shore + minors.land_cups() + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
 
 
 def page_cups(look):
@@ -671,7 +673,9 @@ def knight_pentacles(look):
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 6), grip1='fist')
     hs = horse.horse(CX - 8, GROUND + 4, 'stand', 1, 1.14, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-10)
-    return (ploughed_fields(178, 228)
+    far = (path(f"M{X0},{152} L{X0},{140} Q36,128 70,138 Q104,126 140,136 Q160,132 {X1},{138} L{X1},{152} Z", GREEN)
+           + "".join(tree(x, 146, h, GREEN, BROWN) for x, h in ((30, 22), (118, 26), (156, 20))))
+    return (far + ploughed_fields(150, 228)
             + path(f"M{X0},{226} Q50,220 91,224 Q130,228 {X1},{222} L{X1},{Y1} L{X0},{Y1} Z", LIGHT_GREEN)
             + hs.svg)
 
