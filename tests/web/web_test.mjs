@@ -530,6 +530,20 @@ try {
   await reach(7, 'the program after the page kept Ctrl+P, Tab and Enter', 'none');
   console.log('keyboard: Ctrl+P printed, Tab stayed with the program, Enter on the focused button printed');
 
+  // Esc back to the menu keeps the report (it is still the last reading); the other deck's menu
+  // lets it go.
+  await page.keyboard.press('Escape');
+  await waitingForInput();
+  await new Promise((r) => setTimeout(r, 100));
+  const [button5] = await heldState();
+  await page.keyboard.press('x');
+  const dropped = await page.waitForFunction(() => document.getElementById('print').textContent === 'Print',
+                                             { timeout: STEP_TIMEOUT_MS }).then(() => true, () => false);
+  const [button6, status6] = await heldState();
+  if (button5 !== 'Print Question and Answer' || !dropped || status6 !== '')
+    fail(`Esc then the other deck: button "${button5}", then "${button6}", status "${status6}"`);
+  console.log(`deck switch: the report held after Esc ("${button5}"), let go on the full deck's menu ("${button6}")`);
+
   // 6. Idle: the browser's main thread over two seconds on a waiting screen.
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   await cdp.send('Performance.enable');
@@ -578,6 +592,16 @@ try {
     await brokenContext.close();
   }
   server.withheld = '';
+
+  // With JavaScript off the page says that it needs it, instead of loading forever.
+  const noScript = await browser.createBrowserContext();
+  const plain = await noScript.newPage();
+  await plain.setJavaScriptEnabled(false);
+  await plain.goto(url);
+  const withoutJs = (await plain.evaluate(() => document.body.innerText)).trim();
+  if (!/needs JavaScript/.test(withoutJs) || /Loading/.test(withoutJs)) fail(`without JavaScript the page shows: ${JSON.stringify(withoutJs)}`);
+  console.log(`without JavaScript: "${withoutJs}"`);
+  await noScript.close();
   console.log('web test passed');
 } catch (e) {
   if (!failed) console.error(`FAIL: ${e.stack || e}`);
