@@ -998,26 +998,31 @@ def card_devil():
     s.append(bat_wing(80, 84, 74, 50, DARK_GREY, -1))
     s.append(bat_wing(102, 84, 74, 50, DARK_GREY, 1))
     s.append(pentagram(MID, 34, 12, WHITE, 2, 90))
-    # the body: a hairy trunk on crouching goat legs
-    hx, hy = MID, 64
-    s.append(limb([(hx - 10, 136), (hx - 24, 150), (hx - 16, 168)], 9, BROWN))
-    s.append(limb([(hx + 10, 136), (hx + 24, 150), (hx + 16, 168)], 9, BROWN))
-    s.append(path(f"M{hx - 16},{78} L{hx + 16},{78} L{hx + 14},{140} L{hx - 14},{140} Z", BROWN))
-    s.append(path(f"M{hx - 8},{96} Q{hx},{104} {hx + 8},{96} M{hx - 7},{112} Q{hx},{118} {hx + 7},{112}",
-                  None, BLACK, 1))
-    s.append(arm([(hx - 14, 82), (hx - 30, 88), (hx - 36, 70)], BROWN, 6, BROWN, 3.2))
-    for k in range(4):
-        s.append(line(hx - 38 + k * 1.6, 67, hx - 40 + k * 2, 61, BLACK, 1))
-    s.append(arm([(hx + 14, 82), (hx + 28, 104), (hx + 30, 130)], BROWN, 6, BROWN, 3.2))
-    s.append(limb([(hx + 30, 122), (hx + 36, 158)], 3, DARK_GREY))
-    s.append(path(f"M{hx + 32},{156} Q{hx + 30},{170} {hx + 38},{176} Q{hx + 44},{166} {hx + 40},{156} Z", YELLOW, BLACK, 1))
-    s.append(path(f"M{hx + 35},{162} Q{hx + 34},{168} {hx + 38},{171} Q{hx + 41},{166} {hx + 39},{162} Z", RED, None))
-    s.append(horns(hx, hy, 9, WHITE))
-    s.append(poly([(hx - 14, hy - 6), (hx - 8, hy - 2), (hx - 10, hy + 2)], BROWN))
-    s.append(poly([(hx + 14, hy - 6), (hx + 8, hy - 2), (hx + 10, hy + 2)], BROWN))
-    s.append(path(f"M{hx - 8},{hy - 6} L{hx + 8},{hy - 6} L{hx + 5},{hy + 10} L{hx},{hy + 18} L{hx - 5},{hy + 10} Z", BROWN))
-    s.append(rect(hx - 5.5, hy - 2, 3, 2.2, YELLOW, None))
-    s.append(rect(hx + 2.5, hy - 2, 3, 2.2, YELLOW, None))
+    # the horned figure squatting on the pedestal, one hand raised, the torch lowered in the other
+    def goat_head(hc, r, d):
+        x, y = hc
+        return (horns(x, y - r * .3, r * 1.1, WHITE)
+                + poly([(x - r * 1.3, y - r * .5), (x - r * .75, y - r * .1), (x - r * .9, y + r * .2)], BROWN, BLACK, .9)
+                + poly([(x + r * 1.3, y - r * .5), (x + r * .75, y - r * .1), (x + r * .9, y + r * .2)], BROWN, BLACK, .9)
+                + rect(x - r * .55, y - r * .05, r * .4, r * .25, YELLOW, None)
+                + rect(x + r * .15, y - r * .05, r * .4, r * .25, YELLOW, None))
+
+    def torch(x, y, a):
+        return (limb([(x - 4, y - 10), (x + 10, y + 26)], 3, GREY)
+                + path(f"M{_n(x + 8)},{_n(y + 24)} Q{_n(x + 6)},{_n(y + 38)} {_n(x + 14)},{_n(y + 44)} "
+                       f"Q{_n(x + 20)},{_n(y + 34)} {_n(x + 16)},{_n(y + 24)} Z", YELLOW, BLACK, 1)
+                + path(f"M{_n(x + 11)},{_n(y + 30)} Q{_n(x + 10)},{_n(y + 36)} {_n(x + 14)},{_n(y + 39)} "
+                       f"Q{_n(x + 17)},{_n(y + 34)} {_n(x + 15)},{_n(y + 30)} Z", RED, None))
+
+    def belly(j):
+        t = j['T']
+        return stroke_path(f"M{_n(t(-.5, -1.2)[0])},{_n(t(-.5, -1.2)[1])} Q{_n(t(0, -.9)[0])},{_n(t(0, -.9)[1])} "
+                           f"{_n(t(.5, -1.2)[0])},{_n(t(.5, -1.2)[1])}", BLACK, 1)
+    devil = kit.figure(MID, 160, 150, 'sit', 'front', clothes='nude', skin=BROWN, hair=DARK_GREY, hair_style='short',
+                       beard=DARK_GREY, face='front', expression='stare', gaze=(0, .4), seat=148, marks=belly,
+                       hat=goat_head, hand1=('S', -1.3, -1.2), grip1='raised', hand2=('S', 1.6, .9), grip2='grip',
+                       held2=torch)
+    s.append(devil.svg)
     # the pedestal with its ring and chains
     s.append(rect(62, 166, 58, 80, DARK_GREY, BLACK))
     s.append(rect(56, 160, 70, 8, GREY))
