@@ -32,22 +32,6 @@ CX = minors.CX
 GROUND = minors.GROUND          # 250: where figures stand
 
 
-def P(points):
-    return [(float(x), float(y)) for x, y in points]
-
-
-def tf(body, dx=0.0, dy=0.0, rot=0.0, about=(0.0, 0.0), sx=1.0):
-    """Moves body by (dx, dy) after turning it by rot degrees about `about` (and mirroring when
-    sx is -1, about the vertical line through `about`)."""
-    ax, ay = about
-    t = f"translate({_n(dx)} {_n(dy)})"
-    if rot:
-        t += f" rotate({_n(rot)} {_n(ax)} {_n(ay)})"
-    if sx != 1.0:
-        t += f" translate({_n(ax)} 0) scale({_n(sx)} 1) translate({_n(-ax)} 0)"
-    return f'<g transform="{t}">{body}</g>'
-
-
 # ---------------------------------------------------------------------------------------------
 # Small things the texts name
 # ---------------------------------------------------------------------------------------------
@@ -198,19 +182,6 @@ def castle(x, base, w, h, fill=GREY):
                     f"Q{_n(x + w / 2)},{_n(base - 11)} {_n(x + w / 2 + 4)},{_n(base - 7)} L{_n(x + w / 2 + 4)},{_n(base)} Z",
                     BLACK, None))
     return "".join(out)
-
-
-def wind_tree(x, ground, h, bend=1):
-    """A tree bent hard by the wind, its crown streaming away to the side `bend` points to."""
-    b = bend
-    return (band_path(f"M{_n(x)},{_n(ground)} Q{_n(x)},{_n(ground - h * .5)} {_n(x + b * h * .35)},{_n(ground - h * .85)}",
-                      3, BROWN)
-            + path(f"M{_n(x + b * h * .1)},{_n(ground - h * .7)} Q{_n(x + b * h * .2)},{_n(ground - h * 1.1)} "
-                   f"{_n(x + b * h * .75)},{_n(ground - h * 1.0)} Q{_n(x + b * h * .55)},{_n(ground - h * .85)} "
-                   f"{_n(x + b * h * .8)},{_n(ground - h * .75)} Q{_n(x + b * h * .45)},{_n(ground - h * .65)} "
-                   f"{_n(x + b * h * .1)},{_n(ground - h * .7)} Z", GREEN, BLACK, 1)
-            + line(x + b * h * .85, ground - h * .95, x + b * h * 1.0, ground - h * .97, LIGHT_GREEN, 1.4)
-            + line(x + b * h * .9, ground - h * .8, x + b * h * 1.05, ground - h * .8, LIGHT_GREEN, 1.4))
 
 
 def torn_tree(x, ground, h, bend=-1):
