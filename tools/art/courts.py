@@ -17,8 +17,8 @@ import sys
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN, SCENE_X, SCENE_Y, SCENE_W,
                    SCENE_H, card_frame)
-from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, polyline,
-                     stroke_path, head, head_side, hand, arm, robe, wing, flower, leaf, star, tree, _n)
+from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, stroke_path, head, robe,
+                     wing, flower, leaf, tree, _n)
 import emblems
 import horse
 import kit

@@ -33,8 +33,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
 
 import math
 
-from frame import BLACK, GOLD, BROWN, DARK_GREY, GREY, WHITE, SKIN, RED
-from figures import circle, ellipse, poly, path, line, polyline, stroke_path, _n
+from frame import BLACK, GOLD, BROWN, DARK_GREY, GREY, WHITE
+from figures import circle, ellipse, poly, path, line, polyline, stroke_path
 import kit
 
 SW = 1.2
