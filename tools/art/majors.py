@@ -1036,9 +1036,9 @@ def card_devil():
 
 # ---------------------------------------------------------------- 16 The Tower
 
-def falling(cx, cy, robe_fill, hair, crowned=False, flip=1):
+def falling(cx, cy, robe_fill, hair, crowned=False, flip=1, legs=None):
     """A figure tumbling head first from the tower, arms flung out, legs kicking."""
-    fig = kit.figure(cx, cy, 78, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair,
+    fig = kit.figure(cx, cy, 78, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair, legs=legs,
                      face='three', face_dir=flip, expression='shout', gaze=(0, 1),
                      hand1=('S', -1.6, -1.2), hand2=('S', 1.8, -1.0), grip1='spread', grip2='spread',
                      turn=flip * 160)
@@ -1079,7 +1079,7 @@ def card_tower():
     s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{BLACK}" stroke-width="7" stroke-linejoin="miter"/>')
     s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{YELLOW}" stroke-width="4" stroke-linejoin="miter"/>')
     s.append(falling(44, 66, RED, BROWN, True, 1))
-    s.append(falling(140, 104, BLUE, BLACK, False, -1))
+    s.append(falling(140, 104, BLUE, BROWN, False, -1, LIGHT_BLUE))
     return "".join(s), BLACK
 
 
