@@ -58,7 +58,7 @@ GAITS = {
                    far_fore=((24, 86, 30, -20), False), far_hind=((-12, -72, -42, -70), False),
                    near_fore=((40, 76, 80, 62), False), near_hind=((12, -42, -28, -50), True)),
     'leap': dict(pitch=-24, neck=30,
-                 far_fore=((76, 130, 26, -24), False), far_hind=((30, -12, 10, 0), True),
+                 far_fore=((76, 130, 26, -24), False), far_hind=((-6, -62, -44, -64), False),
                  near_fore=((60, 112, 46, 10), False), near_hind=((14, -32, -16, -30), True)),
     'rear': dict(pitch=-42, neck=-4,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
