@@ -404,13 +404,20 @@ try {
   // number of device pixels, centred, inside the viewport.
   for (const [ratio, w, h] of [[1, 1000, 760], [1.25, 1004, 760], [1.5, 1002, 760], [2, 1003, 760], [3, 1001, 760]]) {
     await page.setViewport({ width: w, height: h, deviceScaleFactor: ratio });
-    await page.waitForFunction((ratio) => devicePixelRatio === ratio && document.getElementById('screen').width % 640 === 0,
-                               { timeout: STEP_TIMEOUT_MS }, ratio);
+    // The largest whole number of device pixels per program pixel that fits above the bar.
+    const largest = () => Math.floor(Math.min(innerWidth / 640, (innerHeight - document.getElementById('bar').offsetHeight) / 480) *
+                                     devicePixelRatio + 1e-9);
+    const want = await page.waitForFunction((ratio, largest) => {
+      const k = new Function(`return (${largest})()`)();
+      const c = document.getElementById('screen');
+      return devicePixelRatio === ratio && c.width === 640 * k &&
+             Math.abs(c.getBoundingClientRect().width * ratio - c.width) < 0.01 && k;
+    }, { timeout: STEP_TIMEOUT_MS }, ratio, largest.toString()).then((h) => h.jsonValue(), () => 0);
     await new Promise((r) => setTimeout(r, 100));
     const got = await shownAgainstFrame(page, 4);
     const centred = Math.abs(got.left - got.right) <= 8 && got.left >= 0 && got.top >= 0 && got.bottom >= 0;
-    if (got.diff !== 0 || !got.device || !centred || got.k !== Math.floor(got.k))
-      fail(`device pixel ratio ${ratio}: ${JSON.stringify(got)}`);
+    if (got.diff !== 0 || !got.device || !centred || got.k !== want)
+      fail(`device pixel ratio ${ratio}: ${JSON.stringify({ ...got, want })}`);
     console.log(`ratio ${ratio}: ${got.k} device pixels per program pixel, canvas at (${got.left}, ${got.top}) CSS px, ` +
                 `${got.width} x ${got.height} CSS px, ${got.diff} of ${640 * 480 * got.k * got.k} device pixels differ`);
   }
