@@ -346,13 +346,14 @@ private:
         return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
     }
 
-    // Why the queue's lookup found nothing: the server said there is none, or it is no printing
-    // service at all (the library says "no default destination" for an answer it cannot read).
+    // Why the queue's lookup found nothing: the server said there is none, or what answers there
+    // gives no answer a printing service would (garbage, or a connection closed at once), for
+    // which the library says "no default destination" too.
     std::string no_destination(const Connection& http) const {
         if (http.timed_out() || http.ending()) return http.failure();
         if (!answers_as_printing_service(http)) {
             if (http.timed_out() || http.ending()) return http.failure();
-            return std::string("what answers at ") + cups().cupsServer() + " is not a printing service" +
+            return std::string("no usable answer from the printing service at ") + cups().cupsServer() +
                    meaningful_error_text(" (", ")");
         }
         return queue_.empty() ? "no default destination" : "no such queue";

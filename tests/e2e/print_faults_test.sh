@@ -5,6 +5,10 @@
 #   - FIFOs as the printer: no reader (not ready, no hang); a reader that goes away mid-report
 #     (a failed write, not the end of the program);
 #   - a full file system (a tmpfs of 16 KB): the file is cut back to its length before the report;
+#   - the file-size limit (ulimit -f) reached during a report: not killed by SIGXFSZ, the
+#     message, the file cut back to its length before;
+#   - a socket that answers with something other than a printing service: said so, not "no
+#     default destination";
 #   - a private cupsd behind a proxy socket that passes, stalls or cuts the connection carrying
 #     the report, and the server stopped with SIGSTOP: the message, no job left, nothing printed;
 #   - the real program in a window during those waits: redrawn when mapped again, the message
@@ -99,6 +103,48 @@ else
     echo "SKIP (full file system): cannot mount a tmpfs here: $(cat "$WORK/mount.err")"
 fi
 
+# ---------------------------------------------------------------- the file-size limit
+# Limit in 1 KB blocks | what was in the file | the report (a spread's code) | what the driver says
+LIMITED=$WORK/limited.txt
+while IFS='|' read -r blocks earlier code want; do
+    : >"$ERR"
+    head -c "$earlier" /dev/urandom >"$LIMITED"
+    cp "$LIMITED" "$WORK/limited.before"
+    : >"$WORK/limited.report"
+    SOLIS_PRINTER=/dev/null driver printed check "$DATA" "$code" "$WORK/limited.report"  # the report's bytes
+    (ulimit -f "$blocks"; SOLIS_PRINTER=$LIMITED driver "$want" check "$DATA" "$code") ||
+        fail "ulimit -f $blocks, $earlier bytes, report $code: see above"
+    if [ "$want" = printed ]; then
+        cat "$WORK/limited.before" "$WORK/limited.report" | cmp - "$LIMITED" || fail "ulimit -f $blocks: the report that fits was not appended whole"
+    else
+        cmp "$WORK/limited.before" "$LIMITED" ||
+            fail "ulimit -f $blocks: a report past the limit left $(($(wc -c <"$LIMITED") - earlier)) bytes behind"
+        told "File too large"
+    fi
+    echo "ulimit -f $blocks KB, $earlier bytes in the file, a $(wc -c <"$WORK/limited.report")-byte report: $want, the file $(wc -c <"$LIMITED") bytes"
+done <<'EOF_CASES'
+64|200|14|printed
+4|200|41|error
+4|4000|14|error
+EOF_CASES
+
+# ---------------------------------------------------------------- something else at the socket
+"$PROXY" "$WORK/garbage.sock" none garbage >"$WORK/garbage.out" 2>"$WORK/garbage.err" &
+GARBAGE_PID=$!
+for _ in $(seq 50); do grep -q ready "$WORK/garbage.out" 2>/dev/null && break; sleep 0.1; done
+# Which destination | what stderr says
+while IFS='|' read -r printer what; do
+    : >"$ERR"
+    SOLIS_PRINTER=$printer CUPS_SERVER=$WORK/garbage.sock driver 0x08 status
+    told "$what is not available (no usable answer from the printing service at $WORK/garbage.sock)"
+    grep -q "no default destination\|no such queue" "$ERR" && fail "a socket that is no printing service was told as no destination"
+    echo "$what at a socket that answers garbage: status 0x08, told there is no usable answer"
+done <<'EOF_CASES'
+|the default destination
+somequeue|queue "somequeue"
+EOF_CASES
+kill "$GARBAGE_PID"; wait "$GARBAGE_PID" 2>/dev/null || true
+
 # ---------------------------------------------------------------- a print server that fails
 start_cupsd
 QUEUE=solisfaults
@@ -124,6 +170,7 @@ wait_printed() {
 PROXY_SOCK=$WORK/proxy.sock
 start_proxy() {
     stop_proxy
+    : >"$WORK/proxy.out"            # the last proxy's "ready" must not count for this one
     "$PROXY" "$PROXY_SOCK" "$SERVER" "$1" >"$WORK/proxy.out" 2>>"$WORK/proxy.err" &
     PROXY_PID=$!
     for _ in $(seq 50); do grep -q ready "$WORK/proxy.out" 2>/dev/null && return 0; sleep 0.1; done
@@ -240,6 +287,31 @@ TERM|stopped
 HUP|stopped
 EOF_CASES
 stop_proxy
+
+# The server killed while the report flows, the proxy in front of it left answering: the cancel
+# reaches the proxy, which has no server behind it, and the reason says so (not "Success").
+start_proxy stall
+: >"$ERR"
+before=$(printed_bytes)
+CUPS_SERVER=$PROXY_SOCK timeout 60 "$DRIVER" check "$DATA" 41 >"$WORK/killed.out" 2>>"$ERR" &
+job_driver=$!
+for _ in $(seq 100); do grep -q broke "$WORK/proxy.err" && break; sleep 0.1; done
+grep -q broke "$WORK/proxy.err" || fail "server killed behind the proxy: the proxy never saw the report"
+kill -KILL "$CUPSD_PID"
+wait "$CUPSD_PID" 2>/dev/null || true
+CUPSD_PID=""
+status=0
+wait "$job_driver" || status=$?
+stop_proxy
+: >"$WORK/proxy.err"
+[ "$status" = 0 ] && [ "$(cat "$WORK/killed.out")" = error ] ||
+    fail "server killed behind the proxy: the driver said \"$(cat "$WORK/killed.out")\", status $status"
+told "could not be cancelled (the printing service at $PROXY_SOCK did not answer)"
+grep -q "(Success)" "$ERR" && fail "server killed behind the proxy: a failure was told as \"Success\": $(cat "$ERR")"
+start_cupsd
+add_queue "$QUEUE" "$JOBS"          # a server killed soon after a change may not have kept it
+nothing_sent "$before" "server killed behind the proxy and started again"
+echo "server killed behind a proxy while the report flows: the printer message, the failed cancel told as such"
 
 # The server killed while the report flows: the printer message, and once a new server runs on
 # the same spool, the half-sent job does not print.
