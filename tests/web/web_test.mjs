@@ -311,14 +311,25 @@ try {
     const p = await freshPage({ width: 1024, height: 768, deviceScaleFactor: 1 });
     await p.goto(url);
     await p.waitForFunction(titleShownInPage, { polling: 10, timeout: 20000 });
-    const kept = await p.evaluate(async () => {
-      await navigator.serviceWorker.ready;
+    const kept = await p.evaluate(async (timeout) => {
+      // A worker that cannot keep every file never becomes ready.
+      const ready = await Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                        new Promise((r) => setTimeout(() => r(false), timeout))]);
+      if (!ready) return [];
       for (let i = 0; i < 200 && !navigator.serviceWorker.controller; ++i) await new Promise((r) => setTimeout(r, 25));
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.startsWith('solis-tarot-')));
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
-    });
-    if (!kept.includes('/index.wasm') || !kept.includes('/index.data')) fail(`the offline copy holds ${kept.join(', ')}`);
+    }, STEP_TIMEOUT_MS);
+    if (!kept.includes('/index.wasm') || !kept.includes('/index.data')) fail(`the offline copy holds ${kept.join(', ') || 'nothing'}`);
+    // What Chromium asks of a page before it offers to install it (manifest, icons, worker).
+    const session = await p.createCDPSession();
+    // (The test's own fresh context counts as incognito, which is no fault of the page.)
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    const missing = installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+    if (missing.length) fail(`not installable: ${JSON.stringify(missing)}`);
+    console.log(`installable: Chromium finds nothing missing in the page ` +
+                `(${installabilityErrors.map((e) => e.errorId).join(', ') || 'nothing at all'} about the test's browser context)`);
     await p.setOfflineMode(true);
     server.offline = true;
     await p.reload();
