@@ -18,6 +18,7 @@
 #include "drawing/texts.h"
 #include "model/texts.h"
 #include "platform/headless.h"
+#include "screens/card_operations.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "fuzz_support.h"
 #include "model/texts.h"
 #include "platform/headless.h"
+#include "screens/card_operations.h"
 
 using namespace solis;
 

@@ -1,15 +1,15 @@
 #pragma once
-// Card headers on screen and their dispatchers.
+// Card headers on screen.
 
 #include "model/context.h"
+#include "model/headers.h"
 
 namespace solis {
 
-// Draws card `number`'s screen form in orientation Positive (text settings left in force: default
-// font size 1, left/top, the attribute colour, or 12 when no attribute lines were drawn).
-void draw_screen_header(Context& c, int number);
-
-void PicInt(Context& c);  // 22-card screen header of CardNo: erase text area, draw, set Offset
-void Head78(Context& c);  // 78-card screen header of CardNo
+// Draws a card's screen form (text settings left in force: default font size 1, left/top, the
+// attribute colour, or 12 when no attribute lines were drawn). Draws nothing for no card.
+void draw_header(Context& c, const ScreenHeader& h);
+// The same for card `number` in an orientation.
+void draw_screen_header(Context& c, int number, int orientation);
 
 }  // namespace solis

@@ -167,9 +167,7 @@ void Pattern(Context& c) {
     }
 }
 
-void Display4(Context& c) {
-    // Only the low 16 bits of CardNo name the card.
-    const int card = static_cast<std::int16_t>(c.s.CardNo);
+void draw_card_picture(Context& c, int card) {
     if (card >= 1 && card <= 78) {
         draw_picture(c, "card" + std::to_string(card) + ".put", 7, 72, kPictureW, kPictureH);
         c.g.setfillstyle(1, 0);
@@ -177,5 +175,8 @@ void Display4(Context& c) {
     }
     c.g.setcolor(0);
 }
+
+// Only the low 16 bits of CardNo name the card.
+void Display4(Context& c) { draw_card_picture(c, static_cast<std::int16_t>(c.s.CardNo)); }
 
 }  // namespace solis

@@ -1,9 +1,8 @@
 // The interpretation texts on screen: six lines of a major card's house or overview text beside
-// the picture, or the five lines of a full-deck text under it.
+// the picture, or the five lines of a full-deck text under it. Drawn in the colour, font and
+// justification in force.
 
 #include "drawing/texts.h"
-
-#include "model/texts.h"
 
 namespace solis {
 
@@ -13,24 +12,15 @@ constexpr int kMajorX = 210, kMajorY = 360;
 constexpr int kFullX = 35, kFullY = 380;
 constexpr int kLineStep = 20;
 
-void draw_major(Context& c, std::int64_t section_start) {
-    const MajorText text = read_major_text(c, section_start);
+}  // namespace
+
+void draw_major_text(Context& c, const MajorTextRef& ref) {
+    const MajorText text = read_major_text(c.data, ref);
     for (int i = 0; i < kMajorLines; ++i) c.g.outtextxy(kMajorX, kMajorY + kLineStep * i, text.line(i));
 }
 
-}  // namespace
-
-void House(Context& c) {
-    select_house(c);
-    Text(c);
-}
-
-void Text(Context& c) { draw_major(c, c.s.TextStart); }
-
-void Textfile(Context& c) { draw_major(c, kOverviewStart); }
-
-void Text78(Context& c) {
-    const FullText text = read_full_text(c);
+void draw_full_text(Context& c, std::int32_t card) {
+    const FullText text = read_full_text(c.data, card);
     for (int i = 0; i < kFullLines; ++i) c.g.outtextxy(kFullX, kFullY + kLineStep * i, text.line(i));
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The interpretation texts on screen, as the readers of model/texts.h deliver them.
 
+#include <cstdint>
+
 #include "model/context.h"
+#include "model/texts.h"
 
 namespace solis {
 
-void House(Context& c);     // TextStart from T (1..12, else unchanged), then Text
-void Text(Context& c);      // text at Offset/TextStart/Positive, drawn at (210, 360 + 20i)
-void Textfile(Context& c);  // overview text, drawn
-void Text78(Context& c);    // full-deck text of CardNo, drawn at (35, 380 + 20i)
+// A major-arcana text: six lines at (210, 360 + 20i).
+void draw_major_text(Context& c, const MajorTextRef& ref);
+// A full-deck text: five lines at (35, 380 + 20i).
+void draw_full_text(Context& c, std::int32_t card);
 
 }  // namespace solis

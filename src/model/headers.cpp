@@ -1,5 +1,5 @@
-// Card headers on paper: the printer form of a report, its two dispatchers and the per-position
-// wrapper the reports call. The screen form is drawn by drawing/headers.cpp.
+// Card headers as data: which catalogue lines a card's screen form shows in each orientation. The
+// both view has its own wording for a few lines (both_view_line).
 
 #include "model/headers.h"
 
@@ -7,32 +7,27 @@
 
 namespace solis {
 
-namespace {
-
-bool in_range(long number, int last) { return number >= 1 && number <= last; }
-
-}  // namespace
-
-void write_printer_header(Context& c, int number) {
-    if (!in_range(number, kCardCount)) return;
-    c.p.printer().write(printer_form(number, c.s.Positive));
-}
-
-void Int(Context& c) {
-    if (!in_range(c.s.CardNumber, 22)) return;
-    c.s.Offset = major_record(c.s.CardNumber);
-    write_printer_header(c, c.s.CardNumber);
-}
-
-void Int78(Context& c) {
-    if (!in_range(c.s.CardNo, kCardCount)) return;
-    write_printer_header(c, c.s.CardNo);
-}
-
-void IntN(Context& c, int k) {
-    c.s.Positive = c.s.P[k];
-    c.s.CardNumber = c.s.CardNumbers[k];
-    Int(c);
+ScreenHeader screen_header(int number, int orientation) {
+    ScreenHeader h;
+    if (number < 1 || number > kCardCount) return h;
+    const Card& k = card(number);
+    h.name = k.name_line;
+    h.title1 = k.title1;
+    h.title2 = k.title2;
+    h.orientation = orientation;
+    if (orientation == 1) {
+        h.attributes[0] = k.upright1;
+        h.attributes[1] = k.upright2;
+        h.attribute_count = 2;
+    } else if (orientation == 2) {
+        h.attributes[0] = k.reversed1;
+        h.attributes[1] = k.reversed2;
+        h.attribute_count = 2;
+    } else if (orientation == 3) {
+        for (int line = 0; line < 4; ++line) h.attributes[line] = both_view_line(number, line);
+        h.attribute_count = 4;
+    }
+    return h;
 }
 
 }  // namespace solis

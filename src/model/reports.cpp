@@ -1,15 +1,14 @@
 // The printed reports, StarPrint .. ClassPrint and StarPrint78 .. ClassPrint78: one engine over
 // the spread catalogue. A report is the spread's title, then per position the card's printer
 // header, the position's label and its text, then the closing. The Classic Horoscope puts each
-// house's description before its card and has no labels. The 22-card deck interprets a position
-// by its drawn house, a fixed house or the overview; the full deck by the card's one text.
+// house's description before its card and has no labels. Each position is printed from its
+// reveal (model/reveal.h), the same value the screen draws.
 
 #include "model/reports.h"
 
 #include <string>
 #include <string_view>
 
-#include "model/headers.h"
 #include "model/spreads.h"
 #include "model/texts.h"
 
@@ -50,108 +49,76 @@ const std::string_view* override_for(DeckId deck, const Spread& sp, int position
     return nullptr;
 }
 
-void put(Context& c, std::string_view bytes) { c.p.printer().write(bytes); }
+// Where the report goes: the printer stream, and the data directory its texts come from.
+struct Out {
+    PrinterPort& printer;
+    const DataDir& data;
+    void put(std::string_view bytes) const {
+        if (!bytes.empty()) printer.write(bytes);  // a card outside the deck has no header
+    }
+    void put_line(std::string_view text, std::string_view end) const {
+        std::string line(text);
+        line.append(end);
+        put(line);
+    }
+};
 
-void put_line(Context& c, std::string_view text, std::string_view end) {
-    std::string line(text);
-    line.append(end);
-    put(c, line);
+// The position's text: the full deck's card text, or the 22-card section with the two blank
+// lines that follow every text but the overview.
+void text(const Out& out, const Reveal& r) {
+    if (r.deck == DeckId::Full78) print_full_text(out.printer, out.data, r.card);
+    else print_major_text(out.printer, out.data, r.text, r.overview ? "" : kBlankLine);
 }
 
-// Int1 .. Int13 on the 22-card deck; on the full deck the report selects the card itself.
-void header(Context& c, DeckId deck, int k) {
-    if (deck == DeckId::Major22) {
-        IntN(c, k);
-        return;
-    }
-    c.s.Positive = c.s.P[k];
-    c.s.CardNo = c.s.CardNumbers[k];
-    Int78(c);
-}
-
-void text(Context& c, DeckId deck, const Position& pos, int k) {
-    if (deck == DeckId::Full78) {
-        Printtext78(c);
-        return;
-    }
-    switch (pos.source) {
-        case Source::DrawnHouse:
-            if (k < static_cast<int>(c.s.Ts.size())) c.s.T = c.s.Ts[k];
-            PHouse(c);
-            break;
-        case Source::FixedHouse:
-            c.s.TextStart = house_section(pos.fixed_house);
-            Printtext(c);
-            break;
-        case Source::Overview:
-            Printtextfile(c);
-            break;
-    }
-}
-
-void title(Context& c, DeckId deck, const Spread& sp) {
+void title(const Out& out, DeckId deck, const Spread& sp) {
     const std::string_view* line = override_for(deck, sp, 0);
-    put(c, line ? *line : std::string_view(sp.print_title));
+    out.put(line ? *line : std::string_view(sp.print_title));
 }
 
-void closing(Context& c) {
-    put(c, kBlankLine);
-    put(c, kClosing);
+void closing(const Out& out) {
+    out.put(kBlankLine);
+    out.put(kClosing);
 }
 
-void common_report(Context& c, DeckId deck, const Spread& sp) {
-    title(c, deck, sp);
-    for (int k = 1; k <= sp.count; ++k) {
-        const Position& pos = sp.positions[k - 1];
-        header(c, deck, k);
-        if (const std::string_view* line = override_for(deck, sp, k)) put(c, *line);
-        else put_line(c, pos.label, kLineEnd);
-        text(c, deck, pos, k);
+void common_report(const Out& out, DeckId deck, const Spread& sp, std::span<const Reveal> reveals) {
+    title(out, deck, sp);
+    for (const Reveal& r : reveals) {
+        out.put(r.printed_header);
+        if (const std::string_view* line = override_for(deck, sp, r.position)) out.put(*line);
+        else out.put_line(r.label, kLineEnd);
+        text(out, r);
     }
-    closing(c);
+    closing(out);
 }
 
 // Twelve houses, each described before its card and interpreted in that house; then the
 // overview position.
-void classic_report(Context& c, DeckId deck, const Spread& sp) {
-    title(c, deck, sp);
+void classic_report(const Out& out, DeckId deck, const Spread& sp, std::span<const Reveal> reveals) {
+    title(out, deck, sp);
     const int houses = sp.count - 1;
     for (int k = 1; k <= houses; ++k) {
         const ClassicHouse& h = classic_house(k);
-        put(c, h.print_house);
-        put_line(c, h.domains, kTopicsEnd);
-        put(c, k == kWideGovernedHouse[static_cast<int>(deck)] ? kGovernedByWide : kGovernedBy);
-        header(c, deck, k);
-        text(c, deck, sp.positions[k - 1], k);
+        out.put(h.print_house);
+        out.put_line(h.domains, kTopicsEnd);
+        out.put(k == kWideGovernedHouse[static_cast<int>(deck)] ? kGovernedByWide : kGovernedBy);
+        out.put(reveals[static_cast<std::size_t>(k - 1)].printed_header);
+        text(out, reveals[static_cast<std::size_t>(k - 1)]);
     }
-    for (std::string_view line : kOverviewHeading) put(c, line);
-    header(c, deck, sp.count);
-    text(c, deck, sp.positions[sp.count - 1], sp.count);
-    closing(c);
-}
-
-void write_report(Context& c, DeckId deck, int s) {
-    if (s < 1 || s > kSpreadCount) return;
-    const Spread& sp = spread(s);
-    if (sp.short_name == kClassic) classic_report(c, deck, sp);
-    else common_report(c, deck, sp);
+    for (std::string_view line : kOverviewHeading) out.put(line);
+    out.put(reveals.back().printed_header);
+    text(out, reveals.back());
+    closing(out);
 }
 
 }  // namespace
 
-void write_report_22(Context& c, int s) { write_report(c, DeckId::Major22, s); }
-
-void write_report_78(Context& c, int s) { write_report(c, DeckId::Full78, s); }
-
-bool Print(Context& c) { return print_report(c, c.s.SendBack); }
-
-bool print_report(Context& c, int send_back) {
-    ScreenRef screen{};
-    if (!screen_for_send_back(send_back, screen)) return false;
-    c.p.printer().name_report(spread(screen.spread).name);
-    if (screen.deck == DeckId::Major22) write_report_22(c, screen.spread);
-    else write_report_78(c, screen.spread);
-    return c.p.printer().end_report();
+void write_report(PrinterPort& printer, const DataDir& data, int s, DeckId deck, std::span<const Reveal> reveals) {
+    if (s < 1 || s > kSpreadCount) return;
+    const Spread& sp = spread(s);
+    if (reveals.size() != static_cast<std::size_t>(sp.count)) return;
+    const Out out{printer, data};
+    if (sp.short_name == kClassic) classic_report(out, deck, sp, reveals);
+    else common_report(out, deck, sp, reveals);
 }
 
 }  // namespace solis

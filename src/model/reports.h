@@ -1,17 +1,18 @@
 #pragma once
-// The printed reports: the text of a whole reading, written to the printer stream as one job.
+// The printed reports: the text of a whole reading, written to the printer stream.
 
-#include "model/context.h"
+#include <span>
+
+#include "model/reveal.h"
+#include "platform/data_dir.h"
+#include "platform/printer_port.h"
 
 namespace solis {
 
-// Writes the report SendBack names and hands it over as one job; false when it was not handed
-// over (or SendBack names no report).
-bool Print(Context& c);
-bool print_report(Context& c, int send_back);  // as Print, for the given code
-
-// The reports of spread s (1..11), written to the printer stream without ending the job.
-void write_report_22(Context& c, int spread);  // StarPrint .. ClassPrint
-void write_report_78(Context& c, int spread);  // StarPrint78 .. ClassPrint78
+// Writes the report of spread `spread` (1..11) on the deck to the printer stream without ending
+// the job, from the reveals of its positions (reveals[k - 1] is position k, one per position).
+// Nothing is written for another spread number or a short list.
+void write_report(PrinterPort& printer, const DataDir& data, int spread, DeckId deck,
+                  std::span<const Reveal> reveals);
 
 }  // namespace solis

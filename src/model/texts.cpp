@@ -62,11 +62,11 @@ std::size_t read_text_mode(const std::string& path, std::int64_t offset, char* o
 
 }  // namespace
 
-MajorText read_major_text(Context& c, std::int64_t section_start) {
-    const std::int64_t offset = (static_cast<std::int64_t>(c.s.Offset) - 1) * kRecordBytes + section_start +
-                                (c.s.Positive == 1 ? 0 : kTextBytes);
+MajorText read_major_text(const DataDir& data, const MajorTextRef& ref) {
+    const std::int64_t offset = (static_cast<std::int64_t>(ref.record) - 1) * kRecordBytes + ref.section +
+                                (ref.orientation == 1 ? 0 : kTextBytes);
     char buffer[kTextBytes];
-    const std::size_t got = read_text_mode(c.data.path("solis.txt"), offset, buffer, sizeof buffer);
+    const std::size_t got = read_text_mode(data.path("solis.txt"), offset, buffer, sizeof buffer);
 
     MajorText text;
     for (std::size_t i = 0; i < sizeof text.bytes; ++i) {
@@ -76,51 +76,35 @@ MajorText read_major_text(Context& c, std::int64_t section_start) {
     return text;
 }
 
-namespace {
+FullText read_full_text(const DataDir& data, std::int32_t card) {
+    const std::int64_t offset = (static_cast<std::int64_t>(card) - 1) * kFullRecordBytes;
+    char buffer[kFullRecordBytes];
+    const std::size_t got = read_text_mode(data.path("starot.txt"), offset, buffer, kFullTextBytes);
+    FullText text;
+    for (std::size_t i = 0; i < kFullTextBytes; ++i) text.bytes[i] = i < got ? buffer[i] : ' ';
+    return text;
+}
 
-void print_major(Context& c, std::int64_t section_start, std::string_view trailer) {
-    const MajorText text = read_major_text(c, section_start);
+void print_major_text(PrinterPort& printer, const DataDir& data, const MajorTextRef& ref,
+                      std::string_view trailer) {
+    const MajorText text = read_major_text(data, ref);
     std::string out;
     for (int i = 0; i < kMajorLines; ++i) {
         out.append(text.slice(i));
         out.push_back('\r');
     }
     out.append(trailer);
-    c.p.printer().write(out);
+    printer.write(out);
 }
 
-}  // namespace
-
-void select_house(Context& c) {
-    if (c.s.T >= 1 && c.s.T <= 12) c.s.TextStart = static_cast<std::int32_t>((c.s.T - 1) * kSectionBytes);
-}
-
-FullText read_full_text(Context& c) {
-    const std::int64_t offset = (static_cast<std::int64_t>(c.s.CardNo) - 1) * kFullRecordBytes;
-    char buffer[kFullRecordBytes];
-    const std::size_t got = read_text_mode(c.data.path("starot.txt"), offset, buffer, kFullTextBytes);
-    FullText text;
-    for (std::size_t i = 0; i < kFullTextBytes; ++i) text.bytes[i] = i < got ? buffer[i] : ' ';
-    return text;
-}
-
-void PHouse(Context& c) {
-    select_house(c);
-    Printtext(c);
-}
-
-void Printtext(Context& c) { print_major(c, c.s.TextStart, "\n\n\r"); }
-
-void Printtextfile(Context& c) { print_major(c, kOverviewStart, ""); }
-
-void Printtext78(Context& c) {
-    const FullText text = read_full_text(c);
+void print_full_text(PrinterPort& printer, const DataDir& data, std::int32_t card) {
+    const FullText text = read_full_text(data, card);
     std::string out;
     for (int i = 0; i < kFullLines; ++i) {
         out.append(text.line(i));
         out.append("\n\r");
     }
-    c.p.printer().write(out);
+    printer.write(out);
 }
 
 }  // namespace solis

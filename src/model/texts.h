@@ -1,12 +1,14 @@
 #pragma once
 // Readers of the two interpretation files, "solis.txt" (major arcana, by house) and "starot.txt"
 // (the full deck). Each call opens, reads and closes the file; a missing file or a short read
-// gives spaces for what is missing.
+// gives spaces for what is missing. The caller names the text: nothing here reads the shared
+// state.
 
 #include <cstdint>
 #include <string_view>
 
-#include "model/context.h"
+#include "platform/data_dir.h"
+#include "platform/platform.h"
 
 namespace solis {
 
@@ -14,7 +16,7 @@ namespace solis {
 constexpr int kMajorLines = 6;
 constexpr int kMajorChars = 53;
 constexpr int kSliceBytes = 54;  // a line and its line feed
-constexpr std::int64_t kOverviewStart = 7920;
+constexpr std::int32_t kOverviewStart = 7920;
 
 // One text of "solis.txt", six slices of 53 characters and a line feed. What the file did not
 // deliver reads as blank lines, so that nothing stale is shown and the printer still feeds lines.
@@ -22,6 +24,14 @@ struct MajorText {
     char bytes[kMajorLines * kSliceBytes];
     std::string_view slice(int i) const { return {bytes + i * kSliceBytes, kSliceBytes}; }
     std::string_view line(int i) const { return {bytes + i * kSliceBytes, kMajorChars}; }
+};
+
+// Which text of "solis.txt": a record (1..25), the byte offset of a section in it, and the
+// orientation (1 the upright text; any other value, the both view's 3 included, the reversed).
+struct MajorTextRef {
+    std::int32_t record;
+    std::int32_t section;
+    std::int32_t orientation;
 };
 
 // "starot.txt": the first 375 characters of a card's record, five lines of 75.
@@ -35,16 +45,14 @@ struct FullText {
     std::string_view line(int i) const { return {bytes + i * kFullChars, kFullChars}; }
 };
 
-// The text of record Offset, orientation Positive, in the section starting at `section_start`.
-MajorText read_major_text(Context& c, std::int64_t section_start);
-// The full-deck text of CardNo.
-FullText read_full_text(Context& c);
-// TextStart for house T; a T outside 1..12 keeps the section chosen before.
-void select_house(Context& c);
+MajorText read_major_text(const DataDir& data, const MajorTextRef& ref);
+FullText read_full_text(const DataDir& data, std::int32_t card);
 
-void PHouse(Context& c);         // TextStart from T, then Printtext
-void Printtext(Context& c);      // text printed, then "\n\n\r"
-void Printtextfile(Context& c);  // overview text printed, nothing after
-void Printtext78(Context& c);    // full-deck text of CardNo printed
+// A major-arcana text on the printer: each line, a line feed and a carriage return; then
+// `trailer` ("\n\n\r" after a house text, nothing after the overview).
+void print_major_text(PrinterPort& printer, const DataDir& data, const MajorTextRef& ref,
+                      std::string_view trailer);
+// A full-deck text on the printer: five lines, each followed by "\n\r".
+void print_full_text(PrinterPort& printer, const DataDir& data, std::int32_t card);
 
 }  // namespace solis

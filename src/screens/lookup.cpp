@@ -6,11 +6,8 @@
 
 #include "drawing/boxes.h"
 #include "drawing/frame.h"
-#include "drawing/headers.h"
 #include "drawing/layouts.h"
-#include "drawing/texts.h"
-#include "model/headers.h"
-#include "model/texts.h"
+#include "screens/card_operations.h"
 #include "services/services.h"
 
 namespace solis {

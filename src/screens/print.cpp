@@ -6,8 +6,11 @@
 #include "screens/print.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "model/reports.h"
+#include "model/reveal.h"
+#include "screens/card_operations.h"
 #include "services/services.h"
 
 namespace solis {
@@ -34,6 +37,18 @@ constexpr int kSolidFill = 1;
 constexpr int kLeftText = 0, kTopText = 2;
 constexpr int kMessageX = 5, kMessageY = 400, kPromptY = 420;
 constexpr int kEraseRight = 227, kEraseBottom = 428;
+
+// Each position's reveal in turn, each leaving its card context before the next is taken, as the
+// print wrappers always have; then the report printed from those same values.
+void write_report_for(Context& c, int s, DeckId deck) {
+    if (s < 1 || s > kSpreadCount) return;
+    std::vector<Reveal> reveals;
+    for (int k = 1; k <= spread(s).count; ++k) {
+        reveals.push_back(reveal_of(c.s, s, deck, k));
+        print_in_context(c.s, reveals.back());
+    }
+    write_report(c.p.printer(), c.data, s, deck, reveals);
+}
 
 }  // namespace
 
@@ -62,6 +77,20 @@ void show_printer_error(Context& c) {
     getch(c);
     c.g.setfillstyle(kSolidFill, kEraseColour);
     c.g.bar(kMessageX, kMessageY, kEraseRight, kEraseBottom);
+}
+
+void write_report_22(Context& c, int s) { write_report_for(c, s, DeckId::Major22); }
+
+void write_report_78(Context& c, int s) { write_report_for(c, s, DeckId::Full78); }
+
+bool Print(Context& c) { return print_report(c, c.s.SendBack); }
+
+bool print_report(Context& c, int send_back) {
+    ScreenRef screen{};
+    if (!screen_for_send_back(send_back, screen)) return false;
+    c.p.printer().name_report(spread(screen.spread).name);
+    write_report_for(c, screen.spread, screen.deck);
+    return c.p.printer().end_report();
 }
 
 }  // namespace solis

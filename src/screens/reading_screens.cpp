@@ -3,37 +3,18 @@
 #include "drawing/frame.h"
 #include "drawing/info.h"
 #include "drawing/layouts.h"
-#include "drawing/texts.h"
-#include "drawing/wrappers.h"
-#include "model/headers.h"
-#include "model/texts.h"
+#include "drawing/reveal.h"
+#include "model/reveal.h"
+#include "screens/card_operations.h"
 #include "screens/print.h"
 #include "services/services.h"
 
 namespace solis {
 
 void reveal_position(Context& c, int s, DeckId deck, int k) {
-    const Position& pos = spread(s).positions[k - 1];
-    if (deck == DeckId::Major22) {
-        if (pos.source == Source::DrawnHouse) c.s.T = c.s.Ts[k];
-        PicIntN(c, k);
-    } else {
-        PicN(c, k);
-    }
-    if (pos.heading) c.g.outtextxy(210, 310, pos.heading);
-    c.g.outtextxy(210, 330, pos.label);
-    if (deck == DeckId::Full78) {
-        Text78(c);
-        return;
-    }
-    switch (pos.source) {
-        case Source::DrawnHouse: House(c); break;
-        case Source::FixedHouse:
-            c.s.TextStart = house_section(pos.fixed_house);
-            Text(c);
-            break;
-        case Source::Overview: Textfile(c); break;
-    }
+    const Reveal r = reveal_of(c.s, s, deck, k);
+    show_in_context(c.s, r);
+    draw_reveal(c, r);
 }
 
 Screen keyboard_reading_screen(Context& c, int s, DeckId deck) {

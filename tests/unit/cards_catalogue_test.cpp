@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/catalogue.h"
-#include "model/headers.h"
+#include "screens/card_operations.h"
 #include "platform/headless.h"
 
 namespace solis {

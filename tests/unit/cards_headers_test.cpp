@@ -9,6 +9,7 @@
 #include "drawing/headers.h"
 #include "model/catalogue.h"
 #include "model/headers.h"
+#include "screens/card_operations.h"
 #include "platform/headless.h"
 
 namespace solis {

@@ -15,6 +15,7 @@
 #include "drawing/texts.h"
 #include "model/texts.h"
 #include "platform/headless.h"
+#include "screens/card_operations.h"
 #include "temp_dir.h"
 
 namespace solis {
