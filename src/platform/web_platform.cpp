@@ -242,7 +242,8 @@ private:
     static EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* user) {
         if (!web_keys_for_program()) return false;
         auto* self = static_cast<WebPlatform*>(user);
-        const web::WebKey k = web::translate_key(e->key, {e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0});
+        const web::WebKey k = web::translate_key(
+            e->key, {e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0, e->location == DOM_KEY_LOCATION_NUMPAD});
         if (k.toggle_fullscreen) web_toggle_fullscreen();
         if (k.code != 0) {
             self->keys_.push_back(k.code);
@@ -256,7 +257,10 @@ private:
         const int point = web_screen_point(static_cast<double>(e->clientX), static_cast<double>(e->clientY));
         self->mx_ = point % 65536;
         self->my_ = point / 65536;
-        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) self->button_ = true;
+        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
+            self->button_ = true;
+            self->note_press();
+        }
         else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0) self->button_ = false;
         // A release outside the page is never reported; the next move shows it.
         else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) self->button_ = (e->buttons & 1) != 0;
