@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
 #include "drawing/frame.h"
+#include "platform/process.h"
 #include "platform/regular_file.h"
 
 namespace solis {
@@ -21,9 +23,23 @@ bool fits_on_screen(const ImageBlock& b, int x, int y) {
     return x >= 0 && y >= 0 && x + b.width <= kScreenW && y + b.height <= kScreenH;
 }
 
+std::optional<ImageBlock> read_picture(Context& c, const std::string& name);
+
 }  // namespace
 
 std::optional<ImageBlock> load_picture(Context& c, const std::string& name) {
+    // No memory for the picture: it is not shown (the placeholder is), and the program goes on.
+    try {
+        return read_picture(c, name);
+    } catch (const std::bad_alloc&) {
+        process::diagnostic("solis-tarot: not enough memory for a picture");
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+std::optional<ImageBlock> read_picture(Context& c, const std::string& name) {
     const File file(open_regular_file(c.data.path(name)));
     if (!file) return std::nullopt;
     if (std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;
@@ -37,6 +53,8 @@ std::optional<ImageBlock> load_picture(Context& c, const std::string& name) {
     // Only the file's own bytes count: a block that claims more rows than the file holds is short.
     return decode_image_block(std::span<const std::uint8_t>(buffer.data(), file_size));
 }
+
+}  // namespace
 
 void draw_placeholder(Context& c, const std::string& name, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;

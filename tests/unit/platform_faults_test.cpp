@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -28,11 +29,13 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/pictures.h"
 #include "platform/command_runner.h"
 #include "platform/data_dir.h"
 #include "platform/process.h"
 #include "platform/regular_file.h"
 #include "platform/signals.h"
+#include "screen_support.h"
 #include "temp_dir.h"
 
 namespace solis {
@@ -544,6 +547,33 @@ TEST(PlatformProcess, ScaleValuesOutsideTheRangeAreNamed) {
             EXPECT_NE(why.find(std::string("SOLIS_SCALE=\"") + tc.value + "\""), std::string::npos) << why;
         }
     }
+}
+
+// ---------------------------------------------------------------- no memory later on
+
+std::size_t mapped_bytes() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmSize:", 0) == 0) return static_cast<std::size_t>(std::stoull(line.substr(7))) * 1024;
+    return 0;
+}
+
+// A picture whose memory cannot be had is a failed load (the caller draws the placeholder), not
+// an exception that ends the program. The address space is limited to what is mapped already.
+TEST(PlatformMemory, PictureThatCannotBeAllocatedIsAFailedLoad) {
+    screen_test::Rig rig;
+    rig.write_picture("card1.put", screen_test::solid_block(400, 300, 5));  // 120,000 pixels to decode
+    const auto child = [&] {
+        ::malloc_trim(0);  // memory the heap holds free would serve the picture
+        const std::size_t now = mapped_bytes();
+        if (now == 0) std::_Exit(10);
+        rlimit limit{now, now};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(11);
+        const bool loaded = load_picture(rig.c, "card1.put").has_value();
+        std::_Exit(loaded ? 12 : 0);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(load_picture(rig.c, "card1.put").has_value()) << "the picture loads where there is memory";
 }
 
 }  // namespace
