@@ -42,7 +42,6 @@ struct State {
     // The manual card lookup's own variables.
     std::int16_t card_number = 0;
     std::string input_string;
-    std::int16_t ok = 0;
     std::int16_t text_col = 1, text_row = 1;  // the text cursor's cell
 };
 

@@ -23,7 +23,6 @@ Screen MouseCheckFor(Context& c, DeckId deck) {
 }
 
 Screen MouseCheck(Context& c) { return MouseCheckFor(c, DeckId::Major22); }
-Screen MouseCheck78(Context& c) { return MouseCheckFor(c, DeckId::Full78); }
 
 void MainSet(Context& c) {
     EraseMain(c);

@@ -56,10 +56,8 @@ Edit input(Context& c, int length) {
         } else if (key == 13) {
             if (!entry.empty()) c.s.input_string = entry;
             else put_text(c, c.s.text_col, c.s.text_row, std::string(static_cast<std::size_t>(length), ' '), 0);
-            c.s.ok = 1;
             return Edit{true, std::nullopt};
         } else if (key == 27) {
-            c.s.ok = 2;
             c.s.card_number = 0;
             EraseTrilogyMain(c);
             MaskMain(c);
@@ -67,7 +65,6 @@ Edit input(Context& c, int length) {
             Deck(c);
             return Edit{false, MouseCheck(c)};
         } else if (key == 'q') {
-            c.s.ok = 2;
             quit(c);
         } else if (key == 'z') {
             Wisdom2(c);
@@ -109,8 +106,6 @@ void gotoxy(Context& c, int col, int row) {
 }
 
 void writech(Context& c, unsigned char ch, int attr) { write_cell(c, ch, attr); }
-
-void cputs(Context& c, const std::string& text) { put_text(c, c.s.text_col, c.s.text_row, text, kPromptAttr); }
 
 std::string wisdom2_line(int i) {
     // Built once: a header row and one row per rank, cells of 8, 8, 6, 8 and 7 characters.

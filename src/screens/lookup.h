@@ -13,7 +13,6 @@ Screen ManualRead(Context& c);  // the lookup loop; every way out is another scr
 // Text cells (80 x 30 of 8 x 16, counted from 1) for the prompt and the entry field.
 void gotoxy(Context& c, int col, int row);
 void writech(Context& c, unsigned char ch, int attr);  // attr 0: keep the cell's attribute
-void cputs(Context& c, const std::string& text);      // writes at the cursor, moving it on
 
 // The card-number table drawn by z: 31 lines of 43 characters.
 std::string wisdom2_line(int i);

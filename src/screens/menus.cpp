@@ -50,6 +50,7 @@ Screen keyboard_main_menu(Context& c, DeckId deck) {
     for (;;) {
         if (!kbhit(c)) continue;
         const int key = Get_One_Char(c);
+        if (key == 'Q') quit(c);  // never returns
         if (key >= 'A' && key <= 'K') {
             const Spread* sp = spread_for_key(key);
             start_spread(c, sp->index, deck, Input::Keyboard);
@@ -59,7 +60,6 @@ Screen keyboard_main_menu(Context& c, DeckId deck) {
             case 'L':
                 music_cue(c, 7);
                 return ManualSet(c);
-            case 'Q': quit(c);
             case 'W': return MouseCheckFor(c, deck);
             case 'X':
                 EraseTrilogyMain(c);

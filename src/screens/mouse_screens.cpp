@@ -33,9 +33,9 @@ Screen mouse_main_menu(Context& c, DeckId deck) {
             mouse_position(c, c.s.x, c.s.y);
             c.s.choice = static_cast<std::int16_t>(hit_choice(main_menu_boxes(), c.s.x, c.s.y));
         }
+        if (c.s.choice == 1) quit(c);  // the quit box; never returns
         switch (c.s.choice) {
             case 0: break;
-            case 1: quit(c);
             case 3:
                 cursor_off(c);
                 EraseTrilogyMain(c);
@@ -109,12 +109,12 @@ Screen mouse_reading_screen(Context& c, int s, DeckId deck) {
             reveal_position(c, s, deck, choice);
             continue;
         }
+        if (choice == 15) quit(c);  // the quit box; never returns
         switch (choice) {
             case 14:
                 cursor_off(c);
                 MainSet(c);
                 return Screen{Screen::MouseMenu, deck};
-            case 15: quit(c);
             case 16: {
                 cursor_off(c);
                 c.s.SendBack = send_back_code(s, deck, Input::Mouse);

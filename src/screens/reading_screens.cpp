@@ -23,6 +23,7 @@ Screen keyboard_reading_screen(Context& c, int s, DeckId deck) {
     for (;;) {
         if (!kbhit(c)) continue;
         const int key = Get_One_Char(c);
+        if (key == 'Q') quit(c);  // never returns
         if (key >= 'A' && key < 'A' + sp.count) {
             if (full) cursor_off(c);
             reveal_position(c, s, deck, key - 'A' + 1);
@@ -47,7 +48,6 @@ Screen keyboard_reading_screen(Context& c, int s, DeckId deck) {
                 if (full) cursor_off(c);
                 MainSet(c);
                 return Screen{Screen::KeyMenu, deck};
-            case 'Q': quit(c);
             default: break;
         }
     }

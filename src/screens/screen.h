@@ -21,7 +21,6 @@ Screen reading_screen(const ScreenRef& ref);
 
 // Shared redraws and hand-overs.
 Screen MouseCheck(Context& c);    // the 22-card main menu of the input mode
-Screen MouseCheck78(Context& c);  // the same for the full deck
 Screen MouseCheckFor(Context& c, DeckId deck);
 void MainSet(Context& c);   // back from a reading screen to a main menu
 Screen ManualSet(Context& c);  // opens the manual card lookup
