@@ -1,9 +1,14 @@
+# With SOLIS_TESTS on, everything a test needs must be there: a machine that lacks a package
+# fails here rather than passing with fewer tests. The program alone: -DSOLIS_TESTS=OFF.
+function(solis_test_needs what found packages)
+  if(NOT ${found})
+    message(FATAL_ERROR "SOLIS_TESTS is ON but ${what} was not found (Debian: ${packages}); "
+                        "install it (scripts/test does) or configure with -DSOLIS_TESTS=OFF")
+  endif()
+endfunction()
+
 find_package(GTest)
-if(NOT GTest_FOUND)
-  # scripts/run builds the program alone; scripts/test installs GoogleTest first.
-  message(STATUS "GoogleTest not found: the tests are not built")
-  return()
-endif()
+solis_test_needs("GoogleTest" GTest_FOUND "libgtest-dev googletest")
 include(GoogleTest)
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/scenario/*.cpp)
 add_executable(solis_tests ${TEST_SOURCES})
@@ -16,7 +21,7 @@ gtest_discover_tests(solis_tests DISCOVERY_TIMEOUT 60)
 add_test(NAME E2E.Window
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)
 set_tests_properties(E2E.Window PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
-include(${CMAKE_CURRENT_LIST_DIR}/release_tests.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/release_tests.cmake)
 
 # The real window shows, for a known deal, exactly the screens the headless machine predicts.
 add_executable(expected_frames tests/e2e/expected_frames.cpp)
@@ -40,32 +45,28 @@ gtest_discover_tests(solis_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONM
 
 # The cursor the X server shows, for the end-to-end tests of the pointer.
 pkg_check_modules(XFIXES IMPORTED_TARGET x11 xfixes)
-if(XFIXES_FOUND)
-  add_executable(pointer_probe tests/e2e/pointer_probe.cpp)
-  target_include_directories(pointer_probe PRIVATE src)
-  target_link_libraries(pointer_probe PRIVATE PkgConfig::XFIXES)
-endif()
+solis_test_needs("X11 with XFixes" XFIXES_FOUND "libx11-dev libxfixes-dev")
+add_executable(pointer_probe tests/e2e/pointer_probe.cpp)
+target_include_directories(pointer_probe PRIVATE src)
+target_link_libraries(pointer_probe PRIVATE PkgConfig::XFIXES)
 
 add_test(NAME E2E.Input
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/input_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data)
 set_tests_properties(E2E.Input PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
-if(TARGET pointer_probe)
-  add_test(NAME E2E.Pointer
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/pointer_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data
-            $<TARGET_FILE:pointer_probe>)
-  set_tests_properties(E2E.Pointer PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
-endif()
+add_test(NAME E2E.Pointer
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/pointer_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data
+          $<TARGET_FILE:pointer_probe>)
+set_tests_properties(E2E.Pointer PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
 
 # The screen saver still comes on over the waiting program.
 pkg_check_modules(XSS IMPORTED_TARGET x11 xscrnsaver)
-if(XSS_FOUND)
-  add_executable(screensaver_probe tests/e2e/screensaver_probe.cpp)
-  target_link_libraries(screensaver_probe PRIVATE PkgConfig::XSS)
-  add_test(NAME E2E.ScreenSaver
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/screensaver_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data
-            $<TARGET_FILE:screensaver_probe>)
-  set_tests_properties(E2E.ScreenSaver PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
-endif()
+solis_test_needs("X11 with the screen saver extension" XSS_FOUND "libx11-dev libxss-dev")
+add_executable(screensaver_probe tests/e2e/screensaver_probe.cpp)
+target_link_libraries(screensaver_probe PRIVATE PkgConfig::XSS)
+add_test(NAME E2E.ScreenSaver
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/screensaver_test.sh $<TARGET_FILE:solis-tarot> ${CMAKE_BINARY_DIR}/data
+          $<TARGET_FILE:screensaver_probe>)
+set_tests_properties(E2E.ScreenSaver PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
 
 # Nothing written under HOME or the working folder.
 add_test(NAME E2E.NoFilesWritten
