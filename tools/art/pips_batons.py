@@ -9,7 +9,7 @@ import math
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE,
                    SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
 from figures import rect, circle, poly, path, line, brick_wall, flower, _n
-from emblems import baton, hand, cloud, leaf
+from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse
 from pip_figures import (SKIN, seated_rider, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle,
@@ -50,17 +50,21 @@ def furrows(y0, y1, color=BROWN):
 # ----------------------------------------------------------------------------- the scenes
 
 def ace():
-    """A hand from a cloud holds out a sprouting staff above a castle on a hill."""
+    """A hand from a cloud holds out a sprouting staff above a castle on a hill: the rod is
+    offered in the air, its foot well above the ground, its leaves growing from the wood."""
     out = [land(),
            path(f"M{X0},{Y1} L{X0},200 Q30,176 56,184 Q70,192 76,{Y1} Z", GOLD),
            castle(36, 190, 30, GREY, RED)]
-    hx, hy = CX + 4, 142
-    scale = 2.6
-    out.append(baton(hx, hy - 10 * scale + 20, scale))
-    for x, y, a in ((36, 52, 120), (140, 88, 60), (150, 160, 100)):
-        out.append(leaf(x, y, 12, a, sw()))
-    out.append(hand(hx, hy, 2.4, skin=SKIN))
-    out.append(cloud(hx + 62, hy + 6, 1.5))
+    hx, hy, ang = CX + 2, 124, 10
+    scale = 2.2
+    out.append(baton(hx, hy, scale, ang))
+    # more leaves sprouting from the rod itself, in the rod's own frame
+    s = _sw(scale)
+    sprouts = (emb_leaf(-3, -27, 8, -150, s) + emb_leaf(3, -24, 7, -20, s) + emb_leaf(-3, 17, 7, -160, s)
+               + emb_leaf(3, 24, 8, 20, s) + emb_leaf(-3, 28, 6, 170, s))
+    out.append(group(hx, hy, scale, ang, sprouts))
+    out.append(hand(hx, hy, 2.4, ang, skin=SKIN))
+    out.append(cloud(hx + 60, hy + 18, 1.5))
     return ''.join(out)
 
 
@@ -73,13 +77,12 @@ def two():
            circle(150, 42, 14, WHITE, BLACK, 1)]
     # the staff fixed to the wall at the far end
     out.append(staff(154, 240, 150, 40, 6))
-    # the man behind the parapet, facing out over the land, the globe on his near palm and
-    # a staff in his far hand
-    held = staff(104, 252, 101, 58, 6)
-    gx, gy = 128, 138
-    man = kit.figure(76, 262, 150, 'stand', 'side', 1, color=RED, legs=BROWN, hair=BROWN, beard=BROWN,
-                     face='three', expression='calm', gaze=(0.6, -0.2), head_tilt=-4,
-                     hand1=(103, 150), grip1='grip', held1=held, hand2=(gx - 6, gy + 12), grip2='palm_up')
+    # the man behind the parapet, his back to us, looking out over the fields; the globe on
+    # his palm held out to the side, a staff in his other hand
+    held = staff(50, 252, 47, 58, 6)
+    man = kit.figure(80, 262, 150, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
+                     face='back', head_tilt=-4,
+                     hand1=(49, 150), grip1='grip', held1=held, hand2=(118, 150), grip2='palm_up')
     out.append(str(man))
     # the small globe on his palm: blue sea, green lands
     gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 9
@@ -192,11 +195,11 @@ def five():
     # x, feet, height, facing, pose, lean, tunic, hair, staff (low end, high end), grips as
     # fractions along the staff; the back row first, the front pair over it
     youths = [
-        (28, 214, 92, 1, 'stand', 0, GREEN, BLACK, (18, 140), (70, 116), (0.22, 0.62), 'stare'),
-        (150, 214, 92, -1, 'walk', 14, BLUE, YELLOW, (168, 148), (110, 174), (0.1, 0.3), 'shout'),
-        (100, 218, 96, -1, 'walk', 8, WHITE, BROWN, (118, 103), (36, 129), (0.06, 0.22), 'shout'),
-        (40, 260, 116, 1, 'walk', 16, RED, BROWN, (14, 200), (150, 176), (0.14, 0.3), 'shout'),
-        (128, 260, 116, -1, 'stand', 4, LIGHT_BLUE, BROWN, (100, 220), (156, 150), (0.3, 0.7), 'stare'),
+        (46, 214, 92, 1, 'walk', 12, GREEN, BLACK, (34, 160), (112, 110), (0.1, 0.26), 'shout'),
+        (138, 214, 92, -1, 'walk', 12, BLUE, YELLOW, (150, 158), (72, 116), (0.1, 0.26), 'shout'),
+        (92, 210, 88, 1, 'stand', -4, YELLOW, BROWN, (66, 116), (124, 98), (0.3, 0.62), 'shout'),
+        (50, 260, 116, 1, 'walk', 16, RED, BROWN, (30, 212), (150, 166), (0.14, 0.3), 'shout'),
+        (134, 260, 116, -1, 'walk', 8, LIGHT_BLUE, BROWN, (150, 232), (112, 134), (0.3, 0.58), 'stare'),
     ]
     for x, y, h, f, pose, lean, tunic, hair, foot, top, (t1, t2), mood in youths:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
@@ -205,10 +208,10 @@ def five():
         u = kit.unit(h)
         feet = {} if pose == 'walk' else dict(foot1=(x - f * 1.2 * u, y - .25 * u), foot2=(x + f * 1.0 * u, y - .25 * u))
         fig = kit.figure(x, y, h, pose, 'side', f, color=tunic, hair=hair, lean=lean, expression=mood,
-                         face='three', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
+                         face='profile', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
                          held2=staff(*foot, *top, 5.5), **feet)
         out.append(str(fig))
-    for x, y in ((133, 179), (48, 126)):
+    for x, y in ((92, 126), (124, 172)):
         out.append(clash(x, y, 8))
     # the brawl drawn a little larger than life about the foot of the card, so that it fills it
     return out[0] + f'<g transform="translate(91 268) scale(1.14) translate(-91 -268)">{"".join(out[1:])}</g>'
@@ -221,12 +224,12 @@ def six():
     out = [land(206, 240)]
     # the crowd behind, walking with the horse, each holding a staff high before him
     walkers = ((16, 246, 108, BROWN, BLUE, 'man'), (38, 250, 114, BLACK, GREEN, 'man'),
-               (60, 236, 100, YELLOW, WHITE, 'woman'),
+               (60, 236, 100, YELLOW, RED, 'woman'),
                (110, 240, 106, YELLOW, LIGHT_BLUE, 'woman'), (136, 252, 114, BROWN, GREEN, 'man'))
     for x, y, h, hair, tunic, build in walkers:
         u = kit.unit(h, build)
         hand = (x + 1.6 * u, y - h + 1.2 * u)
-        fig = kit.figure(x, y, h, 'walk', 'side', 1, build=build, color=tunic, hair=hair,
+        fig = kit.figure(x, y, h, 'walk', 'side', 1, build=build, color=tunic, hair=hair, legs=BROWN, shoes=BLACK,
                          clothes='gown' if build == 'woman' else 'tunic', expression='shout',
                          hand2=hand, grip2='grip', head_tilt=-10)
         out.append(str(fig))
@@ -294,11 +297,13 @@ def nine():
     for i in range(8):
         x = 16 + i * 21
         out.append(staff(x, 244, x + (i % 2) * 1.5 - 0.7, 96 + (i % 3) * 6, 6.5))
-    # facing the palisade's gap, he leans on his staff and looks back over his shoulder
-    man = kit.figure(104, 258, 148, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
-                     face='profile', face_dir=1, expression='stare', gaze=(0.6, 0), lean=4,
-                     hand2=(70, 160), grip2='grip', held2=staff(66, 258, 74, 69, 7),
-                     hand1=('S', -.2, 2.6))
+    # walking past the palisade to the left, he leans his weight on his staff with both hands
+    # and turns his head back over his shoulder, wary
+    top = (62, 150)
+    man = kit.figure(104, 258, 148, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+                     face='three', face_dir=1, expression='stare', gaze=(0.9, 0), lean=14,
+                     hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(56, 258, top[0], top[1] - 40, 7),
+                     hand1=(top[0] + 4, top[1] + 2), grip1='grip')
     out.append(str(man))
     out.append(bandage(*man.j['head'], man.j['hr']))
     return ''.join(out)
@@ -306,30 +311,42 @@ def nine():
 
 def ten():
     """Bent under ten staves a man trudges towards a town, the bundle hiding the road ahead."""
-    out = [land(204, 238)]
-    for x, w, h in ((128, 14, 10), (144, 12, 14), (160, 14, 9)):
-        out.append(house(x, 208, w, h, WHITE, RED))
-    out.append(tower_block(136, 208))
-    # the road: from under his feet it winds on towards the town gate, narrowing as it goes
-    out.append(path(f"M{X0},{Y1} L{X0},250 Q60,238 96,232 Q130,224 136,210 L142,210 Q142,226 110,240 "
-                    f"Q80,252 70,{Y1} Z", YELLOW))
-    for x, y in ((40, 254), (84, 240), (118, 228)):
+    hz = 132                    # a high horizon: the road climbs away into the distance
+    out = [path(f"M{X0},{hz + 6} Q50,{hz - 4} 100,{hz + 2} Q140,{hz + 6} {X1},{hz} L{X1},{Y1} L{X0},{Y1} Z", GOLD),
+           furrows(hz + 14, hz + 50, BROWN),
+           path(f"M{X0},214 Q60,204 100,210 Q140,216 {X1},206 L{X1},{Y1} L{X0},{Y1} Z", BROWN)]
+    # the town far off on the horizon, small
+    for x, w, h in ((138, 9, 6), (148, 8, 8), (166, 9, 6)):
+        out.append(house(x, hz + 3, w, h, WHITE, RED))
+    out.append(tower_block(157, hz + 3, 0.6))
+    # the road: from under his feet it runs away up the land to the town, narrowing; the
+    # middle of it is behind the bundle he carries
+    out.append(path(f"M{X0 + 14},{Y1} Q70,226 104,186 Q126,160 150,{hz + 4} L155,{hz + 4} Q138,164 122,192 "
+                    f"Q100,230 96,{Y1} Z", YELLOW))
+    for x, y in ((40, 252), (86, 228), (118, 180)):
         out.append(line(x, y, x + 6, y - 1, BROWN, 1.2))
-    # bent forward under the load, both arms hugging the ten staves to his chest
-    man = kit.figure(60, 256, 132, 'walk', 'side', 1, color=RED, legs=BROWN, hair=BROWN, lean=30,
-                     expression='sad', face='profile', head_tilt=10,
-                     hand1=('S', 1.3, .4), hand2=('S', 1.5, 1.5), grip1='grip', grip2='grip')
+    # bent forward under the load, both arms hugging the ten staves to his chest, their feet
+    # off the ground
+    man = kit.figure(52, 258, 134, 'walk', 'side', 1, color=RED, legs=BROWN, hair=BROWN, lean=24,
+                     expression='sad', face='profile', head_tilt=-6,
+                     hand1=('S', 1.5, .2), hand2=('S', 1.4, 1.3), grip1='grip', grip2='grip')
     out.append(str(man))
     cx, cy = man.j['hand2']
+    fx, fy = cx - 6, cy + 44            # the foot of the bundle, well above the ground
+    tx, ty = cx + 40, 26                # the top, high over his head
     for i in range(10):
-        out.append(staff(cx - 4 + i * 1.6, cy + 30 - i * 1.2, cx + 4 + i * 7.0, 30 + abs(i - 4.5) * 4, 5.2))
+        k = (i - 4.5) / 4.5
+        out.append(staff(fx + k * 7, fy - k * 3, tx + k * 22, ty + abs(k) * 8 + (i % 2) * 4, 5.0))
+    # the cord that ties the bundle
+    out.append(line(cx - 6, cy - 2, cx + 14, cy - 10, GOLD, 2.4))
     out.append(near_arm(man, RED))
     return ''.join(out)
 
 
-def tower_block(x, base):
+def tower_block(x, base, s=1.0):
     """A church tower among the houses of the town."""
-    return (rect(x - 4, base - 26, 8, 26, GREY) + poly([(x - 5, base - 26), (x, base - 36), (x + 5, base - 26)], RED))
+    return (rect(x - 4 * s, base - 26 * s, 8 * s, 26 * s, GREY)
+            + poly([(x - 5 * s, base - 26 * s), (x, base - 36 * s), (x + 5 * s, base - 26 * s)], RED))
 
 
 SCENES = {1: ace, 2: two, 3: three, 4: four, 5: five, 6: six, 7: seven, 8: eight, 9: nine, 10: ten}

@@ -99,8 +99,13 @@ def ace():
     out.append(cup(hx, cy, scale))
     out.append(path(f"M{hx - 25},{cy - 36} Q{hx},{cy - 42} {hx + 25},{cy - 36} L{hx + 25},{cy - 33} "
                     f"Q{hx},{cy - 38} {hx - 25},{cy - 33} Z", LIGHT_BLUE))
+    # the hand rises out of a cloud below it: palm up under the cup, the forearm going down
+    # into the cloud
+    out.append(puff(hx + 30, hy + 52, 1.5))
+    wx, wy = hx + 36, hy + 6
+    out.append(kit.taper([(wx - 2, wy), (wx + 4, wy + 22), (hx + 30, hy + 48)], [9, 10, 11], SKIN))
     out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=SKIN))
-    out.append(puff(hx + 64, hy + 8, 1.4))
+    out.append(puff(hx + 28, hy + 58, 1.3))
     out.append(dove(CX - 4, 30, 1.15))
     return ''.join(out)
 
@@ -280,17 +285,18 @@ def six():
         out.append(line(X0, y, X1, y, GREY, 1.2))
     for x in range(4, X1 + 40, 28):
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
-    # the two children: the elder stooping a little to give, the little one reaching up to take
-    cx, cy = 100, 186
-    giver = kit.figure(74, 254, 100, 'stand', 'side', 1, build='boy', color=RED, legs=BROWN, shoes=BLACK,
-                       hair=BROWN, expression='smile', lean=8, head_tilt=12,
-                       hand1=(cx - 7, cy + 8), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
-    taker = kit.figure(124, 256, 78, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
+    # the two children, small beside the old gate and the house: the elder stooping a little
+    # to give, the little one reaching up to take
+    cx, cy = 100, 204
+    giver = kit.figure(78, 252, 74, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
+                       hair=BROWN, expression='smile', lean=8, head_tilt=10,
+                       hand1=(cx - 6, cy + 8), hand2=(cx - 4, cy + 11), grip1='grip', grip2='grip')
+    taker = kit.figure(122, 254, 62, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
                        hair=YELLOW, hair_style='bob', expression='smile', head_tilt=-14,
-                       hand1=(cx + 8, cy + 10), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
+                       hand1=(cx + 7, cy + 10), hand2=(cx + 5, cy + 13), grip1='open', grip2='open')
     out += [str(taker), str(giver), child_cap(giver.j['head'], giver.j['hr'], 1)]
-    out.append(cup_held(cx, cy + 12, 0.95))
-    out.append(blossoms(cx, cy + 8 - 15, 1.0))
+    out.append(cup_held(cx, cy + 12, 0.8))
+    out.append(blossoms(cx, cy + 8 - 13, 0.85))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
     # five more cups brimming with blossom along the foot of the wall and in front
@@ -459,15 +465,16 @@ def ten():
     out.append(house(156, 234, 22, 16, WHITE, RED))
     rcx, rcy, rr = CX, 150, 74
     out.append(rainbow(rcx, rcy, rr))
-    for i in range(10):
-        a = math.pi * (i + 0.5) / 10
-        out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
     # the couple, an arm round each other, the other raised
     man = kit.figure(46, 258, 126, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
                      hand1=('S', -.8, -2.6), grip1='spread', hand2=('S', 1.3, 1.2))
     woman = kit.figure(76, 258, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
                        expression='smile', hand2=('S', .8, -2.6), grip2='spread', hand1=('S', -1.2, 1.0))
     out += [str(man), str(woman)]
+    # the ten cups over the arch, drawn over the raised hands so that every one shows
+    for i in range(10):
+        a = math.pi * (i + 0.5) / 10
+        out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
     # the children, hands joined, dancing
     boy = kit.figure(112, 260, 66, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
                      face='three', expression='smile', hand2=(124, 222), hand1=('S', -1.4, -1.0), grip1='spread')

@@ -293,30 +293,34 @@ def six():
             s.append(path(f"M{_n(xx + 4)},{_n(y - 2)} L{_n(xx + 7)},{_n(y - 6)} L{_n(xx + 10)},{_n(y - 2)}",
                           None, WHITE, 1.4))
             xx += 14
-    # six swords standing in the bow
+    # the ferryman's pole, behind the boat: from his hands down into the water past the stern
+    s.append(limb([(70, 92), (26, 262)], 2.8, BROWN))
+    # six swords standing upright in the bow, clear of the passengers
     for i in range(6):
-        x = 92 + i * 12.5
+        x = 108 + i * 10.6
         s.append(sword_by_point(x, 212 + (4 if i % 2 else 0), 0.6, 180))
-    # the passengers, huddled low in the boat: the woman hooded and bowed, the child against her
-    woman = kit.figure(72, 226, 110, 'sit', 'side', 1, build='woman', clothes='robe', color=BLUE, hair=BROWN,
+    # the passengers, huddled low in the boat: the woman hooded and bowed in a red cloak, the
+    # child in yellow against her
+    woman = kit.figure(70, 226, 110, 'sit', 'side', 1, build='woman', clothes='robe', color=RED, hair=BROWN,
                        seat=204, expression='sad', head_tilt=24, lean=12, hand2=('S', 1.0, .9), hand1=('S', .8, 1.0))
     s.append(str(woman))
     hx, hy = woman.j['head']
     r = woman.j['hr']
     s.append(path(f"M{_n(hx - r * 1.4)},{_n(hy + r * 1.8)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .2)},{_n(hy - r * 1.3)} "
                   f"Q{_n(hx + r * 1.3)},{_n(hy - r * 1.1)} {_n(hx + r * 1.0)},{_n(hy - r * .1)} "
-                  f"Q{_n(hx + r * .1)},{_n(hy - r * .7)} {_n(hx - r * .3)},{_n(hy + r * 1.6)} Z", BLUE))
-    child = kit.figure(92, 226, 60, 'sit', 'side', 1, build='child', color=RED, hair=YELLOW, seat=206,
+                  f"Q{_n(hx + r * .1)},{_n(hy - r * .7)} {_n(hx - r * .3)},{_n(hy + r * 1.6)} Z", RED))
+    s.append(path(f"M{_n(hx - r * .9)},{_n(hy - r * .9)} Q{_n(hx - r * 1.1)},{_n(hy + r * .6)} {_n(hx - r * .8)},{_n(hy + r * 1.5)}",
+                  None, BROWN, 0.9))
+    child = kit.figure(90, 226, 60, 'sit', 'side', 1, build='child', color=YELLOW, hair=BROWN, seat=206,
                        expression='sad', face='three', head_tilt=-6)
     s.append(str(child))
     # the boat
     s.append(path("M20,206 L168,206 Q158,234 128,236 L46,236 Q26,232 20,206 Z", BROWN))
     s.append(line(24, 214, 164, 214, BLACK, 1))
-    # the ferryman standing at the stern, leaning on his pole
-    pole = limb([(64, 86), (30, 262)], 2.6, BROWN)
-    man = kit.figure(36, 216, 124, 'stand', 'side', 1, clothes='robe', color=DARK_GREY, hair=BLACK,
-                     expression='calm', face='profile', lean=8, hand2=(56, 128), grip2='grip', held2=pole,
-                     hand1=(49, 150), grip1='grip')
+    # the ferryman standing at the stern, leaning his weight forward into the pole
+    man = kit.figure(36, 216, 124, 'walk', 'side', 1, clothes='tunic', color=GREEN, legs=BROWN, hair=BLACK,
+                     beard=BLACK, expression='calm', face='profile', lean=14, hand2=(59, 134), grip2='grip',
+                     hand1=(52, 158), grip1='grip')
     s.append(str(man))
     s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
     return "".join(s), LIGHT_BLUE
@@ -424,30 +428,31 @@ def nine():
     s.append(circle(163, 176, 5, BROWN))
     s.append(rect(22, 206, 140, 28, BROWN))
     s.append(line(24, 212, 160, 212, BLACK, 0.8))
-    s.append(path("M26,206 L26,194 Q40,186 54,194 L54,206 Z", WHITE))
-    # she sits up against the pillow, the quilt over her legs, her hair down her back
-    cx = 60
-    s.append(path(f"M{cx - 11},128 Q{cx - 14},146 {cx - 15},152 L{cx + 15},152 Q{cx + 14},146 {cx + 11},128 Z",
-                  BLACK))
-    s.append(path(f"M{cx - 18},200 Q{cx - 20},150 {cx - 12},146 L{cx + 12},146 Q{cx + 20},150 {cx + 18},200 Z",
-                  WHITE))
-    s.append(path(f"M{cx - 6},146 Q{cx},152 {cx + 6},146", None, BLACK, 0.9))
-    s.append(path(f"M{cx - 12},160 Q{cx - 10},180 {cx - 14},198 M{cx + 12},160 Q{cx + 10},180 {cx + 14},198",
-                  None, GREY, 1))
-    s.append(path(f"M{cx - 22},206 Q{cx - 24},192 {cx},190 Q40,186 {cx + 30},184 Q120,178 150,190 "
-                  f"Q162,196 160,214 L158,226 Q100,232 {cx - 22},226 Z", LIGHT_CYAN))
-    for x, y in ((92, 198), (116, 192), (140, 200), (104, 214), (132, 216), (80, 214)):
+    s.append(path("M26,206 L26,186 Q38,178 50,186 L50,206 Z", WHITE))
+    # she sits up in the bed, seen from the side like the bed, her legs stretched out under the
+    # quilt; bowed forward, her face hidden in both hands, her long fair hair down her back
+    seat = 204
+    probe = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
+                       seat=seat, lean=16, head_tilt=-16)
+    hx, hy = probe.j['head']
+    r = probe.j['hr']
+    woman = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
+                       hair=YELLOW, hair_style='long', seat=seat, lean=16, head_tilt=-16, expression='closed',
+                       foot1=(150, seat - 2), foot2=(152, seat),
+                       hand1=(hx + r * 1.0, hy - r * .1), hand2=(hx + r * .9, hy + r * .5),
+                       grip1='open', grip2='open')
+    s.append(str(woman))
+    # the quilt over her legs, lying on the mattress and hanging down over the bed's side
+    wx, wy = woman.j['hip']
+    s.append(path(f"M{_n(wx - 10)},{_n(wy - 6)} Q{_n(wx + 10)},{_n(wy - 16)} {_n(wx + 40)},{_n(wy - 12)} "
+                  f"Q{_n(wx + 70)},{_n(wy - 8)} 156,{_n(wy - 8)} L158,224 Q120,230 90,226 Q50,230 {_n(wx - 12)},224 Z",
+                  LIGHT_CYAN))
+    for x in (70, 100, 130):
+        s.append(line(x, wy + 2, x + 2, 224, CYAN, 1))
+    for x, y in ((84, 202), (112, 200), (140, 204), (98, 216), (126, 216), (70, 214)):
         s.append(flower(x, y, 4.5, RED, YELLOW))
-    for x, y in ((70, 204), (124, 206), (148, 212)):
+    for x, y in ((92, 208), (120, 208), (148, 214)):
         s.append(star(x, y, 3.5, 1.5, 4, BLUE, None))
-    # head bowed into both hands, long dark hair falling to the shoulders, elbows out
-    s.append(ellipse(cx, 130, 9, 10, skin()))
-    s.append(path(f"M{cx - 9},128 Q{cx - 10},118 {cx},118 Q{cx + 10},118 {cx + 9},128 Q{cx},123 {cx - 9},128 Z",
-                  BLACK))
-    s.append(arm([(cx - 12, 150), (cx - 22, 154), (cx - 7, 134)], WHITE, 5.5, 0.1))
-    s.append(arm([(cx + 12, 150), (cx + 22, 154), (cx + 7, 134)], WHITE, 5.5, 0.1))
-    s.append(palm(cx - 5, 132, 1))
-    s.append(palm(cx + 5, 132, -1))
     return "".join(s), BLUE
 
 
@@ -463,6 +468,11 @@ def palm(x, y, side):
 def ten():
     """Face down on the shore with ten swords in the back, a yellow dawn under a black sky."""
     s = [rect(L, T, SCENE_W, 90, BLACK, None)]
+    # banks of dark cloud across the black sky, their undersides caught by the dawn
+    for cx, cy, w, h in ((40, 30, 44, 9), (128, 46, 52, 10), (64, 70, 58, 9), (150, 84, 36, 7)):
+        s.append(ellipse(cx, cy, w, h, DARK_GREY, None))
+        s.append(path(f"M{_n(cx - w * .8)},{_n(cy + h * .6)} Q{_n(cx)},{_n(cy + h * 1.25)} {_n(cx + w * .8)},{_n(cy + h * .6)}",
+                      None, GOLD if cy > 60 else BROWN, 1.4))
     # the dawn: yellow under the black, gold where the sun is about to come up behind the hills
     s.append(rect(L, 100, SCENE_W, 40, YELLOW, None))
     s.append(path(f"M{L},100 L{R},100 L{R},104 Q140,98 {L},104 Z", GOLD, None))
