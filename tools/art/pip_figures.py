@@ -95,8 +95,12 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
 def seated_rider(height, facing, keep, **look):
     """A rider callable for horse.horse() like horse.ride(), that also keeps the rider's kit
     figure in keep['fig'], so a crown or a held staff can be put where the pose puts the head
-    and hands. hand1/hand2 may be callables f(seat, rein) -> (x, y); unset hands take the reins."""
+    and hands. hand1/hand2 may be callables f(seat, rein) -> (x, y); unset hands take the reins.
+    back moves the seat that many pixels towards the horse's tail (off the withers)."""
+    back = look.pop('back', 0.0)
+
     def draw(sx, sy, pitch, rein):
+        sx -= facing * back
         h = kit.unit(height, look.get('build', 'man'))
         lean = look.get('lean', 0.0) - pitch * facing * .5
         args = {k: v for k, v in look.items() if k != 'lean'}

@@ -223,9 +223,9 @@ def six():
     beside him hold their staves high."""
     out = [land(206, 240)]
     # the crowd behind, walking with the horse, each holding a staff high before him
-    walkers = ((16, 246, 108, BROWN, BLUE, 'man'), (38, 250, 114, BLACK, GREEN, 'man'),
-               (60, 236, 100, YELLOW, RED, 'woman'),
-               (110, 240, 106, YELLOW, LIGHT_BLUE, 'woman'), (136, 252, 114, BROWN, GREEN, 'man'))
+    walkers = ((14, 236, 94, BROWN, BLUE, 'man'), (36, 240, 98, BLACK, GREEN, 'man'),
+               (58, 232, 88, YELLOW, RED, 'woman'),
+               (122, 232, 88, YELLOW, LIGHT_BLUE, 'woman'), (140, 238, 96, BROWN, GREEN, 'man'))
     for x, y, h, hair, tunic, build in walkers:
         u = kit.unit(h, build)
         hand = (x + 1.6 * u, y - h + 1.2 * u)
@@ -238,14 +238,14 @@ def six():
         out.append(kit.hand(w[0], w[1], -70, 0.72 * u, 'grip', -1))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     keep = {}
-    rider = seated_rider(96, 1, keep, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
-                         hand2=lambda seat, rein: (seat[0] + 16, seat[1] - 30), grip2='grip')
-    steed = kit_horse(90, 262, 'walk', 1, 1.05, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=8)
+    rider = seated_rider(108, 1, keep, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
+                         back=7, hand2=lambda seat, rein: (seat[0] + 14, seat[1] - 34), grip2='grip')
+    steed = kit_horse(76, 262, 'walk', 1, 1.12, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=-6)
     out.append(steed.svg)
     fig = keep['fig']
     hx, hy = fig.j['hand2']
-    out.append(staff(hx + 1, hy + 34, hx + 5, 38, 6))
-    out.append(laurel(hx + 5.3, 30, 9))
+    out.append(staff(hx + 1, hy + 34, hx + 5, 34, 6))
+    out.append(laurel(hx + 5.3, 26, 9))
     out.append(kit.hand(hx, hy, -80, 0.72 * fig.h, 'grip', -1))
     out.append(laurel_crown(*fig.j['head'], fig.j['hr']))
     return ''.join(out)
@@ -293,16 +293,18 @@ def eight():
 def nine():
     """A bandaged man leans on his staff before a palisade of eight others and glances back
     over his shoulder."""
-    out = [land(212, 242)]
+    out = [land(200, 230)]
+    # the palisade stands back on the rise, its feet higher than his: his own staff, in front,
+    # reaches lower and stands apart
     for i in range(8):
-        x = 16 + i * 21
-        out.append(staff(x, 244, x + (i % 2) * 1.5 - 0.7, 96 + (i % 3) * 6, 6.5))
+        x = 18 + i * 20.5
+        out.append(staff(x, 224, x + (i % 2) * 1.5 - 0.7, 92 + (i % 3) * 6, 6.0))
     # walking past the palisade to the left, he leans his weight on his staff with both hands
     # and turns his head back over his shoulder, wary
-    top = (62, 150)
-    man = kit.figure(104, 258, 148, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+    top = (70, 150)
+    man = kit.figure(110, 258, 148, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
                      face='three', face_dir=1, expression='stare', gaze=(0.9, 0), lean=14,
-                     hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(56, 258, top[0], top[1] - 40, 7),
+                     hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(66, 258, top[0], top[1] - 40, 7),
                      hand1=(top[0] + 4, top[1] + 2), grip1='grip')
     out.append(str(man))
     out.append(bandage(*man.j['head'], man.j['hr']))

@@ -350,12 +350,25 @@ def seven():
     # the thief, stepping away on tiptoe, head turned back over his shoulder, the five swords
     # hugged in his arms with their points trailing behind him
     cx = 120
-    fan = "".join(sword_by_grip(cx + 16, 138, 0.8, -104 + i * 16) for i in range(5))
-    thief = kit.figure(cx, 250, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
+    fan = "".join(sword_by_grip(cx + 16, 130, 0.8, -104 + i * 16) for i in range(5))
+    thief = kit.figure(cx, 240, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
                        face='profile', face_dir=-1, expression='smirk', gaze=(0.6, 0), lean=10,
-                       hand1=(cx + 16, 136), grip1='grip', hand2=(cx + 18, 143), grip2='grip', held2=fan,
-                       foot1=(cx - 28, 234), foot2=(cx + 24, 244))
-    s.append(str(thief))
+                       hand1=(cx + 16, 128), grip1='grip', hand2=(cx + 18, 135), grip2='grip', held2=fan,
+                       foot1=(cx - 26, 231), foot2=(cx + 20, 234))
+    # on tiptoe: the kit's flat shoes are cut away and shoes standing on their toes drawn
+    # instead, heels high off the ground
+    h = thief.h
+    boxes = "".join(f"M{_n(ax - .45 * h)},{_n(ay - .12 * h)} h{_n(1.6 * h)} v{_n(.7 * h)} h{_n(-1.6 * h)} Z "
+                    for ax, ay in (thief.j['an1'], thief.j['an2']))
+    s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
+    s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
+    for ax, ay in (thief.j['an1'], thief.j['an2']):
+        fl = .95 * h
+        a = math.radians(62)
+        tx, ty = ax + fl * math.cos(a), ay + fl * math.sin(a)
+        pts = [(ax - .2 * h, ay - .12 * h), (ax - .2 * h, ay + .2 * h), (tx - .06 * h, ty + .1 * h),
+               (tx + .16 * h, ty - .02 * h), (ax + .26 * h, ay + .08 * h), (ax + .16 * h, ay - .18 * h)]
+        s.append(path(kit.smooth(pts), BROWN, BLACK, 1))
     s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
 
