@@ -74,6 +74,15 @@ def crescent(cx, cy, r, fill=WHITE, facing=1):
                 f"A{_n(r * .7)},{_n(r)} 0 1 {0 if f > 0 else 1} {_n(cx)},{_n(cy - r)} Z", fill, BLACK, .8)
 
 
+def moon(cx, cy, r, fill=WHITE, ground=DARK_GREY, facing=1):
+    """A fat crescent moon: a disc with a disc of the ground's colour bitten out of one side."""
+    f = facing
+    return (circle(cx, cy, r, fill, BLACK, 1)
+            + circle(cx + f * r * .5, cy - r * .2, r * .78, ground, None)
+            + path(f"M{_n(cx + f * r * .5)},{_n(cy - r * .98)} A{_n(r * .78)},{_n(r * .78)} 0 0 {0 if f > 0 else 1} "
+                   f"{_n(cx + f * r * .5)},{_n(cy + r * .58)}", None, BLACK, .9))
+
+
 def bull_head(cx, cy, r, fill=BROWN):
     return (path(f"M{_n(cx - r * .6)},{_n(cy - r * .5)} Q{_n(cx - r * 1.6)},{_n(cy - r * .6)} "
                  f"{_n(cx - r * 1.4)},{_n(cy - r * 1.5)} Q{_n(cx - r * 1.1)},{_n(cy - r * .9)} "
@@ -303,6 +312,10 @@ def king_figure(cx, look, robe, hair, hand1, hand2, grip1='grip', grip2='grip', 
                       shoes=BROWN, belt=GOLD)
 
 
+QBACK = 27      # a queen's chair back stands this far behind her pelvis, so that she sits in it
+QSEAT = 6       # and its seat lies this far below the pelvis, under her thighs
+
+
 def queen_throne_side(bx, look, top, seat_y, deco, facing=1):
     """A high-backed chair seen from the side, its back at bx (behind a queen facing right)."""
     seat = look['seat']
@@ -329,8 +342,9 @@ def queen_figure(cx, look, gown, hair, hand1, hand2, grip1='open', grip2='open',
                       held1=held1, held2=held2, hat=crowned, marks=marks, shoes=BROWN)
 
 
-def crowned_helmet(metal=GREY, plume=None, wings=False, crown_fill=YELLOW):
-    """A knight's helmet, face open, a crown round its top (hat callable for kit.figure)."""
+def crowned_helmet(metal=GREY, plume=None, wings=False, crown_fill=YELLOW, crown_k=1.0):
+    """A knight's helmet, face open, a crown round its top (hat callable for kit.figure);
+    crown_k > 1 makes the crown's band and points taller, to read on a small rider."""
     def hat(hc, r, d):
         cx, cy = hc
         out = [path(kit.smooth([(cx - d * r * 1.0, cy + r * .55), (cx - d * r * 1.05, cy - r * .7),
@@ -342,17 +356,18 @@ def crowned_helmet(metal=GREY, plume=None, wings=False, crown_fill=YELLOW):
         # the crown ringing the helmet: band and points
         by = cy - r * .72
         pts = [(cx - d * r * 1.0, by + r * .1), (cx + d * r * .75, by - r * .05)]
-        band = [(pts[0][0], pts[0][1]), (pts[1][0], pts[1][1]), (pts[1][0], pts[1][1] - r * .3),
-                (pts[0][0], pts[0][1] - r * .3)]
+        band = [(pts[0][0], pts[0][1]), (pts[1][0], pts[1][1]), (pts[1][0], pts[1][1] - r * .3 * crown_k),
+                (pts[0][0], pts[0][1] - r * .3 * crown_k)]
         spikes = []
         for i in range(4):
             t = i / 3
             x = pts[0][0] + (pts[1][0] - pts[0][0]) * t
-            y = pts[0][1] + (pts[1][1] - pts[0][1]) * t - r * .3
-            spikes.append(poly([(x - r * .2, y + .5), (x, y - r * .55), (x + r * .2, y + .5)], crown_fill, BLACK, .9))
+            y = pts[0][1] + (pts[1][1] - pts[0][1]) * t - r * .3 * crown_k
+            spikes.append(poly([(x - r * .2 * crown_k, y + .5), (x, y - r * .55 * crown_k),
+                               (x + r * .2 * crown_k, y + .5)], crown_fill, BLACK, .9))
         out.append("".join(spikes))
         out.append(poly(band, crown_fill, BLACK, .9))
-        out.append(circle((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2 - r * .15, r * .1, RED, None))
+        out.append(circle((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2 - r * .15 * crown_k, r * .1 * crown_k, RED, None))
         if wings:
             wx, wy = cx - d * r * .9, cy - r * .35
             out.append(wing(wx, wy, r * 1.6, r * 1.3, WHITE, -d, GREY))
@@ -428,9 +443,10 @@ def dunes():
 
 def king_batons(look):
     def deco(x, y, size):
-        return lion_head(x, y + 8, 7) if size == 'big' else lion_head(x, y, 4.5)
+        return lion_head(x, y + 8, 7) if size == 'big' else lion_head(x, y + 2, 6)
     panel = (salamander(CX - 22, 94, 1.1, RED, -90) + salamander(CX + 22, 94, 1.1, RED, -90))
-    throne = throne_front(CX, look, 52, GROUND - 52, deco) + panel
+    throne = (throne_front(CX, look, 52, GROUND - 52, deco) + panel
+              + lion_head(CX - 42, 44, 6) + lion_head(CX + 42, 44, 6))
     fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.9, 1.3), ('S', .5, 2.0),
                       grip1='grip', grip2='open', held1=staff_at(110, 0, True, BROWN, 5, .6))
     return minors.land_batons() + throne + fig.svg
@@ -445,23 +461,26 @@ def queen_batons(look):
     fig = queen_figure(CX - 2, look, gown, look['hair'], ('S', .9, -2.0), ('S', 1.5, .6), 'grip', 'grip',
                        held2=staff_at(104, 6, True, BROWN, 4.5, .62), held1=sun_f, face='three', face_dir=1)
     flowers = flower(CX + 30, 74, 3.4, WHITE, YELLOW) + flower(CX + 36, 84, 3.4, RED, YELLOW)
-    scene = (minors.land_batons() + queen_throne_side(CX - 44, look, 62, GROUND - 62, deco)
+    scene = (minors.land_batons() + queen_throne_side(CX - 2 - QBACK, look, 62, GROUND - 62 + QSEAT, deco)
              + fig.svg + black_cat(CX + 60, GROUND + 2, 1.5, -1))
     return scene
 
 
 def salamander_marks(j):
-    c, h, d = j['chest'], j['h'], j['d']
-    return (salamander(c[0] + d * 2.5, c[1] - .1 * h, .7, RED, -75)
-            + salamander(j['waist'][0] + d * 3, j['waist'][1] + .8 * h, .7, RED, 0))
+    """Yellow salamanders crawling over the knight's red tunic: up his breast and along his skirt."""
+    c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
+    return (salamander(c[0] - d * .05 * h, c[1] - .35 * h, .5, YELLOW, -80 if d > 0 else -100)
+            + salamander(w[0] + d * .55 * h, w[1] + 1.05 * h, .5, YELLOW, 8 if d > 0 else 172))
 
 
 def knight_batons(look):
-    r = horse.ride(96, 1, clothes='tunic', color=GOLD, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED), marks=salamander_marks, lean=8,
-                   hand1=('S', .6, -2.2), grip1='grip', held1=staff_at(100, 14, True, BROWN, 4, .6),
+    # staff held up and forward like a banner, clear of his face; red tunic so that he stands off
+    # the sand and the brown horse; a tall crown round the helmet
+    r = horse.ride(106, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.7), marks=salamander_marks, lean=6,
+                   hand1=('S', 1.3, .1), grip1='grip', held1=staff_at(116, 18, True, BROWN, 4, .66),
                    hand2=('S', 1.5, .7), grip2='fist', expression='shout', face='profile')
-    hs = horse.horse(CX - 4, GROUND - 2, 'leap', 1, .92, BROWN, BLACK, saddle=RED, trim=GOLD, rider=r)
+    hs = horse.horse(CX - 4, GROUND - 2, 'leap', 1, .92, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
     dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((22, 248, .5), (34, 238, .35)))
     lines = wind_lines([(14, 150, 18), (18, 172, 14), (12, 196, 20), (150, 120, 18)])
     sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
@@ -473,9 +492,16 @@ def knight_batons(look):
 
 
 def page_batons(look):
-    fig = page_figure(CX - 14, RED, look['hair'], GOLD, RED, ('S', 1.3, 1.6), ('S', 1.6, .9), 'grip', 'grip',
-                      held2=staff_at(205, 0, True, BROWN, 5.5, .52), face='three', face_dir=1, gaze=(.8, -1),
-                      legs=GOLD)
+    def budding_staff(x, y, a):
+        # the tall staff, its green shoots sprouting at and just above her eyes, where she looks
+        out = staff_at(200, 0, False, BROWN, 5.5, .45)(x, y, a)
+        for dy, side, size in ((-14, -1, 13), (-26, 1, 14), (-38, -1, 14), (-50, 1, 13), (-64, -1, 12), (-80, 1, 10)):
+            out += leaf(x, y + dy, size, -90 + side * 55, LIGHT_GREEN)
+        return out
+    fig = kit.figure(CX - 10, GROUND, 172, 'stand', 'front', 1, build='woman', clothes='tunic', color=RED,
+                     trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, -.6),
+                     head_tilt=8, hand1=('S', 1.3, 1.6), hand2=('S', 1.5, .2), grip1='grip', grip2='grip',
+                     held2=budding_staff, hat=page_cap(GOLD, RED), legs=YELLOW, shoes=BROWN, belt=GOLD)
     return dunes() + fig.svg
 
 
@@ -517,14 +543,21 @@ def queen_cups(look):
             + path(f"M{X0},{236} Q40,226 80,232 L{X1 - 40},{244} L{X0},{Y1} Z", WHITE)
             + "".join(stroke_path(f"M{x},{y} q4,-4 8,0 q4,-4 8,0", BLUE, 1.4)
                       for x, y in ((110, 204), (140, 212), (120, 228), (150, 240), (100, 218), (30, 206), (60, 214))))
-    scene = land + queen_throne_side(CX - 62, look, 62, GROUND - 66, deco) + fig.svg
+    scene = land + queen_throne_side(CX - 20 - QBACK, look, 62, GROUND - 66 + QSEAT, deco) + fig.svg
     scene += "".join(stroke_path(f"M{x},{y} q5,-5 10,0 q5,-5 10,0", WHITE, 1.6) for x, y in ((CX + 30, 252), (CX + 50, 246)))
     return scene
 
 
 def winged_heels(j, h):
+    """A golden wing at the heel of the near boot, spread back and up, so that it shows on the white horse."""
     a = j['an2']
-    return (wing(a[0] - 1, a[1] + 1, h * 1.1, h * .8, WHITE, -1, GREY))
+    hx, hy = a[0] - h * .2, a[1] + h * .1
+    out = []
+    for ang, ln in ((58, 1.4), (36, 1.75), (14, 1.5)):     # three feathers fanning back and up
+        r = math.radians(ang)
+        cx, cy = hx - math.cos(r) * ln * h * .5, hy - math.sin(r) * ln * h * .5
+        out.append(ellipse(cx, cy, ln * h * .5, h * .26, YELLOW, BLACK, .9, ang))
+    return "".join(out)
 
 
 def knight_cups(look):
@@ -552,9 +585,9 @@ def page_cups(look):
 
 def king_swords(look):
     def deco(x, y, size):
-        return (butterfly(x, y + 6, 1.8) + crescent(x - 16, y + 6, 5, WHITE, -1) + crescent(x + 16, y + 6, 5, WHITE, 1)
-                if size == 'big' else butterfly(x, y, 1.2))
-    panel = (butterfly(CX, 80, 1.3) + crescent(CX - 18, 100, 4, WHITE, -1) + crescent(CX + 18, 100, 4, WHITE, 1))
+        return (butterfly(x, y + 6, 1.8) if size == 'big' else butterfly(x, y, 1.2))
+    panel = (butterfly(CX, 80, 1.3) + moon(CX - 22, 98, 7.5, YELLOW, DARK_GREY, -1)
+             + moon(CX + 22, 98, 7.5, YELLOW, DARK_GREY, 1))
     clouds = emblems.cloud(30, 52, 1.0) + emblems.cloud(154, 70, .9) + emblems.cloud(150, 150, .7)
     fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.7, 1.4), ('S', .4, 1.8), 'grip', 'open',
                       held1=sword_at(96, 0), mantle=look['trim'])
@@ -568,24 +601,28 @@ def queen_swords(look):
     fig = queen_figure(CX + 2, look, gown, look['hair'], ('S', 1.4, .9), ('S', .9, -1.9), 'grip', 'raised',
                        held1=sword_at(84, 0), face='profile', gaze=(1, 0), seat_y=GROUND - 62)
     scene = (minors.land_swords() + emblems.cloud(146, 176, 1.0)
-             + queen_throne_side(CX - 40, look, 36, GROUND - 62, deco)
+             + queen_throne_side(CX + 2 - QBACK, look, 36, GROUND - 62 + QSEAT, deco)
              + fig.svg + bird(142, 42, 1.7))
     return scene
 
 
 def knight_swords(look):
-    r = horse.ride(88, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED), lean=16, expression='shout',
-                   hand2=('S', .6, -2.3), grip2='grip', held2=sword_at(66, 40), reins=False,
-                   hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 4), grip1='fist')
-    hs = horse.horse(CX + 12, GROUND, 'gallop', 1, .82, GREY, WHITE, saddle=BLUE, trim=LIGHT_CYAN, rider=r)
-    # the wind he rides into tears at the trees on the ridge behind, all bent one way
-    trees = torn_tree(30, 200, 70, -1) + torn_tree(76, 214, 112, -1)
-    scene = (minors.land_swords() + trees
-             + wind_lines([(70, 36, 30), (118, 56, 24), (40, 160, 20), (140, 26, 26), (112, 96, 20)])
+    # head down behind the raised sword, riding into the wind flat out on a white horse that
+    # stands out against the dark mountains
+    r = horse.ride(100, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=20, head_tilt=16,
+                   expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
+                   hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
+    hs = horse.horse(CX + 8, GROUND + 2, 'charge', 1, .9, WHITE, DARK_GREY, far=GREY, saddle=RED, trim=GOLD, rider=r,
+                     head_up=-4)
+    # the wind he rides into tears at the trees on the shoulder of the ridge behind, all bent one way
+    ridge = path(f"M{X0},{200} L{X0},{168} Q30,160 58,166 Q84,172 104,196 Z", DARK_GREY)
+    trees = torn_tree(46, 168, 30, -1) + torn_tree(88, 180, 54, -1)
+    scene = (minors.land_swords() + ridge + trees
+             + wind_lines([(110, 36, 30), (140, 60, 24), (20, 100, 20), (150, 120, 20), (120, 84, 20)])
              + hs.svg
-             + "".join(leaf(x, y, 5, a, GREEN) for x, y, a in ((84, 52, 200), (100, 78, 170), (30, 150, 190),
-                                                              (150, 96, 185), (120, 30, 160))))
+             + "".join(leaf(x, y, 5, a, GREEN) for x, y, a in ((100, 120, 200), (120, 140, 170), (60, 80, 190),
+                                                              (150, 96, 185), (130, 30, 160))))
     return scene
 
 
@@ -631,7 +668,7 @@ def queen_pentacles(look):
     flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (146, 230, RED),
                                                                   (30, 252, WHITE), (112, 256, RED)))
     scene = (minors.land_pentacles() + arch + flowers
-             + queen_throne_side(CX - 46, look, 70, GROUND - 60, deco)
+             + queen_throne_side(CX - 4 - QBACK, look, 70, GROUND - 60 + QSEAT, deco)
              + fig.svg + rabbit(CX + 56, GROUND + 4, 1.1, -1))
     return scene
 

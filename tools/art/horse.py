@@ -9,7 +9,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         one hind hoof on it, a rear both hind hooves). The body is about 90 * s long from chest
         to buttock and 80 * s high at the withers.
         gait: 'stand' (four hooves down), 'walk' (a near fore lifted, slow), 'gallop' (forelegs
-            reaching far forward, hind legs driving, neck stretched), 'leap' (racing with the
+            reaching far forward, hind legs driving, neck stretched), 'charge' (flat out, long and
+            low, a fore reaching ahead and one folded, one hind driving and one thrown back), 'leap' (racing with the
             forehand thrown up, one hind hoof driving off the ground) or 'rear' (up on the hind
             legs in place, forelegs folded in the air).
         far: colour of the far legs (default: a shade darker than coat).
@@ -60,6 +61,12 @@ GAITS = {
     'leap': dict(pitch=-24, neck=30,
                  far_fore=((76, 130, 26, -24), False), far_hind=((-6, -62, -44, -64), False),
                  near_fore=((60, 112, 46, 10), False), near_hind=((14, -32, -16, -30), True)),
+    # a flat-out charge, stretched long and low: the near fore reaching out ahead, the far fore
+    # folded under the chest, the near hind planted under the belly and driving, the far hind
+    # thrown out straight behind
+    'charge': dict(pitch=-12, neck=22,
+                   far_fore=((25, 95, -30, -60), False), far_hind=((-30, -66, -50, -66), False),
+                   near_fore=((0, 38, 36, 22), False), near_hind=((22, -26, 8, 32), True)),
     'rear': dict(pitch=-42, neck=-4,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
@@ -124,7 +131,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     rein = N((66, -82))
     cheek = N((58, -92))
     tail_root = B((-43, -72))
-    if gait in ('gallop', 'leap'):
+    if gait in ('gallop', 'leap', 'charge'):
         tail = [tail_root, B((-58, -76)), B((-74, -70)), B((-82, -62)), B((-70, -64)), B((-56, -66)), B((-44, -64))]
     elif gait == 'rear':
         tail = [tail_root, B((-54, -66)), B((-60, -46)), B((-56, -30)), B((-52, -44)), B((-48, -58)), B((-42, -64))]
