@@ -201,19 +201,24 @@ bool prompt_shows(const Frame& f, int previous) {
     return true;
 }
 
-// The deal the virtual clock's first second seeds.
-State seed_one_deal(DeckId deck) {
-    State s;
-    Generator g;
-    shuffle_deal(g, 1, deck == DeckId::Major22 ? 22 : 78, s);
-    if (deck == DeckId::Major22) draw_houses(g, s);
-    draw_orientations(g, s);
-    return s;
+// The deal a spread started at the virtual clock's first second gets, made the way the menus
+// make it.
+State deal_at_start(DeckId deck) {
+    HeadlessPlatform p;
+    Context c(p, DataDir("."));
+    if (deck == DeckId::Major22) {
+        Shuffle(c);
+        Rand23(c);
+    } else {
+        Shuffle78(c);
+    }
+    PosNeg(c);
+    return c.s;
 }
 
 TEST(RevealLookup, PreviousCardNumberIsTheCardARevealAPrintOrTheLookupLastSet) {
-    const State major = seed_one_deal(DeckId::Major22);
-    const State full = seed_one_deal(DeckId::Full78);
+    const State major = deal_at_start(DeckId::Major22);
+    const State full = deal_at_start(DeckId::Full78);
     const int celtic = spread_for_key('B')->count;
     struct Case {
         const char* what;
