@@ -195,9 +195,9 @@ def five():
     # x, feet, height, facing, pose, lean, tunic, hair, staff (low end, high end), grips as
     # fractions along the staff; the back row first, the front pair over it
     youths = [
-        (46, 214, 92, 1, 'walk', 12, GREEN, BLACK, (34, 160), (112, 110), (0.1, 0.26), 'shout'),
-        (138, 214, 92, -1, 'walk', 12, BLUE, YELLOW, (150, 158), (72, 116), (0.1, 0.26), 'shout'),
-        (92, 210, 88, 1, 'stand', -4, YELLOW, BROWN, (66, 116), (124, 98), (0.3, 0.62), 'shout'),
+        (40, 214, 92, 1, 'walk', 12, GREEN, BLACK, (28, 160), (86, 106), (0.1, 0.26), 'shout'),
+        (138, 214, 92, -1, 'stand', -6, BLUE, YELLOW, (160, 140), (142, 62), (0.2, 0.42), 'shout'),
+        (98, 210, 88, -1, 'walk', 10, YELLOW, BROWN, (112, 162), (50, 112), (0.12, 0.3), 'shout'),
         (50, 260, 116, 1, 'walk', 16, RED, BROWN, (30, 212), (150, 166), (0.14, 0.3), 'shout'),
         (134, 260, 116, -1, 'walk', 8, LIGHT_BLUE, BROWN, (150, 232), (112, 134), (0.3, 0.58), 'stare'),
     ]
@@ -211,7 +211,7 @@ def five():
                          face='profile', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
                          held2=staff(*foot, *top, 5.5), **feet)
         out.append(str(fig))
-    for x, y in ((92, 126), (124, 172)):
+    for x, y in ((65, 125), (124, 172)):
         out.append(clash(x, y, 8))
     # the brawl drawn a little larger than life about the foot of the card, so that it fills it
     return out[0] + f'<g transform="translate(91 268) scale(1.14) translate(-91 -268)">{"".join(out[1:])}</g>'

@@ -239,8 +239,8 @@ def five():
                     f"Q150,156 136,158 Q124,160 118,170 Z", GREY))
     out.append(line(104, 156, 150, 148, DARK_GREY, 1.2))
     # the mourner, head bowed over the spilled cups, the full ones left behind
-    out.append(cup_on(20, 244, 0.95))
-    out.append(cup_on(42, 236, 0.95))
+    out.append(cup_on(24, 246, 0.9))
+    out.append(cup_on(42, 228, 0.8))
     # head bowed, a hand to the face, the black cloak falling to the ground
     mourner = kit.figure(72, 254, 146, 'stand', 'side', 1, build='man', clothes='robe', color=BLACK,
                          hair=BLACK, face='profile', expression='sad', lean=14, head_tilt=28,
@@ -407,9 +407,9 @@ def eight():
                     None, BROWN, 0.9))
     # the stack: five on the shore, three set on them
     for i in range(5):
-        out.append(cup_on(22 + i * 17, 262, 0.62))
+        out.append(cup_on(26 + i * 17, 254, 0.62))
     for i in range(3):
-        out.append(cup_on(39 + i * 17, 262 - 34 * 0.62, 0.62))
+        out.append(cup_on(43 + i * 17, 254 - 34 * 0.62, 0.62))
     return ''.join(out)
 
 
