@@ -453,25 +453,34 @@ def snake(points, fill=LIGHT_GREEN):
 def card_lovers():
     s = []
     s.append(sun(MID, 28, 14, 20, YELLOW, YELLOW, False, 10))
-    s.append(mountains([(MID, 150, 34)], 226, BROWN, None))
+    # the mountain between them: snow on its peak, its far flank in shadow
+    s.append(mountains([(MID, 146, 36)], 226, BROWN, WHITE))
+    s.append(poly([(MID, 146), (MID + 36, 226), (MID + 10, 226), (MID + 4, 190)], GOLD, None))
+    s.append(mountains([(MID, 146, 36)], 226, None, WHITE))
     s.append(ground(220, GREEN))
     s.append(flame_tree(28, 222, 100))
     s.append(apple_tree(156, 222, 92))
     s.append(snake([(150, 218), (166, 206), (154, 194), (144, 182), (160, 170), (168, 160), (162, 150)]))
-    # the angel in the cloud, arms spread over them
-    s.append(wing(82, 68, 56, 30, RED, -1, GOLD))
-    s.append(wing(100, 68, 56, 30, RED, 1, GOLD))
+    # the angel in the cloud: wings raised high, both hands lifted in blessing over the pair
+    s.append(wing(84, 74, 60, 44, RED, -1, GOLD))
+    s.append(wing(98, 74, 60, 44, RED, 1, GOLD))
+    s.append(wing(86, 80, 40, 24, GOLD, -1, RED))
+    s.append(wing(96, 80, 40, 24, GOLD, 1, RED))
     angel = kit.figure(MID, 190, 128, 'stand', 'front', build='woman', clothes='robe', color=CYAN, hair=RED,
                        hair_style='curly', face='front', gaze=(0, 1), expression='calm',
-                       hand1=('S', -2.4, .6), hand2=('S', 2.4, .6), grip1='open', grip2='open')
+                       hand1=('S', -2.1, -.9), hand2=('S', 2.1, -.9), grip1='raised', grip2='raised')
     s.append('<clipPath id="lovers-cloud"><rect x="0" y="0" width="182" height="112"/></clipPath>')
     s.append(f'<g clip-path="url(#lovers-cloud)">{angel.svg}</g>')
     s.append(cloud(MID, 112, 96, 22, WHITE))
-    # the man looks to the woman; she looks up to the angel
-    man = kit.figure(48, 244, 112, 'stand', 'front', clothes='nude', hair=BROWN, face='three', face_dir=1,
-                     gaze=(1, 0), hand2=('S', .9, 2.2), grip2='open')
-    woman = kit.figure(132, 244, 106, 'stand', 'front', build='woman', clothes='nude', hair=YELLOW,
-                       face='three', face_dir=-1, gaze=(-.6, -1), hand1=('S', -1.2, -2.1), grip1='raised')
+    # the man, weight on one leg, turns to the woman and opens a hand to her; she, hip shifted
+    # the other way, looks up to the angel, one hand raised towards it, the other at her side
+    man = kit.figure(46, 244, 114, 'stand', 'front', clothes='nude', hair=BROWN, face='three', face_dir=1,
+                     gaze=(1, 0), hand1=('S', -.3, 2.3), hand2=('S', 1.5, 1.3), grip2='palm_up',
+                     foot1=(38, 241), foot2=(58, 240), lean=-3)
+    woman = kit.figure(134, 244, 104, 'stand', 'front', build='woman', clothes='nude', hair=YELLOW,
+                       hair_style='long', face='three', face_dir=-1, gaze=(-.6, -1), head_tilt=10,
+                       hand1=('S', -1.5, -1.0), grip1='raised', hand2=('S', .5, 2.1),
+                       foot1=(124, 240), foot2=(140, 241), lean=3)
     s.append(man.svg + woman.svg)
     return "".join(s), LIGHT_BLUE
 
@@ -1287,19 +1296,31 @@ def card_world():
     for y in (cy - 86, cy + 86):
         s.append(path(f"M{cx - 8},{y - 6} L{cx + 8},{y + 6} L{cx + 8},{y - 6} L{cx - 8},{y + 6} Z", RED))
         s.append(circle(cx, y, 2.5, RED))
-    # the dancer: one leg crossed behind the other, a wand in each hand, the sash wound round her
+    # the dancer: one leg crossed behind the other, a wand in each hand, the scarf wound round her
     def sash(j):
+        # a long scarf: over the right shoulder, across the breast, wrapped round the hips (which it
+        # hides, the fold darker), its two ends streaming out to either side in the dance
         t = j['T']
-        return (kit.taper([t(.75, -2.15), t(.1, -1.3), t(-.55, -.3), t(-.9, .4)], [5, 5, 5, 5], RED)
-                + kit.taper([t(-.9, .4), t(-1.5, 1.1), t(-2.2, 1.5), t(-2.6, 2.4)], [5, 4, 3.4, 2.4], RED))
+        fold = kit.shade(RED)
+        return (kit.taper([t(.95, -2.2), t(.5, -1.75), t(-.1, -1.15), t(-.55, -.55), t(-.7, -.05)],
+                          [3.4, 4.2, 4.6, 5.4, 6.4], RED)
+                + kit.taper([t(-1.05, .1), t(-.3, .42), t(.5, .5), t(1.1, .3)], [12, 15, 15, 12], RED)
+                + stroke_path(kit.smooth([t(-.8, .35), t(0, .62), t(.85, .5)], closed=False), fold, 1.1)
+                + stroke_path(kit.smooth([t(-.6, .05), t(.1, .3), t(.8, .2)], closed=False), fold, 1.0)
+                + kit.taper([t(1.05, .35), t(1.6, .8), t(2.1, 1.4), t(2.7, 1.7), t(3.3, 1.5)], [7, 5, 4, 3, 2], RED)
+                + kit.taper([t(-1.0, .05), t(-1.7, -.7), t(-2.2, -.6), t(-2.8, -1.2)], [6, 4, 3, 2], RED))
 
     def white_wand(x, y, a):
-        return limb([(x, y + 10), (x, y - 12)], 2.4, WHITE)
-    dancer = kit.figure(cx + 2, 216, 142, 'stand', 'front', build='woman', clothes='nude', hair=BROWN,
+        # a short white wand across the palm, tipped at both ends
+        r = math.radians(a + 90)
+        dx, dy = math.cos(r) * 15, math.sin(r) * 15
+        return (limb([(x - dx, y - dy), (x + dx, y + dy)], 2.8, WHITE)
+                + circle(x - dx, y - dy, 1.8, YELLOW, BLACK, .7) + circle(x + dx, y + dy, 1.8, YELLOW, BLACK, .7))
+    dancer = kit.figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', hair=BROWN,
                         face='three', face_dir=-1, gaze=(-.5, 0), expression='smile', marks=sash,
-                        foot1=(cx - 2, 212), foot2=(cx + 6, 192),
-                        hand1=('S', -1.2, 1.4), grip1='grip', held1=white_wand,
-                        hand2=('S', 1.2, -1.8), grip2='grip', held2=white_wand)
+                        foot1=(cx + 9, 197), foot2=(cx + 1, 214),
+                        hand1=('S', -1.6, 1.0), grip1='grip', held1=white_wand,
+                        hand2=('S', 1.3, -1.9), grip2='grip', held2=white_wand)
     s.append(dancer.svg)
     return "".join(s), BLUE
 
