@@ -309,7 +309,7 @@ def king_figure(cx, look, robe, hair, hand1, hand2, grip1='grip', grip2='grip', 
                       trim=mantle or look['trim'], hair=hair, beard=hair, face=face, gaze=gaze,
                       expression=expression, seat=GROUND - 52, hand1=hand1, hand2=hand2,
                       grip1=grip1, grip2=grip2, held1=held1, held2=held2, marks=marks, hat=crowned,
-                      shoes=BROWN, belt=GOLD)
+                      shoes=BROWN, belt=GOLD, plain_eyes=True)
 
 
 QBACK = 27      # a queen's chair back stands this far behind her pelvis, so that she sits in it

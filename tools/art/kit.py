@@ -36,6 +36,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
                       tips back (positive: face up) or forward (negative), chin as the pivot
             turn      degrees the whole figure is turned about (x, ground) (90: lying down)
             arms_behind  (face on) the arms pass behind the body, hands hidden at the back
+            plain_eyes   dark eyes without whites (small bearded faces, where whites and brows
+                      read as spectacles)
             hat       SVG drawn over the head, or a callable hat(centre, r, face_dir) -> SVG
                       (helmets, crowns, caps placed on the head wherever the pose puts it)
             marks     SVG drawn over the clothes (embroidery), or a callable marks(j) -> SVG
@@ -44,7 +46,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         grip and the hand's angle, for props that must follow the hand.
 
     head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', beard=None,
-         expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False) -> str
+         expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False,
+         plain_eyes=False) -> str
         A head of vertical radius r: eyes, brows, nose and mouth placed for the view, so that
         where it looks reads at 2x.
 
@@ -265,7 +268,7 @@ def _hair_cap_front(cx, cy, r, rx, hair, style, female):
 
 
 def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', beard=None,
-         expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False):
+         expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False, plain_eyes=False):
     """A head of vertical radius r centred on (cx, cy); see the module notes."""
     d = direction
     rx = r * (.86 if child else .8)
@@ -281,6 +284,8 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
     def eye(ex, ey, w=1.0, lash=False):
         if expression == 'closed':
             return stroke_path(f"M{_n(ex - 1.2 * w)},{_n(ey)} q{_n(1.2 * w)},1 {_n(2.4 * w)},0", BLACK, .9)
+        if plain_eyes:       # dark eyes with no whites: on a small bearded face whites read as spectacles
+            return rect(ex - 1.0 + gx * .6, ey - .9 + gy * .3, 2.0, 1.8, BLACK, None)
         if big:
             ew = (1.6 if expression == 'stare' else 1.35) * w * r / 7
             eh = (1.3 if expression == 'stare' else 1.0) * r / 7
@@ -497,7 +502,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
            hair=BROWN, hair_style=None, beard=None, face=None, face_dir=None,
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
-           seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False):
+           seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False, plain_eyes=False):
     """One person; see the module notes."""
     tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
     female = build in ('woman', 'girl')
@@ -765,7 +770,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
                            waist=T(0, -torso_len + 1.45)))
 
     head_svg = head(hc[0], hc[1], hr, face, fdir, hair, hair_style, beard, expression, gaze, female,
-                    is_child, skin, build == 'old') + (hat(hc, hr, fdir) if callable(hat) else hat)
+                    is_child, skin, build == 'old', plain_eyes) + (hat(hc, hr, fdir) if callable(hat) else hat)
     if head_tilt:           # the face tilts with the head (up to the sky, down to a cup)
         head_svg = f'<g transform="rotate({_n(-head_tilt * d)} {_n(hc[0])} {_n(hc[1] + hr)})">{head_svg}</g>'
 

@@ -329,7 +329,7 @@ def card_emperor():
     emperor = kit.figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
                          shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='front', expression='calm', gaze=(0, 0),
                          seat=170, marks=armour, hat=crowned, hand1=('S', -.9, 1.4), grip1='grip', held1=ankh_held,
-                         hand2=('S', .9, 1.5), grip2='palm_up', held2=orb)
+                         hand2=('S', .9, 1.5), grip2='palm_up', held2=orb, plain_eyes=True)
     s.append(emperor.svg)
     return "".join(s), GOLD
 
