@@ -299,8 +299,9 @@ def six():
     out.append(blossoms(cx, cy + 8 - 13, 0.85))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
-    # five more cups brimming with blossom along the foot of the wall and in front
-    for x, base, s in ((22, 200, 0.8), (40, 206, 0.8), (156, 204, 0.72), (22, 262, 1.0), (164, 262, 1.0)):
+    # five more cups brimming with blossom: four set in a row along the foot of the wall, one
+    # in front beside the little one
+    for x, base, s in ((21, 204, 0.72), (40, 204, 0.72), (144, 204, 0.72), (163, 204, 0.72), (158, 262, 0.95)):
         out.append(cup_on(x, base, s))
         out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)

@@ -451,14 +451,17 @@ def nine():
     r = probe.j['hr']
     woman = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
                        hair=YELLOW, hair_style='long', seat=seat, lean=16, head_tilt=-16, expression='closed',
-                       foot1=(150, seat - 2), foot2=(152, seat),
-                       hand1=(hx + r * 1.0, hy - r * .1), hand2=(hx + r * .9, hy + r * .5),
+                       foot1=(110, seat - 4), foot2=(112, seat - 2),
+                       hand1=(hx + r * 1.15, hy + r * .2), hand2=(hx + r * .85, hy + r * .45),
                        grip1='open', grip2='open')
     s.append(str(woman))
-    # the quilt over her legs, lying on the mattress and hanging down over the bed's side
+    # the quilt over her legs, drawn up over her knees, lying on the mattress and hanging down
+    # over the bed's side
     wx, wy = woman.j['hip']
-    s.append(path(f"M{_n(wx - 10)},{_n(wy - 6)} Q{_n(wx + 10)},{_n(wy - 16)} {_n(wx + 40)},{_n(wy - 12)} "
-                  f"Q{_n(wx + 70)},{_n(wy - 8)} 156,{_n(wy - 8)} L158,224 Q120,230 90,226 Q50,230 {_n(wx - 12)},224 Z",
+    kx, ky = woman.j['kn2']
+    s.append(path(f"M{_n(wx - 10)},{_n(wy - 6)} Q{_n(kx - 22)},{_n(ky - 10)} {_n(kx)},{_n(ky - 7)} "
+                  f"Q{_n(kx + 16)},{_n(ky - 4)} {_n(kx + 30)},{_n(wy - 10)} "
+                  f"Q{_n(kx + 50)},{_n(wy - 12)} 156,{_n(wy - 8)} L158,224 Q120,230 90,226 Q50,230 {_n(wx - 12)},224 Z",
                   LIGHT_CYAN))
     for x in (70, 100, 130):
         s.append(line(x, wy + 2, x + 2, 224, CYAN, 1))
