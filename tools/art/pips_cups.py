@@ -477,10 +477,12 @@ def ten():
         a = math.pi * (i + 0.5) / 10
         out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
     # the children, hands joined, dancing
-    boy = kit.figure(112, 260, 66, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
-                     face='three', expression='smile', hand2=(124, 222), hand1=('S', -1.4, -1.0), grip1='spread')
-    girl = kit.figure(136, 260, 62, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
-                      face='three', expression='smile', hand2=(125, 222), hand1=('S', -1.4, -1.0), grip1='spread')
+    boy = kit.figure(114, 260, 58, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
+                     face='three', expression='smile', hand2=(125, 228), hand1=('S', -1.4, -1.0),
+                     grip1='spread')
+    girl = kit.figure(136, 260, 55, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
+                      hair_style='bob', face='three', expression='smile', hand2=(126, 228), hand1=('S', -1.4, -1.0),
+                      grip1='spread')
     out += [str(boy), str(girl)]
     return ''.join(out)
 
