@@ -462,7 +462,7 @@ def queen_batons(look):
                        held2=staff_at(104, 6, True, BROWN, 4.5, .62), held1=sun_f, face='three', face_dir=1)
     flowers = flower(CX + 30, 74, 3.4, WHITE, YELLOW) + flower(CX + 36, 84, 3.4, RED, YELLOW)
     scene = (minors.land_batons() + queen_throne_side(CX - 2 - QBACK, look, 62, GROUND - 62 + QSEAT, deco)
-             + fig.svg + black_cat(CX + 60, GROUND + 2, 1.5, -1))
+             + fig.svg + black_cat(CX + 46, GROUND + 2, 1.5, -1))
     return scene
 
 
@@ -675,15 +675,17 @@ def queen_pentacles(look):
 
 def knight_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 8, .7))
-    r = horse.ride(98, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN), face='profile', gaze=(1, .5),
+    r = horse.ride(106, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, .5),
+                   head_tilt=-8,
                    hand2=('S', 1.9, -.3), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 6), grip1='fist')
-    hs = horse.horse(CX - 8, GROUND + 4, 'stand', 1, 1.14, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
+    hs = horse.horse(CX - 6, GROUND + 6, 'stand', 1, 1.26, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-10)
-    far = (path(f"M{X0},{152} L{X0},{140} Q36,128 70,138 Q104,126 140,136 Q160,132 {X1},{138} L{X1},{152} Z", GREEN)
-           + "".join(tree(x, 146, h, GREEN, BROWN) for x, h in ((30, 22), (118, 26), (156, 20))))
-    return (far + ploughed_fields(150, 228)
+    # the fields climb to a high horizon of wooded hills, so that the land fills the card
+    far = (path(f"M{X0},{104} L{X0},{84} Q30,70 62,80 Q96,64 130,78 Q156,70 {X1},{80} L{X1},{104} Z", GREEN)
+           + "".join(tree(x, 92, h, GREEN, BROWN) for x, h in ((26, 20), (58, 16), (112, 24), (150, 18), (166, 14))))
+    return (far + ploughed_fields(98, 228)
             + path(f"M{X0},{226} Q50,220 91,224 Q130,228 {X1},{222} L{X1},{Y1} L{X0},{Y1} Z", LIGHT_GREEN)
             + hs.svg)
 
@@ -694,7 +696,12 @@ def page_pentacles(look):
                       held2=coin, view='side', facing=1, face='profile', gaze=(1, 0), legs=GREEN)
     meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW),
                                                                    (60, 248, RED), (160, 254, RED)))
-    return minors.land_pentacles() + meadow + fig.svg
+    # the meadow runs back to a far line of wooded hills under the light sky
+    far = (path(f"M{X0},{226} L{X0},{150} Q34,134 70,146 Q104,130 138,144 Q158,138 {X1},{146} L{X1},{226} Z", GREEN)
+           + path(f"M{X0},{226} L{X0},{186} Q40,174 80,184 Q120,176 {X1},{182} L{X1},{226} Z", LIGHT_GREEN)
+           + "".join(tree(x, y, h, GREEN, BROWN) for x, y, h in ((24, 150, 18), (128, 146, 22), (160, 150, 16),
+                                                               (50, 186, 26), (150, 186, 28))))
+    return far + minors.land_pentacles() + meadow + fig.svg
 
 
 CARDS = {

@@ -821,12 +821,18 @@ def card_justice():
 @trump(12)
 def card_hanged():
     s = []
+    # a still grey sky over green hills, a tree or two on them, so that the T stands in a land
+    s.append(cloud(36, 70, 34, 12, WHITE) + cloud(150, 118, 30, 10, WHITE) + cloud(28, 160, 24, 8, WHITE))
+    s.append(path(f"M{L},{236} L{L},{196} Q40,182 70,192 Q110,204 130,190 Q154,176 {R},{186} L{R},{236} Z", GREEN))
+    s.append(path(f"M{L},{236} L{L},{216} Q50,206 91,214 Q130,222 {R},{210} L{R},{236} Z", LIGHT_GREEN))
+    s.append(tree(30, 196, 26, GREEN, BROWN) + tree(152, 188, 30, GREEN, BROWN))
     s.append(ground(236, GREEN))
     # tau of living wood
     s.append(rect(84, 28, 14, 212, BROWN))
     s.append(rect(28, 24, 126, 12, BROWN))
     for x, y, a in ((40, 24, -110), (70, 24, -70), (120, 24, -100), (146, 24, -60), (84, 100, 200),
-                    (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80)):
+                    (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80), (56, 24, -120), (134, 24, -80),
+                    (98, 120, -30), (84, 180, 200), (98, 200, 10)):
         s.append(leaf(x, y, 9, a, LIGHT_GREEN))
     cx = MID
     # he hangs head down from the beam by one foot; the other leg crosses behind the knee to make
