@@ -290,8 +290,8 @@ def five():
     cx = 104
     man = kit.figure(cx, 240, 112, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=None, shoes=DARK_GREY,
                      face='profile', expression='sad', head_tilt=16, lean=8,
-                     hand1=(cx + 14, 182), grip1='grip', held1=crutch(cx + 16, 176, cx + 20, 240),
-                     hand2=(cx - 12, 182), grip2='grip', held2=crutch(cx - 12, 176, cx - 18, 240),
+                     hand1=(cx - 8, 186), grip1='grip', held1=crutch(cx - 6, 176, cx - 32, 236),
+                     hand2=(cx - 14, 182), grip2='grip', held2=crutch(cx - 14, 176, cx - 14, 242),
                      foot1=(cx + 10, 222), foot2=(cx - 2, 236))
     s.append(str(man))
     ax, ay = man.j['an1']
