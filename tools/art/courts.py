@@ -579,7 +579,7 @@ def page_cups(look):
                                for u, v in ((-.5, -.3), (.45, .2), (-.2, 1.3), (.5, 1.9), (-.6, 2.3))))
     cupf = (lambda x, y, a: fish(x + 4, y - 30, 1.2, -1, LIGHT_BLUE, 50) + emblems.cup(x, y - 14, .85))
     fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.2, 2.2), ('S', 1.8, .6), 'open', 'palm_up',
-                      held2=cupf, face='three', face_dir=1, gaze=(1, .3), marks=marks, legs=BLUE)
+                      held2=cupf, face='profile', face_dir=1, gaze=(1, -.2), marks=marks, legs=BLUE)
     return minors.land_cups() + fig.svg
 
 
@@ -632,8 +632,10 @@ def page_swords(look):
 
     def both_hands_sword(x, y, a):
         return emblems.sword(x + 4, y - 16, 1.0, 14)
-    fig = page_figure(CX - 8, look['robe'], BROWN, BLUE, WHITE, (CX + 12, 72), (CX + 9, 62), 'grip', 'grip',
-                      held1=both_hands_sword, face='profile', face_dir=-1, gaze=(1, 0), legs=LIGHT_CYAN)
+    # she strides to the right, sword aloft in both hands, and looks back over her shoulder
+    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, WHITE, (CX + 10, 70), (CX + 7, 60), 'grip', 'grip',
+                      held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
+                      gaze=(1, 0), legs=LIGHT_CYAN)
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
