@@ -149,7 +149,7 @@ def two():
     cx = MID
     # the juggler dances on one foot, a coin in each hand, the ribbon looped round both
     lc, rc = (cx - 30, 92), (cx + 30, 112)
-    man = kit.figure(cx, 240, 132, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN,
+    man = kit.figure(cx, 240, 132, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
                      face='three', expression='smile', gaze=(0.3, -0.6), belt=RED,
                      hand1=(lc[0] + 2, lc[1] + 14), grip1='palm_up', hand2=(rc[0] - 2, rc[1] + 14), grip2='palm_up',
                      foot2=(cx + 22, 214))
