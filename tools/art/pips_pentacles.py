@@ -345,14 +345,14 @@ def six():
         s.append(coin(dx - 8 + i * 1.5, dy + 16 + i * 15, 12))
     # the beggar kneeling with his hands held out, a coin already in them
     beggar = kit.figure(40, 244, 104, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
-                        face='three', expression='sad', gaze=(0.5, -0.8), head_tilt=-14,
+                        face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=16,
                         hand2=(dx - 8, dy + 66), grip2='palm_up', hand1=(dx - 12, dy + 68), grip1='palm_up')
     s.append(str(beggar))
     bx, by = beggar.j['hand2']
     s.append(coin(bx + 2, by - 6, 12))
     # the other beggar kneeling behind, waiting his turn
     other = kit.figure(152, 244, 100, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
-                       face='three', expression='sad', gaze=(-0.5, -0.6), head_tilt=-8,
+                       face='profile', expression='sad', gaze=(-0.5, -0.6), head_tilt=20,
                        hand2=('S', .9, .9), grip2='palm_up', hand1=('S', .7, 1.1), grip1='palm_up')
     s.append(str(other))
     return "".join(s)
