@@ -38,6 +38,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             arms_behind  (face on) the arms pass behind the body, hands hidden at the back
             plain_eyes   dark eyes without whites (small bearded faces, where whites and brows
                       read as spectacles)
+            soft_body    limbs with knee, calf and upper-arm mass, bare feet with toes, and (for
+                      the nude, face on) hips that run into the thighs with no seam
             hat       SVG drawn over the head, or a callable hat(centre, r, face_dir) -> SVG
                       (helmets, crowns, caps placed on the head wherever the pose puts it)
             marks     SVG drawn over the clothes (embroidery), or a callable marks(j) -> SVG
@@ -502,7 +504,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
            hair=BROWN, hair_style=None, beard=None, face=None, face_dir=None,
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
-           seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False, plain_eyes=False):
+           seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False, plain_eyes=False,
+           soft_body=False):
     """One person; see the module notes."""
     tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
     female = build in ('woman', 'girl')
@@ -599,7 +602,12 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         else:
             knee, ankle = ik(hip, ankle, thigh, shin, bend)
         w0 = (.95 if not side else 1.0) * h * ((1.05 if clothes == 'nude' else .82) if female else 1.0)
-        s = taper([hip, knee, ankle], [w0, .6 * h, .4 * h], fill)
+        if soft_body:       # a thigh that narrows to the knee, a calf that swells below it, a slim ankle
+            mt = _add(hip, ((knee[0] - hip[0]) * .5, (knee[1] - hip[1]) * .5))
+            calf = _add(knee, ((ankle[0] - knee[0]) * .3, (ankle[1] - knee[1]) * .3))
+            s = taper([hip, mt, knee, calf, ankle], [w0, w0 * .8, .56 * h, .62 * h, .34 * h], fill)
+        else:
+            s = taper([hip, knee, ankle], [w0, .6 * h, .4 * h], fill)
         # foot: a shoe pointing towards facing (front view: slightly outwards)
         if side or pose in ('walk', 'run', 'ride', 'kneel'):
             toe = (ankle[0] + d * foot_len * .8, ankle[1] + .25 * h)
@@ -609,6 +617,13 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             s += path(smooth([heel, (ankle[0] - d * .15 * h, ankle[1] - .1 * h), (ankle[0] + d * .25 * h, ankle[1] - .05 * h),
                               (toe[0] + d * .1 * h, toe[1] - .05 * h), (toe[0], toe[1] + .05 * h), (heel[0], heel[1] + .1 * h)]),
                       shoes if shoes else skin, BLACK, 1)
+        elif soft_body and not shoes:     # a bare foot: instep tapering out to the toes
+            o = -1 if ankle[0] < P[0] else 1
+            if ankle[1] < ground - .6 * h:      # a raised foot points down, toes stretched
+                toe = (ankle[0] + o * .12 * h, ankle[1] + .6 * h)
+            else:
+                toe = (ankle[0] + o * .42 * h, ankle[1] + .3 * h)
+            s += taper([(ankle[0], ankle[1] + .04 * h), toe], [.34 * h, .26 * h], skin)
         else:
             o = -1 if ankle[0] < P[0] else 1
             s += ellipse(ankle[0] + o * .15 * h, ankle[1] + .18 * h, .42 * h, .24 * h, shoes if shoes else skin, BLACK, 1)
@@ -649,7 +664,12 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             aw *= .88
         if build == 'child':
             aw *= 1.15
-        s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
+        if soft_body and fill == skin:     # the upper arm swells, the forearm tapers to the wrist
+            up = _add(sh, ((el[0] - sh[0]) * .45, (el[1] - sh[1]) * .45))
+            fo = _add(el, ((wr[0] - el[0]) * .35, (wr[1] - el[1]) * .35))
+            s = taper([sh, up, el, fo, wr], [aw, aw * .95, aw * .72, aw * .8, aw * .56], fill)
+        else:
+            s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
         if clothes == 'robe' and fill != skin:    # wide sleeve cuff
             s += taper([el, wr], [aw * .9, aw * 1.25], fill)
         ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
@@ -778,6 +798,12 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     # the torso goes under the skirt, so that bodice and skirt meet at the waist; belts, trims and
     # embroidery go over both
     torso, rest = body[0], "".join(body[1:])
+    if soft_body and clothes == 'nude' and not side and pose != 'sit':
+        # the hips run into the thighs with no seam: the thighs' tops drawn again over the torso's rim
+        for hp, kn in ((hp1, kn1), (hp2, kn2)):
+            mt = _add(hp, ((kn[0] - hp[0]) * .35, (kn[1] - hp[1]) * .35))
+            w0 = .95 * h * (1.05 if female else 1.0)
+            torso += taper([_add(hp, (0, -.15 * h)), mt], [w0 * .92, w0 * .82], skin, None)
     if side:
         behind = a1 + legs_svg[0]
         if pose == 'ride':

@@ -474,10 +474,10 @@ def card_lovers():
     s.append(cloud(MID, 112, 96, 22, WHITE))
     # the man, weight on one leg, turns to the woman and opens a hand to her; she, hip shifted
     # the other way, looks up to the angel, one hand raised towards it, the other at her side
-    man = kit.figure(46, 244, 114, 'stand', 'front', clothes='nude', hair=BROWN, face='three', face_dir=1,
+    man = kit.figure(46, 244, 114, 'stand', 'front', clothes='nude', soft_body=True, hair=BROWN, face='three', face_dir=1,
                      gaze=(1, 0), hand1=('S', -.3, 2.3), hand2=('S', 1.5, 1.3), grip2='palm_up',
                      foot1=(38, 241), foot2=(58, 240), lean=-3)
-    woman = kit.figure(134, 244, 104, 'stand', 'front', build='woman', clothes='nude', hair=YELLOW,
+    woman = kit.figure(134, 244, 104, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=YELLOW,
                        hair_style='long', face='three', face_dir=-1, gaze=(-.6, -1), head_tilt=10,
                        hand1=('S', -1.5, -1.0), grip1='raised', hand2=('S', .5, 2.1),
                        foot1=(124, 240), foot2=(140, 241), lean=3)
@@ -996,7 +996,7 @@ def chained(cx, top, female):
 
     def horned(hc, r, d):
         return horns(hc[0], hc[1] - r * .2, r * .55, WHITE)
-    fig = kit.figure(cx, 246, 84, 'stand', 'front', build='woman' if female else 'man', clothes='nude',
+    fig = kit.figure(cx, 246, 84, 'stand', 'front', build='woman' if female else 'man', clothes='nude', soft_body=True,
                      hair=YELLOW if female else BROWN, face='three', face_dir=-f, gaze=(-f * .6, .3),
                      expression='sad', hat=horned, hand1=('S', -.3 if f > 0 else .1, 2.3),
                      hand2=('S', .3 if f < 0 else -.1, 2.3))
@@ -1033,7 +1033,7 @@ def card_devil():
         t = j['T']
         return stroke_path(f"M{_n(t(-.5, -1.2)[0])},{_n(t(-.5, -1.2)[1])} Q{_n(t(0, -.9)[0])},{_n(t(0, -.9)[1])} "
                            f"{_n(t(.5, -1.2)[0])},{_n(t(.5, -1.2)[1])}", BLACK, 1)
-    devil = kit.figure(MID, 160, 150, 'sit', 'front', clothes='nude', skin=BROWN, hair=DARK_GREY, hair_style='short',
+    devil = kit.figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=DARK_GREY, hair_style='short',
                        beard=DARK_GREY, face='front', expression='stare', gaze=(0, .4), seat=148, marks=belly,
                        hat=goat_head, hand1=('S', -1.3, -1.2), grip1='raised', hand2=('S', 1.6, .9), grip2='grip',
                        held2=torch)
@@ -1133,7 +1133,7 @@ def card_star():
                     + "".join(stroke_path(f"M{_n(x + stream[0])},{_n(y + stream[1])} q{_n(dx)},8 {_n(dx * 1.5)},{_n(stream[2])}",
                                           LIGHT_CYAN, 2) for dx in (-3, 0, 3)))
         return held
-    star_woman = kit.figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', hair=YELLOW,
+    star_woman = kit.figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', soft_body=True, hair=YELLOW,
                             face='profile', gaze=(1, .6), head_tilt=-8,
                             foot2=(64, 222), hand2=('S', 1.9, 1.5), grip2='grip', held2=jug_pour(-120, (-8, 4, 30)),
                             hand1=('S', -1.5, 1.1), grip1='grip', held1=jug_pour(120, (8, 4, 22)))
@@ -1200,7 +1200,7 @@ def card_sun():
                 + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
                        f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
                        f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
-    child = kit_ride(62, 1, build='child', clothes='nude', hair=YELLOW, hair_style='curly', face='front',
+    child = kit_ride(62, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
                      expression='smile', hat=wreath, reins=False,
                      hand1=('S', -1.3, -1.5), grip1='grip', held1=banner, hand2=('S', 1.6, -1.3), grip2='spread')
     steed = kit_horse(84, 256, 'walk', 1, 1.1, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
@@ -1271,7 +1271,7 @@ def card_judgement():
         w = 44 if build != 'child' else 40
         s.append(coffin(x, base, w, 16 if build != 'child' else 14))
         fig = kit.figure(x, base + 44 if build != 'child' else base + 30, h * 1.55 if build != 'child' else h * 1.5,
-                         'stand', 'front', build=build, clothes='nude', hair=hair, hair_style=style, face=face,
+                         'stand', 'front', build=build, clothes='nude', soft_body=True, hair=hair, hair_style=style, face=face,
                          face_dir=d, gaze=(d * .4, -1), expression='smile' if build == 'child' else 'stare',
                          hand1=('S', -.6, -2.4), hand2=('S', .6, -2.4), grip1='raised', grip2='raised')
         s.append(f'<clipPath id="coffin{k}"><rect x="0" y="0" width="182" height="{_n(base + 12)}"/></clipPath>')
@@ -1322,7 +1322,7 @@ def card_world():
         dx, dy = math.cos(r) * 15, math.sin(r) * 15
         return (limb([(x - dx, y - dy), (x + dx, y + dy)], 2.8, WHITE)
                 + circle(x - dx, y - dy, 1.8, YELLOW, BLACK, .7) + circle(x + dx, y + dy, 1.8, YELLOW, BLACK, .7))
-    dancer = kit.figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', hair=BROWN,
+    dancer = kit.figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=BROWN,
                         face='three', face_dir=-1, gaze=(-.5, 0), expression='smile', marks=sash,
                         foot1=(cx + 9, 197), foot2=(cx + 1, 214),
                         hand1=('S', -1.6, 1.0), grip1='grip', held1=white_wand,
