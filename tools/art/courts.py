@@ -32,6 +32,18 @@ CX = minors.CX
 GROUND = minors.GROUND          # 250: where figures stand
 
 
+def soft_figure(*args, **look):
+    """kit.figure with limbs that have knee, calf and arm mass (soft_body), unless told otherwise."""
+    look.setdefault('soft_body', True)
+    return kit.figure(*args, **look)
+
+
+def soft_ride(*args, **look):
+    """horse.ride whose rider has soft_body limbs."""
+    look.setdefault('soft_body', True)
+    return horse.ride(*args, **look)
+
+
 # ---------------------------------------------------------------------------------------------
 # Small things the texts name
 # ---------------------------------------------------------------------------------------------
@@ -305,7 +317,7 @@ def king_figure(cx, look, robe, hair, hand1, hand2, grip1='grip', grip2='grip', 
     """A bearded, crowned king seated face on, robe over his knees, feet on the footstool."""
     def crowned(hc, r, d):
         return crown(hc[0], hc[1] - r * .72, r * 1.7, 'king')
-    return kit.figure(cx, GROUND - 9, 158, 'sit', 'front', build='man', clothes='robe', color=robe,
+    return soft_figure(cx, GROUND - 9, 158, 'sit', 'front', build='man', clothes='robe', color=robe,
                       trim=mantle or look['trim'], hair=hair, beard=hair, face=face, gaze=gaze,
                       expression=expression, seat=GROUND - 52, hand1=hand1, hand2=hand2,
                       grip1=grip1, grip2=grip2, held1=held1, held2=held2, marks=marks, hat=crowned,
@@ -336,7 +348,7 @@ def queen_figure(cx, look, gown, hair, hand1, hand2, grip1='open', grip2='open',
     """A crowned queen seated in profile, her gown falling from her lap to the floor."""
     def crowned(hc, r, d):
         return crown(hc[0] - d * r * .1, hc[1] - r * .7, r * 1.8, 'queen')
-    return kit.figure(cx, GROUND, 168, 'sit', 'side', facing, build='woman', clothes='gown', color=gown,
+    return soft_figure(cx, GROUND, 168, 'sit', 'side', facing, build='woman', clothes='gown', color=gown,
                       trim=look['trim'], hair=hair, hair_style='long', face=face, gaze=gaze,
                       face_dir=face_dir, expression=expression, seat=seat_y, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
                       held1=held1, held2=held2, hat=crowned, marks=marks, shoes=BROWN)
@@ -398,7 +410,7 @@ def page_figure(cx, tunic, hair, cap, feather, hand1, hand2, grip1='open', grip2
                 view='front', facing=1, face='three', face_dir=None, gaze=(0, 0), pose='stand',
                 marks='', legs=None, expression='calm'):
     """A young woman standing, long hair, a knee-length tunic, a feathered cap."""
-    return kit.figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='tunic', color=tunic,
+    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='tunic', color=tunic,
                       trim=GOLD, hair=hair, hair_style='long', face=face, face_dir=face_dir, gaze=gaze,
                       expression=expression, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
                       held1=held1, held2=held2, hat=page_cap(cap, feather), marks=marks,
@@ -476,7 +488,7 @@ def salamander_marks(j):
 def knight_batons(look):
     # staff held up and forward like a banner, clear of his face; red tunic so that he stands off
     # the sand and the brown horse; a tall crown round the helmet
-    r = horse.ride(106, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(106, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.7), marks=salamander_marks, lean=6,
                    hand1=('S', 1.3, .1), grip1='grip', held1=staff_at(116, 18, True, BROWN, 4, .66),
                    hand2=('S', 1.5, .7), grip2='fist', expression='shout', face='profile')
@@ -498,7 +510,7 @@ def page_batons(look):
         for dy, side, size in ((-14, -1, 13), (-26, 1, 14), (-38, -1, 14), (-50, 1, 13), (-64, -1, 12), (-80, 1, 10)):
             out += leaf(x, y + dy, size, -90 + side * 55, LIGHT_GREEN)
         return out
-    fig = kit.figure(CX - 10, GROUND, 172, 'stand', 'front', 1, build='woman', clothes='tunic', color=RED,
+    fig = soft_figure(CX - 10, GROUND, 172, 'stand', 'front', 1, build='woman', clothes='tunic', color=RED,
                      trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, -.6),
                      head_tilt=8, hand1=('S', 1.3, 1.6), hand2=('S', 1.5, .2), grip1='grip', grip2='grip',
                      held2=budding_staff, hat=page_cap(GOLD, RED), legs=YELLOW, shoes=BROWN, belt=GOLD)
@@ -562,7 +574,7 @@ def winged_heels(j, h):
 
 def knight_cups(look):
     cupf = (lambda x, y, a: emblems.cup(x + 2, y - 13, .72))
-    r = horse.ride(88, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(88, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, None, wings=True), face='profile',
                    hand2=('S', 2.1, -.2), grip2='palm_up', held2=cupf, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 14, rein[1] + 6), grip1='fist',
@@ -609,7 +621,7 @@ def queen_swords(look):
 def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
-    r = horse.ride(100, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(100, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=20, head_tilt=16,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
@@ -677,7 +689,7 @@ def queen_pentacles(look):
 
 def knight_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 8, .7))
-    r = horse.ride(106, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(106, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, .5),
                    head_tilt=-8,
                    hand2=('S', 1.9, -.3), grip2='palm_up', held2=coin, reins=False,

@@ -21,6 +21,18 @@ from figures import _n  # noqa: E402
 import kit  # noqa: E402
 from horse import horse as kit_horse, ride as kit_ride  # noqa: E402
 
+
+def soft_figure(*args, **look):
+    """kit.figure with limbs that have knee, calf and arm mass (soft_body), unless told otherwise."""
+    look.setdefault('soft_body', True)
+    return kit.figure(*args, **look)
+
+
+def soft_ride(*args, **look):
+    """horse.ride whose rider has soft_body limbs."""
+    look.setdefault('soft_body', True)
+    return kit_ride(*args, **look)
+
 try:
     import emblems as _emblems
 except ImportError:          # the suit emblems are optional; fall back to the small props
@@ -140,7 +152,7 @@ def card_magician():
 
     def wand(x, y, a):
         return limb([(x, y + 8), (x, y - 26)], 2.6, WHITE) + circle(x, y - 27, 2, WHITE, BLACK, 1)
-    mage = kit.figure(MID, 236, 164, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
+    mage = soft_figure(MID, 236, 164, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
                       hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
                       hand1=('S', -.4, -2.5), grip1='grip', held1=wand, hand2=('S', 1.3, 1.9), grip2='point')
     s.append(mage.svg)
@@ -202,7 +214,7 @@ def card_priestess():
 
     def scroll_held(x, y, a):
         return scroll(x + 8, y + 2, 26, 10, WHITE)
-    priestess = kit.figure(MID, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
+    priestess = soft_figure(MID, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
                            trim=WHITE, hair=BLUE, hair_style='long', face='front', gaze=(0, 0), expression='calm',
                            seat=160, marks=cross, hat=moon_crown, hand1=('S', .6, 2.0), grip1='grip',
                            held1=scroll_held, hand2=('S', -.2, 2.1), grip2='open')
@@ -268,7 +280,7 @@ def card_empress():
 
     def sceptre(x, y, a):
         return limb([(x, y + 14), (x, y - 44)], 2.4, YELLOW) + circle(x, y - 46, 4, YELLOW)
-    empress = kit.figure(92, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+    empress = soft_figure(92, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
                          hair=YELLOW, face='three', face_dir=-1, gaze=(-.3, .2), expression='smile', seat=160,
                          marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip', held1=sceptre,
                          hand2=('S', .3, 2.2), grip2='open')
@@ -326,7 +338,7 @@ def card_emperor():
     def orb(x, y, a):
         return (circle(x + 2, y - 8, 7, YELLOW) + limb([(x + 2, y - 15), (x + 2, y - 21)], 1.6, YELLOW)
                 + limb([(x - 1, y - 18), (x + 5, y - 18)], 1.6, YELLOW))
-    emperor = kit.figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
+    emperor = soft_figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
                          shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='front', expression='calm', gaze=(0, 0),
                          seat=170, marks=armour, hat=crowned, hand1=('S', -.9, 1.4), grip1='grip', held1=ankh_held,
                          hand2=('S', .9, 1.5), grip2='palm_up', held2=orb, plain_eyes=True)
@@ -403,7 +415,7 @@ def card_hierophant():
 
     def cross_held(x, y, a):
         return triple_cross(x, y - 80, 150)
-    pope = kit.figure(hx, 216, 164, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
+    pope = soft_figure(hx, 216, 164, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
                       hair_style='bald', face='front', expression='calm', seat=160, marks=stole, hat=tiara_on,
                       hand1=('S', -.9, -.6), grip1='raised', hand2=('S', .8, 1.4), grip2='grip', held2=cross_held)
     s.append(pope.svg)
@@ -466,7 +478,7 @@ def card_lovers():
     s.append(wing(98, 74, 60, 44, RED, 1, GOLD))
     s.append(wing(86, 80, 40, 24, GOLD, -1, RED))
     s.append(wing(96, 80, 40, 24, GOLD, 1, RED))
-    angel = kit.figure(MID, 190, 128, 'stand', 'front', build='woman', clothes='robe', color=CYAN, hair=RED,
+    angel = soft_figure(MID, 190, 128, 'stand', 'front', build='woman', clothes='robe', color=CYAN, hair=RED,
                        hair_style='curly', face='front', gaze=(0, 1), expression='calm',
                        hand1=('S', -2.1, -.9), hand2=('S', 2.1, -.9), grip1='raised', grip2='raised')
     s.append('<clipPath id="lovers-cloud"><rect x="0" y="0" width="182" height="112"/></clipPath>')
@@ -474,10 +486,10 @@ def card_lovers():
     s.append(cloud(MID, 112, 96, 22, WHITE))
     # the man, weight on one leg, turns to the woman and opens a hand to her; she, hip shifted
     # the other way, looks up to the angel, one hand raised towards it, the other at her side
-    man = kit.figure(46, 244, 114, 'stand', 'front', clothes='nude', soft_body=True, hair=BROWN, face='three', face_dir=1,
+    man = soft_figure(46, 244, 114, 'stand', 'front', clothes='nude', soft_body=True, hair=BROWN, face='three', face_dir=1,
                      gaze=(1, 0), hand1=('S', -.3, 2.3), hand2=('S', 1.5, 1.3), grip2='palm_up',
                      foot1=(38, 241), foot2=(58, 240), lean=-3)
-    woman = kit.figure(134, 244, 104, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=YELLOW,
+    woman = soft_figure(134, 244, 104, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=YELLOW,
                        hair_style='long', face='three', face_dir=-1, gaze=(-.6, -1), head_tilt=10,
                        hand1=('S', -1.5, -1.0), grip1='raised', hand2=('S', .5, 2.1),
                        foot1=(124, 240), foot2=(140, 241), lean=3)
@@ -537,7 +549,7 @@ def card_chariot():
 
     def wand_held(x, y, a):
         return wand(x, y + 16, x - 4, y - 36, GOLD, 3, False, WHITE)
-    prince = kit.figure(hx, 200, 150, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
+    prince = soft_figure(hx, 200, 150, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
                         hair=BROWN, face='front', expression='calm', gaze=(0, 0), marks=breastplate, hat=starred_crown,
                         hand1=('S', -.9, 1.6), grip1='grip', held1=wand_held, hand2=('S', .9, 1.9), grip2='fist')
     s.append(prince.svg)
@@ -651,7 +663,7 @@ def card_strength():
     # her hands close the jaws: one laid over the muzzle, the other cupping the chin
     upper = (lx - 36, ly - 24)
     lower = (lx - 42, ly + 26)
-    fig = kit.figure(36, 250, 178, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
+    fig = soft_figure(36, 250, 178, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
                      face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=16,
                      hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
     s.append(fig.svg)
@@ -684,7 +696,7 @@ def card_hermit():
 
     def staff_held(x, y, a):
         return limb([(x + 2, y + 140), (x - 2, y - 40)], 3, YELLOW)
-    hermit = kit.figure(100, 236, 186, 'stand', 'side', -1, build='old', clothes='robe', color=GREY, trim=DARK_GREY,
+    hermit = soft_figure(100, 236, 186, 'stand', 'side', -1, build='old', clothes='robe', color=GREY, trim=DARK_GREY,
                         shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='profile', expression='calm', gaze=(1, .8),
                         head_tilt=-12, hat=hood, hand2=('S', 1.6, -.5), grip2='grip', held2=lantern_held,
                         hand1=('S', -.8, 1.3), grip1='grip', held1=staff_held)
@@ -754,7 +766,7 @@ def card_wheel():
                 + poly([(x + d * r * .25, y - r * .25), (x + d * r * .6, y - r * .2), (x + d * r * .3, y)], YELLOW, None)
                 + circle(x + d * r * 1.9, y + r * .25, .9, BLACK, None)
                 + line(x + d * r * .9, y + r * .55, x + d * r * 1.8, y + r * .5, BLACK, .8))
-    anubis = kit.figure(144, 214, 76, 'walk', 'side', -1, clothes='loin', color=YELLOW, skin=RED, hair=None,
+    anubis = soft_figure(144, 214, 76, 'walk', 'side', -1, clothes='loin', color=YELLOW, skin=RED, hair=None,
                         hair_style='none', face='profile', hat=jackal, lean=8,
                         hand2=('S', 1.6, -1.3), grip2='open', hand1=('S', .8, -1.6), grip1='open')
     s.append(anubis.svg)
@@ -808,7 +820,7 @@ def card_justice():
 
     def scales_held(x, y, a):
         return scales(x, y - 2, 34)
-    judge = kit.figure(hx, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=RED, trim=YELLOW,
+    judge = soft_figure(hx, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=RED, trim=YELLOW,
                        hair=YELLOW, hair_style='bob', face='front', expression='calm', gaze=(0, 0), seat=172,
                        marks=clasp, hat=crowned, hand1=('S', -.9, 1.3), grip1='grip', held1=sword_up,
                        hand2=('S', 1.0, 1.0), grip2='grip', held2=scales_held)
@@ -837,7 +849,7 @@ def card_hanged():
     cx = MID
     # he hangs head down from the beam by one foot; the other leg crosses behind the knee to make
     # a four; his hands are hidden behind his back; a ring of light round his calm face
-    hanged = kit.figure(cx, 44, 150, 'stand', 'front', clothes='tunic', color=BLUE, legs=RED, shoes=BROWN,
+    hanged = soft_figure(cx, 44, 150, 'stand', 'front', clothes='tunic', color=BLUE, legs=RED, shoes=BROWN,
                         belt=YELLOW, hair=BROWN, expression='calm', gaze=(0, 0), turn=180, arms_behind=True,
                         foot1=(cx + 1, 44), foot2=(cx - 24, 10),
                         hand1=('S', .5, 1.6), hand2=('S', -.5, 1.6))
@@ -890,7 +902,7 @@ def card_death():
                 + path(f"M{_n(x - 1)},{_n(y - 72)} Q{_n(x - 16)},{_n(y - 76)} {_n(x - 32)},{_n(y - 70)} "
                        f"L{_n(x - 30)},{_n(y - 38)} Q{_n(x - 16)},{_n(y - 44)} {_n(x - 1)},{_n(y - 40)} Z", BLACK, GREY)
                 + rose(x - 16, y - 56, 10))
-    r = kit_ride(86, -1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
+    r = soft_ride(86, -1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
                  hair=None, face='profile', hat=skull_hat, hand2=('S', 1.2, .2), grip2='grip', held2=banner,
                  hand1=lambda seat, rein: (rein[0] + 12, rein[1] + 4), grip1='fist', reins=False)
     steed = kit_horse(118, 222, 'walk', -1, .9, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
@@ -902,20 +914,20 @@ def card_death():
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = kit.figure(28, 222, 92, 'stand', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
+    bishop = soft_figure(28, 222, 92, 'stand', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
                         hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad',
                         hand1=('S', 1.3, .9), hand2=('S', 1.35, .8), grip1='raised', grip2='raised')
     s.append(bishop.svg)
-    maiden = kit.figure(62, 232, 80, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+    maiden = soft_figure(62, 232, 80, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                         face='profile', face_dir=-1, head_tilt=-10, expression='sad',
                         hand1=('S', -.6, .8), hand2=('S', -.9, .3), grip2='open')
     s.append(maiden.svg)
-    child = kit.figure(92, 234, 48, 'stand', 'side', 1, build='child', clothes='tunic', color=LIGHT_BLUE,
+    child = soft_figure(92, 234, 48, 'stand', 'side', 1, build='child', clothes='tunic', color=LIGHT_BLUE,
                        hair=YELLOW, hair_style='curly', face='profile', head_tilt=22, gaze=(1, -1),
                        hand2=('S', .9, .6))
     s.append(child.svg)
     # the king has fallen: lying on his back in the path, whole, his crown rolled from his head
-    king = kit.figure(112, 252, 86, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+    king = soft_figure(112, 252, 86, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
                       beard=WHITE, face='profile', expression='closed', turn=-90,
                       hand1=('S', .8, 2.2), hand2=('S', 1.2, 1.6), grip2='open')
     s.append(king.svg)
@@ -963,7 +975,7 @@ def card_temperance():
 
     def lower_cup(x, y, a):
         return cup(x + 1, y + 8, 16, GOLD, None)
-    angel = kit.figure(hx, 244, 180, 'stand', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+    angel = soft_figure(hx, 244, 180, 'stand', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
                        hair=YELLOW, face='three', face_dir=1, gaze=(.6, 1), expression='calm', marks=sign, hat=sun_dot,
                        foot1=(hx - 20, 250), foot2=(hx + 12, 236),
                        hand1=('S', -.2, 1.3), grip1='grip', held1=upper_cup, hand2=('S', .6, 2.5), grip2='grip',
@@ -996,7 +1008,7 @@ def chained(cx, top, female):
 
     def horned(hc, r, d):
         return horns(hc[0], hc[1] - r * .2, r * .55, WHITE)
-    fig = kit.figure(cx, 246, 84, 'stand', 'front', build='woman' if female else 'man', clothes='nude', soft_body=True,
+    fig = soft_figure(cx, 246, 84, 'stand', 'front', build='woman' if female else 'man', clothes='nude', soft_body=True,
                      hair=YELLOW if female else BROWN, face='three', face_dir=-f, gaze=(-f * .6, .3),
                      expression='sad', hat=horned, hand1=('S', -.3 if f > 0 else .1, 2.3),
                      hand2=('S', .3 if f < 0 else -.1, 2.3))
@@ -1033,7 +1045,7 @@ def card_devil():
         t = j['T']
         return stroke_path(f"M{_n(t(-.5, -1.2)[0])},{_n(t(-.5, -1.2)[1])} Q{_n(t(0, -.9)[0])},{_n(t(0, -.9)[1])} "
                            f"{_n(t(.5, -1.2)[0])},{_n(t(.5, -1.2)[1])}", BLACK, 1)
-    devil = kit.figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=DARK_GREY, hair_style='short',
+    devil = soft_figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=DARK_GREY, hair_style='short',
                        beard=DARK_GREY, face='front', expression='stare', gaze=(0, .4), seat=148, marks=belly,
                        hat=goat_head, hand1=('S', -1.3, -1.2), grip1='raised', hand2=('S', 1.6, .9), grip2='grip',
                        held2=torch)
@@ -1053,7 +1065,7 @@ def card_devil():
 
 def falling(cx, cy, robe_fill, hair, crowned=False, flip=1, legs=None):
     """A figure tumbling head first from the tower, arms flung out, legs kicking."""
-    fig = kit.figure(cx, cy, 78, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair, legs=legs,
+    fig = soft_figure(cx, cy, 78, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair, legs=legs,
                      face='three', face_dir=flip, expression='shout', gaze=(0, 1),
                      hand1=('S', -1.6, -1.2), hand2=('S', 1.8, -1.0), grip1='spread', grip2='spread',
                      turn=flip * 160)
@@ -1133,7 +1145,7 @@ def card_star():
                     + "".join(stroke_path(f"M{_n(x + stream[0])},{_n(y + stream[1])} q{_n(dx)},8 {_n(dx * 1.5)},{_n(stream[2])}",
                                           LIGHT_CYAN, 2) for dx in (-3, 0, 3)))
         return held
-    star_woman = kit.figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', soft_body=True, hair=YELLOW,
+    star_woman = soft_figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', soft_body=True, hair=YELLOW,
                             face='profile', gaze=(1, .6), head_tilt=-8,
                             foot2=(64, 222), hand2=('S', 1.9, 1.5), grip2='grip', held2=jug_pour(-120, (-8, 4, 30)),
                             hand1=('S', -1.5, 1.1), grip1='grip', held1=jug_pour(120, (8, 4, 22)))
@@ -1200,7 +1212,7 @@ def card_sun():
                 + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
                        f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
                        f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
-    child = kit_ride(62, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
+    child = soft_ride(62, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
                      expression='smile', hat=wreath, reins=False,
                      hand1=('S', -1.3, -1.5), grip1='grip', held1=banner, hand2=('S', 1.6, -1.3), grip2='spread')
     steed = kit_horse(84, 256, 'walk', 1, 1.1, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
@@ -1235,7 +1247,7 @@ def card_judgement():
     s.append(wing(ax - 8, 62, 56, 34, RED, -1, GOLD))
     s.append(wing(ax + 8, 62, 50, 34, RED, 1, GOLD))
     def angel_fig(h1, h2):
-        return kit.figure(ax, 200, 150, 'stand', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
+        return soft_figure(ax, 200, 150, 'stand', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
                           trim=WHITE, hair=YELLOW, hair_style='curly', face='three', face_dir=-1, gaze=(-1, .6),
                           lean=-24, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
     first = angel_fig(None, None)
@@ -1270,7 +1282,7 @@ def card_judgement():
     for k, (x, base, h, build, hair, style, d, face) in enumerate(people):
         w = 44 if build != 'child' else 40
         s.append(coffin(x, base, w, 16 if build != 'child' else 14))
-        fig = kit.figure(x, base + 44 if build != 'child' else base + 30, h * 1.55 if build != 'child' else h * 1.5,
+        fig = soft_figure(x, base + 44 if build != 'child' else base + 30, h * 1.55 if build != 'child' else h * 1.5,
                          'stand', 'front', build=build, clothes='nude', soft_body=True, hair=hair, hair_style=style, face=face,
                          face_dir=d, gaze=(d * .4, -1), expression='smile' if build == 'child' else 'stare',
                          hand1=('S', -.6, -2.4), hand2=('S', .6, -2.4), grip1='raised', grip2='raised')
@@ -1322,7 +1334,7 @@ def card_world():
         dx, dy = math.cos(r) * 15, math.sin(r) * 15
         return (limb([(x - dx, y - dy), (x + dx, y + dy)], 2.8, WHITE)
                 + circle(x - dx, y - dy, 1.8, YELLOW, BLACK, .7) + circle(x + dx, y + dy, 1.8, YELLOW, BLACK, .7))
-    dancer = kit.figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=BROWN,
+    dancer = soft_figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=BROWN,
                         face='three', face_dir=-1, gaze=(-.5, 0), expression='smile', marks=sash,
                         foot1=(cx + 9, 197), foot2=(cx + 1, 214),
                         hand1=('S', -1.6, 1.0), grip1='grip', held1=white_wand,
@@ -1374,7 +1386,7 @@ def card_fool():
 
     def white_rose(x, y, a):
         return line(x, y + 2, x - 1, y - 8, GREEN, 1.6) + leaf(x - 1, y - 4, 6, 200, GREEN) + flower(x - 1, y - 12, 7.5, WHITE, YELLOW)
-    fool = kit.figure(96, 198, 150, 'walk', 'side', -1, build='man', clothes='tunic', color=GREEN, trim=RED,
+    fool = soft_figure(96, 198, 150, 'walk', 'side', -1, build='man', clothes='tunic', color=GREEN, trim=RED,
                       legs=WHITE, shoes=YELLOW, belt=YELLOW, hair=BROWN, face='three', face_dir=-1, gaze=(-.6, -1),
                       expression='smile', head_tilt=18, hat=cap, marks=roundels,
                       hand1=('S', -.4, .5), grip1='grip', held1=staff,
