@@ -302,7 +302,7 @@ def nine():
     # walking past the palisade to the left, he leans his weight on his staff with both hands
     # and turns his head back over his shoulder, wary
     top = (70, 150)
-    man = kit.figure(110, 258, 148, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+    man = kit.figure(110, 258, 148, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN, plain_eyes=True,
                      face='three', face_dir=1, expression='stare', gaze=(0.9, 0), lean=14,
                      hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(66, 258, top[0], top[1] - 40, 7),
                      hand1=(top[0] + 4, top[1] + 2), grip1='grip')

@@ -223,7 +223,7 @@ def three():
                   f"Q{_n(hx)},{_n(hy - r * .7)} {_n(hx - r * .4)},{_n(hy + r * 1.5)} Z", BROWN))
     plans = rect(86, 160, 30, 20, WHITE, BLACK, 1) + path("M90,166 L112,166 M90,172 L106,172 M102,162 L102,178",
                                                         None, BLUE, 1)
-    arch = kit.figure(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN,
+    arch = kit.figure(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
                       face='three', expression='calm', gaze=(0.6, -0.4),
                       hand1=(90, 178), grip1='grip', hand2=(112, 164), grip2='grip', held2=plans)
     s.append(str(arch))
@@ -244,7 +244,7 @@ def four():
     s.append(coin(cx - 17, 248, 24))
     s.append(coin(cx + 17, 248, 24))
     # the seated man, stout, in a blue mantle, hugging the third coin to his chest
-    look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, expression='stare', seat=200,
+    look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True, expression='stare', seat=200,
                 foot1=(cx - 17, 236), foot2=(cx + 17, 236))
     first = kit.figure(cx, 240, 150, 'sit', 'front', 1, **look)
     chx, chy = first.j['chest']
@@ -331,7 +331,7 @@ def six():
     # the merchant, scales level in one hand, dropping coins from the other
     cx = 104
     merchant = kit.figure(cx, 240, 164, 'stand', 'side', -1, clothes='robe', color=RED, trim=GOLD, hair=BROWN,
-                          beard=BROWN, face='three', expression='calm', gaze=(-0.4, 0.6), belt=GOLD,
+                          beard=BROWN, plain_eyes=True, face='three', expression='calm', gaze=(-0.4, 0.6), belt=GOLD,
                           hand1=(cx + 26, 126), grip1='grip', hand2=(cx - 30, 132), grip2='open')
     s.append(str(merchant))
     sx, sy = merchant.j['hand1']
@@ -375,7 +375,7 @@ def seven():
     cx = 132
     hoe = limb([(cx - 28, 242), (cx - 12, 132)], 2.6, BROWN) + poly(
         [(cx - 36, 242), (cx - 22, 242), (cx - 24, 236), (cx - 30, 236)], GREY)
-    farmer = kit.figure(cx, 242, 132, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN,
+    farmer = kit.figure(cx, 242, 132, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
                         face='profile', expression='calm', gaze=(-0.6, 0), lean=10, head_tilt=-4,
                         hand1=(cx - 13, 136), grip1='grip', hand2=(cx - 14, 144), grip2='grip', held2=hoe)
     s.append(str(farmer))
@@ -508,9 +508,9 @@ def ten():
     s.append(path(f"M{L},204 Q90,196 {R},206 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN))
     # through the arch: the couple, an arm round each other, and their child between them
     man = kit.figure(118, 214, 112, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
-                     beard=BROWN, face='three', expression='smile', hand1=(134, 150), grip1='open')
+                     beard=BROWN, plain_eyes=True, face='three', expression='smile', hand1=(134, 150), grip1='open')
     woman = kit.figure(148, 216, 106, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
-                       hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open')
+                       hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open', plain_eyes=True)
     child = kit.figure(134, 224, 56, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
                        hair=YELLOW, expression='smile', hand2=(132, 190), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
@@ -519,7 +519,7 @@ def ten():
     # hand, his two dogs beside him, all of them turned to watch the family
     s.append(rect(12, 232, 50, 9, GREY) + rect(16, 241, 8, 22, DARK_GREY) + rect(48, 241, 8, 22, DARK_GREY))
     old = kit.figure(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
-                     hair=WHITE, beard=WHITE, seat=232, expression='smile', gaze=(0.6, 0),
+                     hair=WHITE, beard=WHITE, plain_eyes=True, seat=232, expression='smile', gaze=(0.6, 0),
                      hand2=(56, 206), grip2='grip', hand1=(50, 222), grip1='open')
     s.append(limb([(60, 264), (55, 150)], 2.6, BROWN))
     s.append(str(old))
