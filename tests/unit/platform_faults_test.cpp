@@ -561,6 +561,11 @@ std::size_t mapped_bytes() {
 // A picture whose memory cannot be had is a failed load (the caller draws the placeholder), not
 // an exception that ends the program. The address space is limited to what is mapped already.
 TEST(PlatformMemory, PictureThatCannotBeAllocatedIsAFailedLoad) {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer's allocator maps its own memory and ends the process when a limit stops it,
+    // whatever the program would have done; the normal build runs this case.
+    GTEST_SKIP() << "an address-space limit cannot be tested under AddressSanitizer";
+#endif
     screen_test::Rig rig;
     rig.write_picture("card1.put", screen_test::solid_block(400, 300, 5));  // 120,000 pixels to decode
     const auto child = [&] {
