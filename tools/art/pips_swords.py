@@ -487,6 +487,8 @@ def ten():
     # banks of dark cloud across the black sky, their undersides caught by the dawn
     for cx, cy, w, h in ((40, 30, 44, 9), (128, 46, 52, 10), (64, 70, 58, 9), (150, 84, 36, 7)):
         s.append(ellipse(cx, cy, w, h, DARK_GREY, None))
+        for u, r in ((-.45, .9), (.05, 1.25), (.5, .8)):       # the cloud's billows along its top
+            s.append(ellipse(cx + u * w, cy - h * .45, w * .3, h * r, DARK_GREY, None))
         s.append(path(f"M{_n(cx - w * .8)},{_n(cy + h * .6)} Q{_n(cx)},{_n(cy + h * 1.25)} {_n(cx + w * .8)},{_n(cy + h * .6)}",
                       None, GOLD if cy > 60 else BROWN, 1.4))
     # the dawn: yellow under the black, gold where the sun is about to come up behind the hills
