@@ -656,7 +656,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     mid = None if side else P[0]
     el1, w1 = _low_elbow(sh1, t1, upper, fore, mid)
     el2, w2 = _low_elbow(sh2, t2, upper, fore, mid)
-    hand_len = .72 * h
+    hand_len = .72 * h if not soft_body else .84 * h     # soft_body: hands big enough to show fingers
 
     def arm(sh, el, wr, fill, grip, held, thumb):
         aw = .5 * h if clothes != 'robe' else .6 * h
