@@ -461,6 +461,36 @@ def snake(points, fill=LIGHT_GREEN):
     return band_path(d, 2.8, fill) + ellipse(hx, hy, 3, 2.2, fill, BLACK, 1)
 
 
+def serpent(points, fill=LIGHT_GREEN, bands=GREEN, width=4.4):
+    """A snake that reads as one: a body tapering to the tail (points run tail to head), dark
+    bands across its back, a wedge head with an eye and a forked red tongue."""
+    d = "M" + " ".join(f"{_n(x)},{_n(y)}" for x, y in points[:1])
+    for i in range(1, len(points) - 1, 2):
+        d += f" Q{_n(points[i][0])},{_n(points[i][1])} {_n(points[i + 1][0])},{_n(points[i + 1][1])}"
+    tail = points[0]
+    out = band_path(d, width, fill)
+    out += (f'<path d="{d}" fill="none" stroke="{bands}" stroke-width="{_n(width)}" '
+            f'stroke-dasharray="1.6 3.2"/>')
+    out += circle(tail[0], tail[1], width * .32, fill, None)
+    hx, hy = points[-1]
+    px, py = points[-2]
+    a = math.atan2(hy - py, hx - px)
+    ux, uy = math.cos(a), math.sin(a)
+    vx, vy = -uy, ux
+    w = width * .95
+    head_pts = [(hx - ux * 2 + vx * w * .8, hy - uy * 2 + vy * w * .8), (hx + ux * w * 1.3 + vx * w * .5, hy + uy * w * 1.3 + vy * w * .5),
+                (hx + ux * w * 1.9, hy + uy * w * 1.9), (hx + ux * w * 1.3 - vx * w * .5, hy + uy * w * 1.3 - vy * w * .5),
+                (hx - ux * 2 - vx * w * .8, hy - uy * 2 - vy * w * .8)]
+    out += path(kit.smooth(head_pts), fill, BLACK, 1)
+    ex, ey = hx + ux * w * .9 + vx * w * .35, hy + uy * w * .9 + vy * w * .35
+    out += rect(ex - .8, ey - .8, 1.6, 1.6, BLACK, None)
+    tx, ty = hx + ux * w * 1.9, hy + uy * w * 1.9
+    out += stroke_path(f"M{_n(tx)},{_n(ty)} L{_n(tx + ux * 3.5)},{_n(ty + uy * 3.5)} "
+                       f"l{_n(ux * 2 + vx * 1.5)},{_n(uy * 2 + vy * 1.5)} M{_n(tx + ux * 3.5)},{_n(ty + uy * 3.5)} "
+                       f"l{_n(ux * 2 - vx * 1.5)},{_n(uy * 2 - vy * 1.5)}", RED, .9)
+    return out
+
+
 @trump(6)
 def card_lovers():
     s = []
@@ -472,7 +502,7 @@ def card_lovers():
     s.append(ground(220, GREEN))
     s.append(flame_tree(28, 222, 100))
     s.append(apple_tree(156, 222, 92))
-    s.append(snake([(150, 218), (166, 206), (154, 194), (144, 182), (160, 170), (168, 160), (162, 150)]))
+    s.append(serpent([(150, 218), (166, 206), (154, 194), (144, 182), (160, 170), (168, 160), (162, 150)]))
     # the angel in the cloud: wings raised high, both hands lifted in blessing over the pair
     s.append(wing(84, 74, 60, 44, RED, -1, GOLD))
     s.append(wing(98, 74, 60, 44, RED, 1, GOLD))
@@ -738,7 +768,7 @@ def card_wheel():
         s.append(creature(kind, x, y, 1.0))
         s.append(open_book(x, y + 17))
     # Anubis climbing on the right, the serpent falling on the left
-    s.append(snake([(54, 96), (30, 112), (44, 132), (58, 150), (36, 168), (24, 186), (40, 206)], YELLOW))
+    s.append(serpent([(54, 96), (30, 112), (44, 132), (58, 150), (36, 168), (24, 186), (40, 206)], YELLOW, GOLD, 5.0))
     s.append(circle(cx, cy, r, GOLD))
     s.append(circle(cx, cy, r - 11, LIGHT_CYAN))
     for i in range(8):
