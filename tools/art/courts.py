@@ -574,14 +574,14 @@ def winged_heels(j, h):
 
 def knight_cups(look):
     cupf = (lambda x, y, a: emblems.cup(x + 2, y - 13, .72))
-    r = soft_ride(88, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(100, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, None, wings=True), face='profile',
                    hand2=('S', 2.1, -.2), grip2='palm_up', held2=cupf, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 14, rein[1] + 6), grip1='fist',
                    marks=lambda j: circle(j['chest'][0], j['chest'][1], 3, RED, BLACK, .6)
                    + circle(j['waist'][0] + 2, j['waist'][1] + 8, 3, RED, BLACK, .6),
                    extra=winged_heels, gaze=(1, 0))
-    hs = horse.horse(CX - 8, GROUND, 'walk', 1, 1.0, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-6)
+    hs = horse.horse(CX - 9, GROUND + 2, 'walk', 1, 1.12, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-6)
     far_shore = path(f"M{X0},{212} L{X0},{196} Q30,186 54,196 Q80,182 108,194 L{X1},{200} L{X1},{212} Z", GREEN)
     return (far_shore + minors.land_cups() + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
 
@@ -621,11 +621,11 @@ def queen_swords(look):
 def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
-    r = soft_ride(100, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=20, head_tilt=16,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
-    hs = horse.horse(CX + 8, GROUND + 2, 'charge', 1, .9, WHITE, DARK_GREY, far=GREY, saddle=RED, trim=GOLD, rider=r,
+    hs = horse.horse(CX + 4, GROUND + 4, 'charge', 1, 1.0, WHITE, DARK_GREY, far=GREY, saddle=RED, trim=GOLD, rider=r,
                      head_up=-4)
     # the wind he rides into tears at the trees on the shoulder of the ridge behind, all bent one way
     ridge = path(f"M{X0},{200} L{X0},{168} Q30,160 58,166 Q84,172 104,196 Z", DARK_GREY)
