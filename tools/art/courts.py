@@ -622,7 +622,7 @@ def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
     r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=20, head_tilt=16,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=24, head_tilt=-14,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX + 4, GROUND + 4, 'charge', 1, 1.0, WHITE, DARK_GREY, far=GREY, saddle=RED, trim=GOLD, rider=r,
