@@ -129,21 +129,24 @@ done <<'EOF_CASES'
 EOF_CASES
 
 # ---------------------------------------------------------------- something else at the socket
+# Started as the proxy the cleanup ends, so that a failed case cannot leave the run waiting for it.
 "$PROXY" "$WORK/garbage.sock" none garbage >"$WORK/garbage.out" 2>"$WORK/garbage.err" &
-GARBAGE_PID=$!
+PROXY_PID=$!
 for _ in $(seq 50); do grep -q ready "$WORK/garbage.out" 2>/dev/null && break; sleep 0.1; done
 # Which destination | what stderr says
 while IFS='|' read -r printer what; do
     : >"$ERR"
     SOLIS_PRINTER=$printer CUPS_SERVER=$WORK/garbage.sock driver 0x08 status
-    told "$what is not available (no usable answer from the printing service at $WORK/garbage.sock)"
+    # The library's own reason may follow in brackets ("Broken pipe" when the proxy hung up first).
+    told "$what is not available (no usable answer from the printing service at $WORK/garbage.sock"
     grep -q "no default destination\|no such queue" "$ERR" && fail "a socket that is no printing service was told as no destination"
     echo "$what at a socket that answers garbage: status 0x08, told there is no usable answer"
 done <<'EOF_CASES'
 |the default destination
 somequeue|queue "somequeue"
 EOF_CASES
-kill "$GARBAGE_PID"; wait "$GARBAGE_PID" 2>/dev/null || true
+kill "$PROXY_PID"; wait "$PROXY_PID" 2>/dev/null || true
+PROXY_PID=""
 
 # ---------------------------------------------------------------- a print server that fails
 start_cupsd
