@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the benchmarks: a wall clock in microseconds, a summary of a set of
 // timings, and the process's resident memory.

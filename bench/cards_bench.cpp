@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of reading one interpretation text from each file, on screen and on paper: open, seek,
 // read, render, close, as every reveal and every printed position does.
 //

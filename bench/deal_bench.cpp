@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one deal of each deck: the shuffle of 22 or 78 cards into the thirteen positions, and
 // on the 22-card deck the houses as well, then the orientations; both as the menus call them
 // (through the clock-seeded operations) and on the bare generator with a new seed each time.

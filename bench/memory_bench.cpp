@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the program on the headless machine after many random moves (keys and
 // clicks anywhere, over the real data files), read from /proc/self/status.
 //

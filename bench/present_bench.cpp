@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the real window costs to show a changed screen: the program's own window backend (the same
 // code the program runs), with a reveal of the real data on screen, presenting one change (one
 // pixel, a reveal's text area, the whole screen) per call of the key test: finding what changed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A random user for the soak test and the memory benchmark: seeded keys, pointer moves and
 // clicks anywhere on the screen, fed to the whole program on a fresh headless machine. The

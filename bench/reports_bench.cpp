@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the printed reports take to write and how big they are: every report of both decks,
 // written on the headless machine, and the whole print command (status reads, report, job) for
 // the largest. Each report opens and reads the interpretation file once per position. The texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work behind one key on a reading screen, over the real data files: a reveal (card picture,
 // header, label and interpretation text, exactly what the reading screens draw) and the way back
 // to the layout (card column and text area cleared, lady and layout drawn again). Every position

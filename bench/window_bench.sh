@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Figures of the real program in a real window under Xvfb (1280 x 960, no window manager), each
 # taken for the default window (no OpenGL) and, in the same run, for the OpenGL opt-in
 # (SOLIS_OPENGL=1):

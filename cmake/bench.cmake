@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks: executables that print figures, run by scripts/bench. None is a test; the soak test
 # (tests/scenario/soak_test.cpp) is part of the test suite and shares its random user with
 # memory_bench. Include after the solis_core and solis_desktop targets.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The data files the program reads, built from the readable sources under data/:
 #   solis.txt, starot.txt            packtexts, from data/texts/card01.txt .. card78.txt
 #   card1.put .. card78.put,         rsvg-convert, then putconv, from data/pictures/*.svg

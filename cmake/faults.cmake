@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults from outside the program, end to end: quit signals and the close button at every kind of
 # wait, a music command that never returns, an unreachable or lost display, closed standard
 # descriptors, an input flood, an address-space limit (E2E.WindowFaults); a print

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libFuzzer targets (clang only), built into ${CMAKE_BINARY_DIR}/fuzz:
 #   fuzz_image_block   the image-block decoder and encoder
 #   fuzz_picture_file  the picture-file loader and drawing, on any file contents

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian builds its packages with (dpkg-buildflags with hardening=+all), for every
 # native build that users run: buffer checks of the C library, stack protection, a
 # position-independent program and a read-only relocation table bound at start. Sanitizer and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installed with the program (its own install rule is in the top CMakeLists.txt, the data files'
 # in data.cmake): the desktop entry, the icon in the sizes desktops look for, and the example
 # MUSIC command that plays the background music.

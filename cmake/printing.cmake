@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing beyond the unit tests: the driver and script of the end-to-end test against a private
 # CUPS server, and the report benchmark. Include after the solis_core and solis_desktop targets.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With SOLIS_TESTS on, everything a test needs must be there: a machine that lacks a package
 # fails here rather than passing with fewer tests. The program alone: -DSOLIS_TESTS=OFF.
 function(solis_test_needs what found packages)
@@ -36,6 +37,9 @@ add_test(NAME Source.LayersPointDown
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check.sh ${CMAKE_SOURCE_DIR})
 add_test(NAME Source.LayersCheckFindsFaults
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check_test.sh)
+# Every source file names its licence in an SPDX line (COPYING says which files have which).
+add_test(NAME Source.LicenceLines
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/licence_check.sh ${CMAKE_SOURCE_DIR})
 
 # The window backend on SDL's dummy video driver: no display needed.
 file(GLOB WINDOW_TEST_SOURCES CONFIGURE_DEPENDS tests/window/*.cpp)

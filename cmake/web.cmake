@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build: the same program compiled to WebAssembly with Emscripten, in a folder of its
 # own configured with emcmake (scripts/web does everything). The converters run on the build
 # machine, so the fonts table and the data files come from a native build of the tools, named by

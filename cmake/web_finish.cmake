@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run after the page is linked (cmake -P): the icons, the manifest and the offline worker beside
 # index.*, then a .gz and a .br of every file for a server that sends them compressed.
 #   -DPAGE_DIR=... -DSOURCE_DIR=... -DRSVG=... -DGZIP=... -DBROTLI=...

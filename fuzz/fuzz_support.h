@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets: a private scratch directory for the data files a target writes,
 // a reader of the fuzz input that runs out gracefully, and a fault that libFuzzer reports.

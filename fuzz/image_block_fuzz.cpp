@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the image-block decoder: any bytes either decode to a picture of the size the header
 // claims, with colours 0..15, or are refused as too short; what decodes re-encodes to the same
 // picture, and drawing it anywhere stays on the screen.

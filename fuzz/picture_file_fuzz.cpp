@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the picture-file loader: any file contents load as a block of the size its header
 // claims or not at all, and drawing the file anywhere draws it or its placeholder, on the screen
 // and without touching the caller's drawing state.

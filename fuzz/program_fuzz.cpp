@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the whole program on the headless machine, over the real data files: any stream of
 // keys and clicks ends with status 0 and the text mode restored, and leaves only palette
 // indices on the screen.

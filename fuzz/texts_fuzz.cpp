@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the two interpretation-file readers on any file contents and any record numbers: every
 // call draws or prints, never reads or writes past its buffers, and always prints the same
 // number of bytes (what the file does not deliver is printed as blanks).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the set-up scripts: say what is done, install missing Debian packages.
 
 say() { printf '==> %s\n' "$*"; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // contactsheet: all 80 pictures of a data directory on one PNG, for looking over the deck.
 //
 //   contactsheet OUT.png DIR

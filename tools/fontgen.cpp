@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time font compiler: turns the console bitmap fonts and the Hershey stroke fonts that the
 // system has installed into C++ tables compiled into the program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icongen: the window icon, compiled into the program from the PNG that rsvg-convert renders of
 // the project's icon, so that the window needs no image library at run time.
 //

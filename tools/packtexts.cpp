@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // packtexts: builds "solis.txt" and "starot.txt" from the card sources, or checks the sources.
 //
 //   packtexts SOURCE_DIR OUT_DIR

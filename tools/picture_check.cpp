@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check over the built deck of pictures: every file there, each the size the screens draw it
 // at, no picture a copy of another, and no card reduced to a few flat colours (a sign that the
 // art came out blank or that the colour reduction lost it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour reduction and the putconv command.
 //
 // The art is drawn in the palette's own colours wherever it can be, so flat areas must come out

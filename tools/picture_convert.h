@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning rendered pictures into the program's image blocks: colour reduction to the 16-colour
 // palette the program sets at start-up, PNG reading and writing, .put files, and the check over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files through libpng's simplified interface, and whole-file reads and writes.
 
 #include "picture_convert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // putconv: turns a rendered PNG into a picture file (an image block in the 16 screen colours).
 //
 //   putconv IN.png OUT.put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subjects table against the full-deck texts: one entry per card, every thing in its text.
 
 #include "subjects_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subjects table: for every card, the things its full-deck text names that its picture
 // draws. One line per card in the files of tools/art/subjects/:

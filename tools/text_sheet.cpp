@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the sheet of pictures beside their texts.
 
 #include "text_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sheet of card pictures, each beside its full-deck text, for checking picture against word.
 // Cards go four to a row, each picture at its own size in the screen colours, its number, name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording checks over all 650 texts. check_wording: no text may be a copy of another, and a
 // sentence of five words or more may turn up in at most three texts (a stock phrase that every
 // card repeats reads as filler to someone turning card after card). check_style: the house

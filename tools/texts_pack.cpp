@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the texts out into the two fixed-record files, and the packtexts command.
 //
 // "solis.txt": 25 records of 8580 bytes. Record r holds the major card that the record map

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interpretation-text packer: reads the 78 card sources (data/texts/cardNN.txt) and lays
 // them out into the program's two fixed-record files, "solis.txt" (major arcana, by house) and

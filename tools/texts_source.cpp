@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the card sources: a first line "card N: Name", then sections headed "[house 1,
 // upright]" ... "[overview, reversed]", "[full deck]", each one paragraph that ends at a blank
 // line. Every fault is reported against the file and line it was found on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // texts_check: the house-style check over the card sources, with the repetition figures.
 //
 //   texts_check SOURCE_DIR                        every check; status 1 when anything is found

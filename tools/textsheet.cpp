@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // textsheet: card pictures, each beside its full-deck text, on one PNG, so that picture and
 // word can be checked against each other in one look.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Double-line box tables in code page 437: the menu-bar masks and the card-number table are both
 // drawn as rows of cells between vertical bars, with border rows above, between and below them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen frame: menu-bar colour fields, the masks (menu bars), the frame, the erase regions,
 // the lady picture and the deck icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card headers on screen: the screen form drawn beside the card picture. Which lines a card shows
 // in an orientation is model/headers.cpp's; where and in which colours they go is this file's.
 

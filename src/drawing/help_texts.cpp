@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spread help screens' texts and the user's manual.
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Information screens: the title screen, the notices, the user's manual and the spread help.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu-bar masks: nine lines of box text over the menu bar's colour fields. Each mask is
 // given by its cells; the border lines follow from where the cells' bars fall.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files: one image block each, drawn at a point. A file that is missing, unreadable,
 // short, too large or that would not fit on the screen is drawn as a placeholder instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A revealed position on screen. The two decks have always cleared differently: the 22-card deck
 // draws the picture over the card column and then clears the text area; the full deck clears
 // both first.

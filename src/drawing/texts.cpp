@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpretation texts on screen: six lines of a major card's house or overview text beside
 // the picture, or the five lines of a full-deck text under it. Drawn in the colour, font and
 // justification in force.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card catalogue: every card's names, titles and attribute lines, the both-view lines, the
 // record map of the major cards, and the printer form built from the screen lines.
 

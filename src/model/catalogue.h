@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 78-card catalogue: names, esoteric titles and attribute lines, and for each major card its
 // record in the major-arcana interpretation file.

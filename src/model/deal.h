@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shuffling and dealing: the clock-seeded generator, the cards of a deal, houses and orientations.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card headers as data: which catalogue lines a card's screen form shows in each orientation. The
 // both view has its own wording for a few lines (both_view_line).
 

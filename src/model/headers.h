@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Card headers as data: the lines of a card's screen form in an orientation. drawing/headers.cpp
 // draws them; the printer form is printer_form (model/catalogue.h).

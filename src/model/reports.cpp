@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed reports, StarPrint .. ClassPrint and StarPrint78 .. ClassPrint78: one engine over
 // the spread catalogue. A report is the spread's title, then per position the card's printer
 // header, the position's label and its text, then the closing. The Classic Horoscope puts each

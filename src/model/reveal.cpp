@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal of a position: everything the screen shows and the report prints for it, from the
 // deal and the spread catalogue. This is the one place that turns a position's interpretation
 // source into a text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a position of a reading shows when it is turned over, computed once from the reading: the
 // card and its orientation, its header lines, the spread's heading and label, and which text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eleven spreads: keys, codes, layouts, positions with their labels and interpretation
 // sources, music tracks and print codes. Everything a screen or report needs to know about a

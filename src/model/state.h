@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's shared state: every process-wide variable, with its width and initial value.
 // "long" variables are 32-bit, "int" variables 16-bit. The numbered families are arrays indexed

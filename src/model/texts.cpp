@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of the two interpretation files. "solis.txt" holds, for each major card's record, an
 // upright and a reversed text per house and for the overview; "starot.txt" one text per card.
 // Each call opens the file, reads one text and closes the file again; drawing/texts.cpp shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readers of the two interpretation files, "solis.txt" (major arcana, by house) and "starot.txt"
 // (the full deck). Each call opens, reads and closes the file; a missing file or a short read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's mouse pointer: the classic arrow, white with a black edge, hot spot at its tip.
 

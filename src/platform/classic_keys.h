@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Classic PC key codes that any backend can hand to the program: the ASCII byte in the low 8 bits
 // (0 for an extended key) and the scan code in the high 8 bits. One place for the numbers, so

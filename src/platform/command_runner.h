@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command runner behind the music cues. A command line is split on spaces and run directly,
 // with no shell in between, in a process group of its own; the caller waits for it to end.

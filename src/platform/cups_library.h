@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printing system's client library (libcups), opened the first time the printer is asked
 // for rather than at start: linked in, it and the twenty-odd libraries it needs cost every start

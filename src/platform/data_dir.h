@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's data files (texts and pictures) live. Files are named by their bare names;
 // the data directory is fixed once at start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Font tables compiled into the program (generated at build time by tools/fontgen).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning the 640 x 480 frame of palette indices into window pixels, only where it changed.
 // No SDL here: the window backends call these with the pixels of their surface or texture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 640 x 480, 16-colour drawing surface and its palette.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless machine for tests and benchmarks: a virtual clock (delays pass at once), scripted
 // key and mouse events, the framebuffer and the printer bytes open to inspection, and commands

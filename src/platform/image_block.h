@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Image blocks: the picture format of every card, card-back, lady and title picture.
 //

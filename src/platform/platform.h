@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine the program runs on. The program logic talks only to this interface; the SDL
 // window, the headless test machine and the browser page implement it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The left button as the screens act on it: a press acts once when a poll first sees it, and while
 // the same press is held it acts again only as keyboard auto-repeat would, after a first delay and

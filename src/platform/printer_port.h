@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer port: a status byte in the classic parallel-port form and a byte stream.
 

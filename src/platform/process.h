@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's dealings with what it was started with: the three standard descriptors, the
 // diagnostic lines on standard error, and memory that can be had at start-up.

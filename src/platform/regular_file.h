@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a data file for reading. Only a regular file counts: a FIFO, a device, a socket or a
 // directory under a data file's name is treated as missing, so that reading it can neither hang

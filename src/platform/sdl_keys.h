@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop keyboard in the classic PC form: what one SDL key press gives the program.
 

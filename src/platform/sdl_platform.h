@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real machine: an SDL2 window showing the framebuffer, the desktop keyboard and mouse, the
 // wall clock, the desktop's printing system and the shell's programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse pointer in the SDL window: the desktop's own cursor, made from the program's arrow at
 // the window's scale, shown and hidden with the program's cursor level, so that moving the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the frame reaches the SDL window. The default writes straight into the window's own
 // surface (no OpenGL: SDL's framebuffer acceleration is turned off before the window opens),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the program from outside. SIGTERM, SIGINT and SIGHUP ask the program to end as the quit
 // key does, from wherever it is: a pause, a wait for a key, a print, a wait for a music command.

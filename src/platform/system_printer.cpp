@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's printer. Reports go to the printing system (CUPS) as raw jobs, one job per
 // report, bytes unchanged: to the default destination, or to the queue named by SOLIS_PRINTER
 // ("queue" or "queue/instance"). A SOLIS_PRINTER that starts with '/' names a device or a file

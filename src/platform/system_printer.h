@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's printer: the CUPS default destination, or the queue named by SOLIS_PRINTER; a
 // value starting with '/' names a device or file that reports are appended to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser machine: the framebuffer on a 640 x 480 canvas of the page, the page's keyboard and
 // mouse, the browser's clock, reports offered as downloads, and no music. Every pause and wait

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the browser backend decides on its own, kept apart from the browser so that the native
 // tests check it: how a key event of the page becomes a classic key, and what a report offered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's icon: the project's icon, rendered and compiled in at build time (tools/icongen).
 

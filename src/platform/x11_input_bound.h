@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bound on the input that the window's X connection takes in one pump of the event queue.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line, read as GNU programs read theirs: options in any order and place, long
 // options also by an unambiguous beginning (--key for --keyboard), "--" ends the options. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop's dispatch: enters the screen a hand-over names.
 
 #include "program/flow.h"

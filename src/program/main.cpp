@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solis Tarot: the program entry.
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: music detection, the graphics surface, the title and opening screens, and the run
 // loop over the screens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solis Tarot in a web browser: the program entry of the page. The data files are packed with the
 // page and mounted at /data before this runs.
 

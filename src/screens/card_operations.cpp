@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card operations by their classic names. Each is a few lines over the value-taking drawing
 // and printing functions; what they add is the card context in the shared state, which only the
 // screens write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card operations by their classic names, as thin adapters over the reveal value
 // (model/reveal.h) and the drawing and printing of it. Each takes its card, orientation, record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-overs the screens share: which main menu the input mode enters, the redraws on the way
 // back from a reading or the lookup.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manual card lookup: any of the 78 cards by its number, with both orientations' attributes
 // and its full-deck text. Keyboard only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard main menus of both decks, and the spread start they share with the mouse menus.
 

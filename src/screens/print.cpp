@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command of every reading screen: the printer check, the report that SendBack names
 // (model/reports.cpp), and the error message. A report is handed over as one job once it is complete;
 // if it cannot be handed over the user sees the same message as for a printer that is not ready,

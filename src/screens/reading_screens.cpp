@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/reading_screens.h"
 
 #include "drawing/frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reading screens' shared reveal and the keyboard reading screens (one engine serves all 22).
 

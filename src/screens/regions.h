@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Click regions of the mouse screens. A region is hit when left < x < right and top < y < bottom.
 

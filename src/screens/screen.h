@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen hands over: the screen to enter next. Every interactive screen runs until it
 // hands over and returns one of these; program/flow.cpp enters it. Nothing nests from one screen

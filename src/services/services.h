@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key and mouse services, the clock's pause, and quitting: the thin layer every screen polls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check over the built picture files: all 80 there, each its size, no two alike, and every
 // card picture in at least six colours. Given the subjects table and the text sources as well,
 // it also checks that every card has one entry there and that its text names each thing listed.

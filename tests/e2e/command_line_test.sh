@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line as a user meets it. --help and --version print on standard output and end
 # with status 0 before looking for data or a window (no display, no data, an empty folder); an
 # unknown option or a stray argument is named on standard error with the hint to try --help,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private cupsd for the printing tests: its own configuration, socket, spool, logs and a
 # backend that appends each job to a file, under $WORK. Stopped by its PID.
 #   start_cupsd            starts it; sets CUPSD_PID, SOCK; exports CUPS_SERVER=$SOCK

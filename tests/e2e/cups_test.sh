@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing through a real CUPS server. Starts a private cupsd (its own configuration, socket,
 # spool, logs and backend directory under a temporary directory) with a queue whose backend
 # appends every job to a file, then, through the program's printer port (the print_driver test

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Linux desktop and a distribution read about the program, checked with their own
 # validators: the menu entry (desktop-file-validate), the AppStream metadata (appstreamcli, with
 # its licences), the manual page (man and groff warnings), the machine-readable copyright file,

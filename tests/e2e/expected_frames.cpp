@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a script on the headless machine and writes the screen at each "snap" as a PNG, so that
 // an end-to-end test can compare the real window with what the program must show.
 //

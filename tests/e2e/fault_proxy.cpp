@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Unix-socket proxy in front of a print server that can break the connection carrying a
 // report: every connection is passed on as it is until the client has sent the document name
 // "reading.txt" and 200 bytes more; from there, in mode

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program writes no files: run with an empty HOME and an empty working folder through the
 # start-up, a mouse reading with a reveal, the help, a print attempt (no printing service: the
 # printer message), the keyboard menus and a keyboard reading, then list both folders. Also: the

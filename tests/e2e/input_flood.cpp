@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floods a window with input events, as fast as the X server takes them, for the fault tests:
 //   input_flood WINDOW COUNT KIND
 // KIND: keys (letters pressed and released), clicks (left button presses and releases over the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Input as the desktop gives it, in the real window: clicks made during a pause or before a screen
 # is up are over and never act later; a held "X. Deck" keeps switching the deck at the repeat pace
 # and stops on release; Alt, Super and Ctrl combinations arrive as their PC codes and match no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program. `cmake --install` puts the program, its data files, the example MUSIC
 # command, the desktop entry and the icons under the prefix and nothing anywhere else. Started
 # from an unrelated directory without SOLIS_DATA_DIR, the installed program finds its data beside

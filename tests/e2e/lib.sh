@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a private X server, the program in it, screenshots.
 # Needs: Xvfb, xdotool, ImageMagick (import, convert).
 

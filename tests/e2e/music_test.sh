@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The example MUSIC command with a stand-in player (a script that records its arguments and
 # sleeps): START plays the right file in the background and returns, STOP ends the player and all
 # it started, a second START leaves one player, the player ends with the program that asked for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What cursor the X server shows at the pointer, for the end-to-end tests: screenshots of the X
 // screen never contain the desktop's cursor, so the tests ask the server for its cursor image.
 // Prints one line: "arrow N" when it is the program's arrow at scale N, "hidden" when it is fully

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pointer in the real window. It is the desktop's cursor, made from the program's arrow, so
 # screenshots never contain it; the test asks the X server which cursor it shows (pointer_probe,
 # through XFixes). The mouse main menu shows it at once after any number of keyboard menus (each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the program's printing through the desktop printer (CUPS, or the device or file named
 // by SOLIS_PRINTER) without a window, for the end-to-end printing test.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing when things outside the program go wrong. A report is printed whole or the printer
 # message shows; no partial report is left; every wait on the print server is bounded; the program
 # stays answering and ends at once when asked, and what was not handed over is not sent later.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A keyboard reading and a mouse reading in the real window, with the clock set by faketime so
 # that the deal is known: the spread is started a few seconds after the program, and for one of
 # those seconds every revealed card on screen must be pixel for pixel what the program shows for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X server's screen saver, for the end-to-end tests.
 //   screensaver_probe            prints "on" when the saver is showing, "off" when it is not,
 //                                "disabled" when it cannot come on (its timeout is 0)

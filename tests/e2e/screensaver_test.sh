@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's screen saver (and the screen lock that follows it) still comes on while the
 # program waits for the user, as it does over any document; SDL_VIDEO_ALLOW_SCREENSAVER=0 is the
 # way to hold it off.

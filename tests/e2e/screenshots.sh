@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes PNG screenshots of the program's screens from the real window under Xvfb, and prints one
 # Classic Horoscope reading to a file:
 #   tests/e2e/screenshots.sh APP DATA OUTDIR

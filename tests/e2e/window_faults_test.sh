@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults from outside, in the real window under Xvfb:
 #   - DISPLAY naming a server that is not running: status 1 and one line naming the display; a
 #     bad SOLIS_SCALE is named on the way;

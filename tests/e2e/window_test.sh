@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real window: it starts, shows the title screen in the program's colours,
 # takes a key on the opening screen and ends with status 0 on Q. Without a display it ends with
 # status 1 and one line saying why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses a window's close button as a window manager does: sends it WM_DELETE_WINDOW.
 //   wm_close WINDOW_ID        (decimal or 0x hex, as xdotool prints it)
 // Exit status: 0 sent, 1 no display or bad id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor level over many keyboard menus: every keyboard main menu hides the cursor and hides
 // nest, yet the mouse main menu shows it at once, and the Star reading screen, a reveal and the
 // layout again follow as usual, however many keyboard menus came before.

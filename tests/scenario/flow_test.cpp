@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen flow from start-up: menus, deck and mode changes, help, printing, quitting, music.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program on the headless machine, over fixture data files whose texts name their own
 // place in the file, so a test can tell which text a screen shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse screens: the exclusive box edges, the card-back regions, the held button, and the keys
 // that act on mouse screens.
 

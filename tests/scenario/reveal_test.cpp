@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every position of every spread, on both decks and with keyboard and mouse, reveals the dealt
 // card with its header, the position's heading and label, and the text from the right source.
 

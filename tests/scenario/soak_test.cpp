@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random use of the whole program over the real data files: seeded keys and clicks
 // anywhere, on machines with and without a mouse. Every run must end cleanly, either because
 // the script ran out or on a quit (a quit key, or the button down on the quit box), and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source folders are layers, each using only those below it:
 #     platform < model < services < drawing < screens < program
 # Checks every quoted #include under src/ (and the ones in a fixture tree given as $1) against

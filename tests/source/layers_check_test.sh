@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check finds each kind of fault in a small fixture tree, and passes a clean one.
 set -u
 check="$(dirname "$0")/layers_check.sh"

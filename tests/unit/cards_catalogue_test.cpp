@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card catalogue and the printed card headers.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card headers on screen: name and titles in the gothic font, attribute lines by orientation,
 // the text settings left for the reading screens, and the two screen dispatchers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the two interpretation files, on small files made here: every line of the
 // major-arcana file names its record, section, orientation and line, and every text of the
 // full-deck file its card and line, so a wrong offset shows at once.

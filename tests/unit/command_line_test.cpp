@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each argument list asks for, and what is printed for it.
 
 #include <gtest/gtest.h>

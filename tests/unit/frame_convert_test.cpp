@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting the frame to window pixels: the changed rectangles cover every change and little
 // else, and the scaled conversion gives each screen pixel a whole square of its colour.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual lookup's card-number table.
 
 #include <gtest/gtest.h>

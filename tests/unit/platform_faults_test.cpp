@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults from outside the program, at the platform layer: data files that are not regular files,
 // the music command runner (scripts without "#!", words passed literally, a command that never
 // returns, one that starts a child in a session of its own, the program ending inside its wait),

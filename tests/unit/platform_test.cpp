@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface, the palette, image blocks, the key table and the cursor.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer check: the three status reads, the report handed over as one job, the error
 // message and its erase, and a job the printer refuses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the printing tests: interpretation files whose every line says where it came
 // from, the bytes a report must print for them, and a machine with a dealt reading.

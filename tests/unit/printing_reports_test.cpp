@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed reports of both decks, byte for byte, on interpretation files whose every line
 // names its record, section, orientation (or card) and line number.
 

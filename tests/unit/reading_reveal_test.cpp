@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal of a position as a value: for a fixed deal, every position of every spread on both
 // decks names the card, orientation, record and section that the printed report then prints; the
 // fallbacks of a reading no deal makes; the card context each use leaves behind, down to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal and the spread catalogue.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden framebuffers of the screens that matter, drawn over fixture pictures made here so that
 // they do not change when the card art does. Refresh with SOLIS_UPDATE_GOLDEN=1.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers for the screen tests: a headless machine over a temporary data directory,
 // fixture pictures, reading 8 x 8 text back from the framebuffer, and golden framebuffers.

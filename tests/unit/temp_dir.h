@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A directory of its own for each test, removed afterwards, with small helpers to put files in
 // it and read them back.

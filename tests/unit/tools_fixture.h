@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the tools tests: a scratch directory that removes itself, and card sources built
 // section by section so a test can break exactly one thing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text packer: word wrap, the exact layout of "solis.txt" and "starot.txt", and every fault
 // it refuses, with the file and line it names.
 

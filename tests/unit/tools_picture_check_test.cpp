@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check over a directory of built pictures.
 
 #include "picture_convert.h"

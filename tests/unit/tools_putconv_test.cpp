@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture converter: palette mapping, dithering, the PNG -> picture file round trip and the
 // size limit of the loader.
 

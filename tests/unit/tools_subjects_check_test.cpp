@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subjects table of the pictures against the full-deck texts.
 
 #include "subjects_check.h"

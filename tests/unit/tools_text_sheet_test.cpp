@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet of pictures beside their full-deck texts.
 
 #include "picture_convert.h"

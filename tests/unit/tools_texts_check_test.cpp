@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording checks over the card sources: identical texts and sentences worn out by
 // repetition; the house style (domain checklists, one-word last lines, spellings, worn runs of
 // four words); and the texts_check command with its figures.

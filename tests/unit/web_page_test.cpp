@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser page is given besides the picture: the report as a plain text file, the words
 // on the screen for a screen reader, and a tap as a press of the left button.
 

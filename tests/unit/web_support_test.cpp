@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend's own decisions: page key events as classic keys, and the names of the
 // reports it offers for download.
 

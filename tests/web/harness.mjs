@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the browser test and the page benchmark: a static server for the page on loopback,
 // and Debian's Chromium started headless with a fresh profile (never a downloaded browser).
 

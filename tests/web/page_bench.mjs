@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the browser page in headless Chromium (a benchmark: it prints, it asserts nothing):
 // the page's weight as files and as a browser downloads it (the .br or .gz copy where it takes
 // one), the time from navigation to the title screen over several cold loads, the main thread's

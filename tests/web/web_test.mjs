@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solis Tarot in headless Chromium, driven over the DevTools protocol: the page loads, the title
 // screen shows the program's colours where the desktop shows them, a key reaches the main menu, a
 // Celtic Cross on the 22-card deck is started from the keyboard under a fixed clock, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing library, opened on first use instead of linked.
 
 #include <gtest/gtest.h>

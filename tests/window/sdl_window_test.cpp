@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window backend on SDL's dummy video driver (no display needed): the key table, the left
 // button as it is at the call, and what the window surface shows. Events are put into SDL's own
 // queue, so they go through the same event handling as a desktop's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page gives the program exactly the keys the window gives: every letter, digit and
 // named key, alone and with Alt, Super and Ctrl, through both backends' tables.
 

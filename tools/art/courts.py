@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The sixteen court cards (card23 .. card26, card37 .. card40, card51 .. card54, card65 .. card68).
 
 Drawn through minors.py (its court_card hands over to court_card here); `python3 courts.py`

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four suit emblems of the Solis Tarot deck, the hands that hold them, clouds and crowns.
 
 Every emblem function returns an SVG fragment (a <g> element) centred on (x, y), turned by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawing pieces shared by the trump pictures: shapes, people, robes, faces, hands, props.
 
 Everything returns SVG element text in card pixel coordinates. Outlines are black and about

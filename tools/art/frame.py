@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared look of every Solis Tarot picture: the palette the program runs with and the card frame.
 
 Every picture is drawn in the sixteen colours the program sets at start-up, so that the

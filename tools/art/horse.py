@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One horse for every card that needs one: standing, walking, galloping or rearing.
 
 All functions return SVG fragment strings in card pixels (y grows downwards), like figures.py.

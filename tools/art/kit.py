@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The figure kit: people built on one skeleton, so that every card's figures share proportions.
 
 All functions return SVG fragment strings in card pixels (y grows downwards), like figures.py.

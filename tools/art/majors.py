@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The twenty-two trump pictures (card1.svg .. card22.svg) and the fortune teller (maidam.svg).
 
 Run from anywhere:  python3 tools/art/majors.py  [output folder, default data/pictures]

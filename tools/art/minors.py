@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pictures of the 56 minor cards (card23.svg .. card78.svg) and the card back.
 
 Run from anywhere: python3 tools/art/minors.py [output folder]

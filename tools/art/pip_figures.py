@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """People's extras and props for the Ace-to-Ten scenes.
 
 The people themselves come from the figure kit (kit.py) and the horse from horse.py; what is

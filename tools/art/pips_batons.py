@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The scenes of the Ace to Ten of Batons (cards 27..36), drawn by minors.py through scene(n).
 
 Every scene keeps the suit's look, a yellow sky over golden hills and brown earth, and shows

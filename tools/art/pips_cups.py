@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The scenes of the Ace to Ten of Cups (cards 41..50), drawn by minors.py through scene(n).
 
 Every scene keeps the suit's look, a pale sky over a calm sea and a white shore, and shows

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Scenes of the Ace to Ten of Pentacles (cards 69..78).
 
 Each card shows the scene its full-deck text tells, in the suit's green: a light green sky, the

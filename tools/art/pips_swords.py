@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Scenes of the Two to Ten of Swords (cards 56..64); the Ace stays as minors.py draws it.
 
 Each card shows the scene its full-deck text tells, under the suit's blue sky with its grey
