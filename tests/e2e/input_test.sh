@@ -15,6 +15,17 @@ title() { import -window root -crop 400x16+480+16 +repage png:- | md5sum | cut -
 differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 same() { [ "$(differ "$1" "$2")" = 0 ]; }
 alive() { kill -0 "$APP_PID" 2>/dev/null; }
+# While a button is held: how often the picture that the command $1 sums changed in $2 ms, into
+# `changes`, and when (ms after the start), into `stamps`.
+watch_held() {
+    local start now last
+    start=$(date +%s%N) changes=0 last=$($1) stamps=""
+    while [ $(( $(date +%s%N) - start )) -lt $(( $2 * 1000000 )) ]; do
+        now=$($1)
+        if [ "$now" != "$last" ]; then changes=$((changes + 1)); stamps+=" $(( ($(date +%s%N) - start) / 1000000 ))"; fi
+        last=$now
+    done
+}
 
 start_x
 
@@ -42,12 +53,7 @@ echo "double click on Esc Main: back at the 22-card menu, deck unchanged; one cl
 
 # 3. "X. Deck" held: the deck keeps switching at the repeat pace, and stops on release.
 xdotool mousemove 1201 21 mousedown 1
-start=$(date +%s%N) changes=0 last=$(title) stamps=""
-while [ $(( $(date +%s%N) - start )) -lt 3000000000 ]; do
-    now=$(title)
-    if [ "$now" != "$last" ]; then changes=$((changes + 1)); stamps+=" $(( ($(date +%s%N) - start) / 1000000 ))"; fi
-    last=$now
-done
+watch_held title 3000
 xdotool mouseup 1
 sleep 0.7
 settled=$(title) after=0
@@ -119,12 +125,7 @@ reports=$(grep -c "^THE STAR SPREAD" "$T/printed.txt" || true)
 echo "a 100 ms click on P. Print: $reports report(s)"
 [ "$reports" = 1 ] || fail "a 100 ms click on P. Print made $reports reports"
 xdotool mousemove 621 721 mousedown 1
-start=$(date +%s%N) changes=0 last=$(label) stamps=""
-while [ $(( $(date +%s%N) - start )) -lt 2000000000 ]; do
-    now=$(label)
-    if [ "$now" != "$last" ]; then changes=$((changes + 1)); stamps+=" $(( ($(date +%s%N) - start) / 1000000 ))"; fi
-    last=$now
-done
+watch_held label 2000
 xdotool mouseup 1
 echo "card A held 2 s: $changes changes, at ms$stamps"
 [ "$changes" -ge 3 ] && [ "$changes" -le 7 ] || fail "a card held 2 s changed $changes times; the repeat pace gives about 5"
