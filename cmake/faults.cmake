@@ -7,7 +7,12 @@
 
 set(SOLIS_FAULTS_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
-find_package(X11 QUIET)
+# A machine without Xlib's headers would drop both tests in silence: the configure says so instead.
+find_package(X11)
+if(NOT X11_FOUND)
+  message(FATAL_ERROR "the window and print faults tests need Xlib's headers (Debian: libx11-dev); "
+                      "configure with -DSOLIS_TESTS=OFF to build without the tests")
+endif()
 if(X11_FOUND)
   add_executable(wm_close ${SOLIS_FAULTS_ROOT}/tests/e2e/wm_close.cpp)
   target_include_directories(wm_close PRIVATE ${X11_INCLUDE_DIR})
