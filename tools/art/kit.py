@@ -492,12 +492,14 @@ class Figure:
         return self.svg
 
 
-def _target(spec, shoulder, h, d, default):
-    if spec is None:
+def _target(aim, shoulder, h, d, default):
+    # aim: None (the default), a point, or ('S', dx, dy): an offset from the shoulder in figure
+    # heights, dx turned with the way the figure faces
+    if aim is None:
         return default
-    if isinstance(spec, tuple) and len(spec) == 3 and spec[0] == 'S':
-        return (shoulder[0] + spec[1] * h * d, shoulder[1] + spec[2] * h)
-    return spec
+    if isinstance(aim, tuple) and len(aim) == 3 and aim[0] == 'S':
+        return (shoulder[0] + aim[1] * h * d, shoulder[1] + aim[2] * h)
+    return aim
 
 
 def figure(x, ground, height, pose='stand', view='front', facing=1, build='man', clothes='tunic',
