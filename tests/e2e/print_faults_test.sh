@@ -292,18 +292,24 @@ HUP|stopped
 EOF_CASES
 stop_proxy
 
+# Starts a report through a stalling proxy and kills the print server once the proxy has seen it
+# flow; the driver runs on as job_driver. $1 names the case; `before` holds the printed bytes.
+kill_server_mid_report() {
+    start_proxy stall
+    : >"$ERR"
+    before=$(printed_bytes)
+    CUPS_SERVER=$PROXY_SOCK timeout 60 "$DRIVER" check "$DATA" 41 >"$WORK/killed.out" 2>>"$ERR" &
+    job_driver=$!
+    for _ in $(seq 100); do grep -q broke "$WORK/proxy.err" && break; sleep 0.1; done
+    grep -q broke "$WORK/proxy.err" || fail "$1: the proxy never saw the report"
+    kill -KILL "$CUPSD_PID"
+    wait "$CUPSD_PID" 2>/dev/null || true
+    CUPSD_PID=""
+}
+
 # The server killed while the report flows, the proxy in front of it left answering: the cancel
 # reaches the proxy, which has no server behind it, and the reason says so (not "Success").
-start_proxy stall
-: >"$ERR"
-before=$(printed_bytes)
-CUPS_SERVER=$PROXY_SOCK timeout 60 "$DRIVER" check "$DATA" 41 >"$WORK/killed.out" 2>>"$ERR" &
-job_driver=$!
-for _ in $(seq 100); do grep -q broke "$WORK/proxy.err" && break; sleep 0.1; done
-grep -q broke "$WORK/proxy.err" || fail "server killed behind the proxy: the proxy never saw the report"
-kill -KILL "$CUPSD_PID"
-wait "$CUPSD_PID" 2>/dev/null || true
-CUPSD_PID=""
+kill_server_mid_report "server killed behind the proxy"
 status=0
 wait "$job_driver" || status=$?
 stop_proxy
@@ -319,16 +325,7 @@ echo "server killed behind a proxy while the report flows: the printer message, 
 
 # The server killed while the report flows: the printer message, and once a new server runs on
 # the same spool, the half-sent job does not print.
-start_proxy stall
-: >"$ERR"
-before=$(printed_bytes)
-CUPS_SERVER=$PROXY_SOCK timeout 60 "$DRIVER" check "$DATA" 41 >"$WORK/killed.out" 2>>"$ERR" &
-job_driver=$!
-for _ in $(seq 100); do grep -q broke "$WORK/proxy.err" && break; sleep 0.1; done
-grep -q broke "$WORK/proxy.err" || fail "server killed: the proxy never saw the report"
-kill -KILL "$CUPSD_PID"
-wait "$CUPSD_PID" 2>/dev/null || true
-CUPSD_PID=""
+kill_server_mid_report "server killed"
 stop_proxy
 status=0
 wait "$job_driver" || status=$?

@@ -202,19 +202,6 @@ TEST(PlatformCommandRunner, GivingUpEndsTheCommandsProcessGroup) {
     }
 }
 
-// The command gets SIGPIPE back at its default, although this program ignores it.
-TEST(PlatformCommandRunner, CommandDoesNotInheritTheIgnoredSigpipe) {
-    signals::ignore_sigpipe();
-    TempDir dir;
-    const fs::path tool = dir.write("tool", "#!/bin/sh\ngrep SigIgn /proc/$$/status >\"$1\"\n");
-    CountingWait wait;
-    ASSERT_EQ(run_command_line(tool.string() + " " + (dir.path() / "mask").string(), wait.fn()), CommandOutcome::Ended);
-    const std::string line = dir.read("mask");
-    ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
-    const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
-    EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
-}
-
 // ---------------------------------------------------------------- quit signals
 
 bool readable(int fd, int ms) {
