@@ -18,7 +18,7 @@
 
 #include "drawing/texts.h"
 #include "model/texts.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "screens/card_operations.h"
 
 namespace {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000;
 
-    solis::HeadlessPlatform platform;
+    solis::TestMachine platform;
     solis::Context c(platform, solis::DataDir(dir.string()));
     c.s.Positive = 1;
 

@@ -11,7 +11,7 @@
 
 #include "bench/bench_util.h"
 #include "model/deal.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::vector<double> per_call(int rounds, F&& call) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(100, std::atoi(argv[1])) : 200000;
-    solis::HeadlessPlatform machine;
+    solis::TestMachine machine;
     machine.advance_calendar_with_delays = true;
     solis::Context c(machine, solis::DataDir("."));
     solis::Generator gen;

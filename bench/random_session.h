@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "program/flow.h"
 
 namespace solis::soak {
 
-using Event = HeadlessPlatform::Event;
+using Event = TestMachine::Event;
 
 // Every key the program knows, and some it ignores: upper and lower case letters, digits,
 // Enter, Esc, Backspace, space, the arrows and F1.
@@ -88,7 +88,7 @@ public:
     // each print shows the printer message instead.
     Run run_once(const DataDir& data, std::size_t budget, bool printer_ready = true) {
         Run r;
-        HeadlessPlatform p;
+        TestMachine p;
         r.mouse = pick(2) == 0;
         p.has_mouse = r.mouse;
         if (!printer_ready) p.capture.status_byte = printer_status::kNotReady;
@@ -127,7 +127,7 @@ private:
         }
     }
 
-    static void push(HeadlessPlatform& p, const Event& e) {
+    static void push(TestMachine& p, const Event& e) {
         switch (e.kind) {
             case Event::Key: p.push_key(e.key); break;
             case Event::Move: p.push_move(e.x, e.y); break;

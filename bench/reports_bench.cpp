@@ -17,7 +17,7 @@
 #include "model/context.h"
 #include "model/reports.h"
 #include "model/spreads.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "screens/print.h"
 
 namespace solis {
@@ -66,7 +66,7 @@ void BM_Report(benchmark::State& state) {
     const int code = static_cast<int>(state.range(0));
     ScreenRef screen{};
     screen_for_send_back(code, screen);
-    HeadlessPlatform machine;
+    TestMachine machine;
     Context c(machine, DataDir(data_dir()));
     deal(c.s, screen.deck == DeckId::Full78);
     std::size_t bytes = 0;
@@ -88,7 +88,7 @@ BENCHMARK(BM_Report)->DenseRange(12, 22)->DenseRange(34, 44);
 // The whole print command for the Classic Horoscope on the 22-card deck: three status reads,
 // the report and its job.
 void BM_CheckPrintClassic(benchmark::State& state) {
-    HeadlessPlatform machine;
+    TestMachine machine;
     Context c(machine, DataDir(data_dir()));
     deal(c.s, false);
     c.s.SendBack = 12;

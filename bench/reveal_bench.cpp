@@ -18,7 +18,7 @@
 #include "drawing/frame.h"
 #include "model/deal.h"
 #include "model/spreads.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "program/flow.h"
 #include "screens/reading_screens.h"
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    solis::HeadlessPlatform machine;
+    solis::TestMachine machine;
     solis::Context c(machine, solis::DataDir(argv[1]));
     solis::Initscreen(c);
     solis::Deck1(c);

@@ -27,7 +27,7 @@ target_link_options(solis_core INTERFACE -fsanitize=address,undefined)
 
 foreach(name image_block picture_file texts program)
   add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzz.cpp)
-  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer ${SOLIS_FUZZ_SANITIZERS})
   target_compile_definitions(fuzz_${name} PRIVATE _GLIBCXX_ASSERTIONS)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)

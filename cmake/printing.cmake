@@ -5,7 +5,7 @@
 set(SOLIS_PRINTING_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
 add_executable(print_driver ${SOLIS_PRINTING_ROOT}/tests/e2e/print_driver.cpp)
-target_link_libraries(print_driver PRIVATE solis_desktop)
+target_link_libraries(print_driver PRIVATE solis_desktop solis_test_support)
 
 # A private cupsd on its own socket: needs root and the cups and cups-client packages; reports
 # "skipped" (77) without them. Safe to run alongside other tests.
@@ -16,5 +16,5 @@ set_tests_properties(E2E.CupsPrinting PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT TARGET reports_bench)
   add_executable(reports_bench ${SOLIS_PRINTING_ROOT}/bench/reports_bench.cpp)
-  target_link_libraries(reports_bench PRIVATE solis_core benchmark::benchmark)
+  target_link_libraries(reports_bench PRIVATE solis_test_support benchmark::benchmark)
 endif()

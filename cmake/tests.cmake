@@ -12,8 +12,13 @@ find_package(GTest)
 solis_test_needs("GoogleTest" GTest_FOUND "libgtest-dev googletest")
 include(GoogleTest)
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/scenario/*.cpp)
+# The test doubles in tests/support, for the tests, the benchmarks and the e2e drivers.
+add_library(solis_test_support INTERFACE)
+target_include_directories(solis_test_support INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../tests)
+target_link_libraries(solis_test_support INTERFACE solis_core)
+
 add_executable(solis_tests ${TEST_SOURCES})
-target_link_libraries(solis_tests PRIVATE solis_core GTest::gtest GTest::gtest_main)
+target_link_libraries(solis_tests PRIVATE solis_test_support GTest::gtest GTest::gtest_main)
 target_compile_definitions(solis_tests PRIVATE
   SOLIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SOLIS_BUILD_DATA_DIR="${CMAKE_BINARY_DIR}/data")
 gtest_discover_tests(solis_tests DISCOVERY_TIMEOUT 60)
@@ -26,7 +31,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/release_tests.cmake)
 
 # The real window shows, for a known deal, exactly the screens the headless machine predicts.
 add_executable(expected_frames tests/e2e/expected_frames.cpp)
-target_link_libraries(expected_frames PRIVATE solis_core solis_picture_tools)
+target_link_libraries(expected_frames PRIVATE solis_test_support solis_picture_tools)
 add_test(NAME E2E.Reading
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/reading_test.sh $<TARGET_FILE:solis-tarot>
           $<TARGET_FILE:expected_frames> ${CMAKE_BINARY_DIR}/data)

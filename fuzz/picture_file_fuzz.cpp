@@ -10,7 +10,7 @@
 
 #include "drawing/pictures.h"
 #include "fuzz_support.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 
 using namespace solis;
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t file_size = in.rest_size();
     scratch().write("pic.put", in.rest(), file_size);
 
-    HeadlessPlatform p;
+    TestMachine p;
     Context c(p, DataDir(scratch().dir()));
     const auto block = load_picture(c, "pic.put");
     if (block) {

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "program/flow.h"
 
 #ifndef SOLIS_FUZZ_DATA_DIR
@@ -86,7 +86,7 @@ void position(fuzz::Input& in, int& x, int& y) {
     if (y >= kScreenH) y = kScreenH - 1;
 }
 
-void script(HeadlessPlatform& p, fuzz::Input& in) {
+void script(TestMachine& p, fuzz::Input& in) {
     for (int n = 0; n < kMaxEvents && !in.empty(); ++n) {
         const std::uint8_t op = in.byte();
         int x = 0, y = 0;
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = in.byte();
     const std::uint8_t status = in.byte();
 
-    HeadlessPlatform p;
+    TestMachine p;
     p.has_mouse = flags & 1;
     p.capture.accept_jobs = !(flags & 2);
     p.capture.status_byte = (flags & 4) ? status : printer_status::kReady;

@@ -11,7 +11,7 @@
 #include "drawing/texts.h"
 #include "fuzz_support.h"
 #include "model/texts.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "screens/card_operations.h"
 
 using namespace solis;
@@ -28,7 +28,7 @@ const fuzz::ScratchDir& scratch() {
 constexpr std::size_t kMajorPrint = 6 * (54 + 1);
 constexpr std::size_t kFullPrint = 5 * (75 + 2);
 
-void printed(Context& c, HeadlessPlatform& p, void (*call)(Context&), std::size_t bytes, const char* what) {
+void printed(Context& c, TestMachine& p, void (*call)(Context&), std::size_t bytes, const char* what) {
     const std::size_t before = p.capture.pending.size();
     call(c);
     fuzz::check(p.capture.pending.size() - before == bytes, what);
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch().write("solis.txt", in.rest(), in.rest_size());
     scratch().write("starot.txt", in.rest(), in.rest_size());
 
-    HeadlessPlatform p;
+    TestMachine p;
     Context c(p, DataDir(scratch().dir()));
     c.s.Offset = offset;
     c.s.TextStart = text_start;

@@ -3,7 +3,7 @@
 
 namespace solis {
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform(PrinterPort& printer) : printer_(&printer) {}
 
 void HeadlessPlatform::push_keys(const std::string& text) {
     for (char c : text) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless machine for tests and benchmarks: a virtual clock (delays pass at once), scripted
-// key and mouse events, the framebuffer and the printer bytes open to inspection, and commands
+// key and mouse events, the framebuffer open to inspection, the printer it is handed, and commands
 // recorded instead of run. When the script runs out, closed() turns true and the program ends;
 // script_ended() tells a test that this, not a quit, ended the run.
 
@@ -15,7 +15,7 @@
 
 namespace solis {
 
-class HeadlessPlatform final : public Platform {
+class HeadlessPlatform : public Platform {
 public:
     struct Event {
         enum Kind { Key, Move, Down, Up, Idle, Pause, Snapshot } kind;
@@ -23,7 +23,7 @@ public:
         int x = 0, y = 0;
     };
 
-    HeadlessPlatform();
+    explicit HeadlessPlatform(PrinterPort& printer);
 
     // Script building.
     void push_key(std::uint16_t key) { script_.push_back({Event::Key, key}); }
@@ -50,7 +50,6 @@ public:
     bool advance_calendar_with_delays = false;
 
     // What the run did.
-    CapturePrinter capture;
     std::vector<std::string> commands;
     int text_mode_restored = 0;
     std::uint64_t virtual_ms = 0;
@@ -72,14 +71,21 @@ public:
     std::int64_t calendar_seconds() override;
     void delay(int ms) override;
     std::uint64_t monotonic_ms() override { return virtual_ms; }
-    PrinterPort& printer() override { return capture; }
+    PrinterPort& printer() override { return *printer_; }
     void run_command(const std::string& line) override { commands.push_back(line); }
     bool closed() const override { return ended_; }
     void restore_text_mode() override { ++text_mode_restored; }
 
+protected:
+    // A copy would print on the original's printer: only a machine that brings its own copies.
+    HeadlessPlatform(const HeadlessPlatform&) = default;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+    void use_printer(PrinterPort& printer) { printer_ = &printer; }
+
 private:
     void pump();
 
+    PrinterPort* printer_;
     std::deque<Event> script_;
     std::deque<std::uint16_t> keys_;
     bool button_ = false;

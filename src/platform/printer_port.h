@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace solis {
 
@@ -27,37 +26,6 @@ public:
     // Hands the report written since the last call over as one job. False when it could not be
     // handed over; the caller tells the user.
     virtual bool end_report() = 0;
-};
-
-// Keeps every byte and every finished report, for tests; its status is whatever the test sets.
-class CapturePrinter final : public PrinterPort {
-public:
-    std::uint8_t status() override {
-        ++status_reads;
-        if (!status_script.empty()) {
-            const std::uint8_t s = static_cast<std::uint8_t>(status_script.front());
-            status_script.erase(status_script.begin());
-            return s;
-        }
-        return status_byte;
-    }
-    void write(std::string_view bytes) override { pending.append(bytes); }
-    void name_report(std::string_view name) override { names.emplace_back(name); }
-    bool end_report() override {
-        reports.push_back(pending);
-        all.append(pending);
-        pending.clear();
-        return accept_jobs;
-    }
-
-    std::uint8_t status_byte = printer_status::kReady;
-    std::string status_script;  // bytes returned first, one per read, before status_byte
-    bool accept_jobs = true;
-    int status_reads = 0;
-    std::string pending;
-    std::string all;
-    std::vector<std::string> reports;
-    std::vector<std::string> names;  // one per name_report call
 };
 
 }  // namespace solis

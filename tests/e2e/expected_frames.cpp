@@ -13,7 +13,7 @@
 #include <string>
 
 #include "picture_convert.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "program/flow.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: expected_frames DATA_DIR SECONDS OUT_PREFIX TOKEN...\n");
         return 2;
     }
-    solis::HeadlessPlatform p;
+    solis::TestMachine p;
     p.has_mouse = true;
     p.clock_seconds = std::atoll(argv[2]);
     for (int i = 4; i < argc; ++i) {

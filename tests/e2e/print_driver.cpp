@@ -23,7 +23,7 @@
 
 #include "model/context.h"
 #include "model/reports.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "platform/platform.h"
 #include "platform/system_printer.h"
 #include "screens/print.h"
@@ -91,7 +91,7 @@ bool make_data(const std::string& dir) {
 
 // The report's bytes as the program writes them, caught without a printer.
 bool append_expected(const std::string& dir, int code, const std::string& path) {
-    HeadlessPlatform machine;
+    TestMachine machine;
     Context c(machine, DataDir(dir));
     deal(c.s, code);
     if (!print_report(c, code) || machine.capture.reports.size() != 1) return false;

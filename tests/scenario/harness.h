@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "program/flow.h"
 
 namespace solis::test {
@@ -27,7 +27,7 @@ std::string major_line(int record, int section, bool reversed, int i);
 std::string full_line(int card, int i);
 
 struct Scenario {
-    HeadlessPlatform p;
+    TestMachine p;
     RunOptions options;
     int status = -1;
     int run(const std::string& dir = fixture_dir()) {

@@ -25,7 +25,7 @@ bool star_a_shown(const Frame& f) {
 }
 
 // Snapshots every `step` ms of the virtual clock for `ms`, with the button as the script left it.
-void sample(HeadlessPlatform& p, int ms, int step = 50) {
+void sample(TestMachine& p, int ms, int step = 50) {
     for (int t = 0; t < ms; t += step) {
         p.push_pause(step);
         p.push_snapshot();
@@ -33,7 +33,7 @@ void sample(HeadlessPlatform& p, int ms, int step = 50) {
 }
 
 // The gaps between the moments the screen was drawn on from `from` on, in virtual ms.
-std::vector<std::uint64_t> drawing_gaps(const HeadlessPlatform& p, std::uint64_t from) {
+std::vector<std::uint64_t> drawing_gaps(const TestMachine& p, std::uint64_t from) {
     std::vector<std::uint64_t> at;
     for (std::uint64_t t : p.frame_changed_ms)
         if (t >= from) at.push_back(t);

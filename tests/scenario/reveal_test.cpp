@@ -34,7 +34,7 @@ Point card_centre(int s, int k) {
 }
 
 void script_readings(Scenario& sc, int s, DeckId deck, Input input) {
-    HeadlessPlatform& p = sc.p;
+    TestMachine& p = sc.p;
     const Spread& sp = spread(s);
     p.push_key(' ');  // the opening screen
     if (input == Input::Keyboard) {

@@ -11,7 +11,7 @@
 
 #include "model/catalogue.h"
 #include "screens/card_operations.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 
 namespace solis {
 namespace {
@@ -293,7 +293,7 @@ const DispatchCase kDispatchCases[] = {
 TEST(CardsPrinterHeader, DispatchersWriteTheFormAndSetOffset) {
     for (const DispatchCase& d : kDispatchCases) {
         SCOPED_TRACE(std::string(d.full_deck ? "Int78" : "Int") + " card " + std::to_string(d.card));
-        HeadlessPlatform platform;
+        TestMachine platform;
         Context c(platform, DataDir("."));
         c.s.Offset = 99;
         c.s.Positive = d.positive;
@@ -310,7 +310,7 @@ TEST(CardsPrinterHeader, DispatchersWriteTheFormAndSetOffset) {
 }
 
 TEST(CardsPrinterHeader, HangedManSetsItsRecordAndPrintsItsName) {
-    HeadlessPlatform platform;
+    TestMachine platform;
     Context c(platform, DataDir("."));
     c.s.CardNumber = 12;
     c.s.Positive = 1;

@@ -11,7 +11,7 @@
 #include "model/catalogue.h"
 #include "model/headers.h"
 #include "screens/card_operations.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 
 namespace solis {
 namespace {
@@ -107,7 +107,7 @@ const ScreenCase kScreenCases[] = {
 TEST(CardsScreenHeader, DrawsTheCardsLinesAndLeavesTheSettings) {
     for (const ScreenCase& sc : kScreenCases) {
         SCOPED_TRACE("card " + std::to_string(sc.card) + " orientation " + std::to_string(sc.positive));
-        HeadlessPlatform platform;
+        TestMachine platform;
         Context c(platform, DataDir("."));
         c.g.settextjustify(1, 0);  // whatever the screen left; the header sets its own
         c.g.settextstyle(1, 0, 2);
@@ -141,7 +141,7 @@ TEST(CardsScreenHeader, NameTitlesAndAttributesKeepToTheirRows) {
     };
     for (const BandCase& bc : cases) {
         SCOPED_TRACE("card " + std::to_string(bc.card) + " orientation " + std::to_string(bc.positive));
-        HeadlessPlatform platform;
+        TestMachine platform;
         Context c(platform, DataDir("."));
         c.s.Positive = bc.positive;
         draw_screen_header(c, bc.card);
@@ -179,7 +179,7 @@ TEST(CardsScreenHeader, NameTitlesAndAttributesKeepToTheirRows) {
 TEST(CardsScreenHeader, PicIntErasesTheTextAreaAndSetsTheRecord) {
     for (int card_no : {5, 23, 0}) {
         SCOPED_TRACE("CardNo " + std::to_string(card_no));
-        HeadlessPlatform platform;
+        TestMachine platform;
         Context c(platform, DataDir("."));
         c.g.setfillstyle(1, 5);
         c.g.bar(0, 0, 639, 479);  // something everywhere, text area included
@@ -204,7 +204,7 @@ TEST(CardsScreenHeader, PicIntErasesTheTextAreaAndSetsTheRecord) {
 }
 
 TEST(CardsScreenHeader, Head78DrawsEveryCardWithoutErasing) {
-    HeadlessPlatform platform;
+    TestMachine platform;
     Context c(platform, DataDir("."));
     c.g.putpixel(630, 470, 5);  // in the text area, away from the header
     c.s.CardNo = 23;
@@ -221,7 +221,7 @@ TEST(CardsScreenHeader, Head78DrawsEveryCardWithoutErasing) {
     EXPECT_EQ(c.s.Offset, 7);
 
     for (int outside : {0, 79}) {
-        HeadlessPlatform blank;
+        TestMachine blank;
         Context b(blank, DataDir("."));
         b.s.CardNo = outside;
         b.s.Positive = 1;

@@ -15,7 +15,7 @@
 
 #include "drawing/texts.h"
 #include "model/texts.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "screens/card_operations.h"
 #include "temp_dir.h"
 
@@ -85,7 +85,7 @@ std::string printed_full(int card) {
 struct Machine {
     explicit Machine(const TempDir& dir) : c(platform, DataDir(dir.path().string())) {}
     std::string printed() const { return platform.capture.pending; }
-    HeadlessPlatform platform;
+    TestMachine platform;
     Context c;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "platform/image_block.h"
 #include "program/flow.h"
 #include "services/services.h"
@@ -15,7 +15,7 @@ namespace solis {
 namespace {
 
 TEST(PlatformPalette, StartUpSequenceGivesTheProgramsColours) {
-    HeadlessPlatform p;
+    TestMachine p;
     Context c(p, DataDir("."));
     Initscreen(c);
     const Rgb6 expected[16] = {{0, 0, 0},    {0, 0, 42},   {42, 0, 0},   {63, 42, 21}, {0, 42, 0},   {21, 63, 21},
@@ -189,7 +189,7 @@ TEST(PlatformKeys, KeysArriveInTheClassicForm) {
                           {keys::kEnter, 13}, {keys::kBackspace, 8}, {keys::kUp, 256 - 0x48},
                           {keys::kF1, 256 - 0x3B}, {0x0000, 0}};
     for (const Case& k : cases) {
-        HeadlessPlatform p;
+        TestMachine p;
         Context c(p, DataDir("."));
         p.push_key(k.key);
         ASSERT_TRUE(kbhit(c));
@@ -201,7 +201,7 @@ TEST(PlatformKeys, KeysArriveInTheClassicForm) {
 }
 
 TEST(PlatformMouse, CursorHidesNestAndShowsDoNotStack) {
-    HeadlessPlatform p;
+    TestMachine p;
     p.has_mouse = true;
     ASSERT_TRUE(p.mouse_reset());
     EXPECT_FALSE(p.cursor_visible());
@@ -220,7 +220,7 @@ TEST(PlatformMouse, CursorHidesNestAndShowsDoNotStack) {
 }
 
 TEST(PlatformMouse, WithoutAMouseShowAndHideDoNothing) {
-    HeadlessPlatform p;
+    TestMachine p;
     EXPECT_FALSE(p.mouse_reset());
     p.cursor_show();
     EXPECT_FALSE(p.cursor_visible());
@@ -228,7 +228,7 @@ TEST(PlatformMouse, WithoutAMouseShowAndHideDoNothing) {
 
 // The virtual times (ms) at which the screens act on the button, polling as a mouse screen does:
 // the keyboard once per pass, then the button twice.
-std::vector<std::uint64_t> acting_times(HeadlessPlatform& p, Context& c) {
+std::vector<std::uint64_t> acting_times(TestMachine& p, Context& c) {
     std::vector<std::uint64_t> acted;
     while (p.events_left() > 0) {
         kbhit(c);
@@ -241,7 +241,7 @@ std::vector<std::uint64_t> acting_times(HeadlessPlatform& p, Context& c) {
 
 TEST(PlatformMouse, AClickOfAnyOrdinaryLengthActsOnce) {
     for (int held_ms : {0, 5, 20, 40, 60, 80, 100, 120, 140, 490}) {
-        HeadlessPlatform p;
+        TestMachine p;
         Context c(p, DataDir("."));
         p.push_move(50, 60);
         p.push_down();
@@ -257,7 +257,7 @@ TEST(PlatformMouse, AClickOfAnyOrdinaryLengthActsOnce) {
 }
 
 TEST(PlatformMouse, AHeldButtonRepeatsAfterAFirstDelayAtASteadyPace) {
-    HeadlessPlatform p;
+    TestMachine p;
     Context c(p, DataDir("."));
     p.push_down();
     p.push_idle(1400);

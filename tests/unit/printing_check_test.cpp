@@ -35,7 +35,7 @@ protected:
 
     // The Star report as the dispatch must send it.
     std::string star_report() {
-        HeadlessPlatform other;
+        TestMachine other;
         Context o(other, DataDir(fixture_dir()));
         o.s = c.s;
         write_report_22(o, spread_by_print_index(3).index);
@@ -89,7 +89,7 @@ TEST_F(PrintingCheck, StatusReadsDecideBetweenReportAndMessage) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        HeadlessPlatform m;
+        TestMachine m;
         Context ctx(m, DataDir(fixture_dir()));
         ctx.s = c.s;
         paint(ctx.g);
@@ -230,7 +230,7 @@ TEST_F(PrintingCheck, ReportIsNamedAfterItsSpread) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.send_back);
-        HeadlessPlatform m;
+        TestMachine m;
         Context ctx(m, DataDir(fixture_dir()));
         ctx.s = c.s;
         ASSERT_TRUE(print_report(ctx, k.send_back));
@@ -238,7 +238,7 @@ TEST_F(PrintingCheck, ReportIsNamedAfterItsSpread) {
         EXPECT_EQ(m.capture.names[0], k.name);
         ASSERT_EQ(m.capture.reports.size(), 1u);
 
-        HeadlessPlatform unnamed;
+        TestMachine unnamed;
         Context plain(unnamed, DataDir(fixture_dir()));
         plain.s = c.s;
         ScreenRef ref{};
@@ -247,7 +247,7 @@ TEST_F(PrintingCheck, ReportIsNamedAfterItsSpread) {
         else write_report_78(plain, ref.spread);
         EXPECT_EQ(m.capture.reports[0], unnamed.capture.pending);
     }
-    HeadlessPlatform none;
+    TestMachine none;
     Context ctx(none, DataDir(fixture_dir()));
     EXPECT_FALSE(print_report(ctx, 0));
     EXPECT_TRUE(none.capture.names.empty()) << "no report, no name";

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/context.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 
 namespace solis::printing_test {
 
@@ -103,7 +103,7 @@ protected:
         }
     }
 
-    HeadlessPlatform machine;
+    TestMachine machine;
     Context c{machine, DataDir(fixture_dir())};
 };
 

@@ -205,7 +205,7 @@ bool prompt_shows(const Frame& f, int previous) {
 // The deal a spread started at the virtual clock's first second gets, made the way the menus
 // make it.
 State deal_at_start(DeckId deck) {
-    HeadlessPlatform p;
+    TestMachine p;
     Context c(p, DataDir("."));
     if (deck == DeckId::Major22) {
         Shuffle(c);

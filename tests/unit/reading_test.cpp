@@ -8,7 +8,7 @@
 
 #include "model/deal.h"
 #include "model/spreads.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 
 namespace solis {
 namespace {
@@ -64,7 +64,7 @@ TEST(ReadingDeal, EveryDealFillsThirteenDifferentCardsAndValidDraws) {
 }
 
 TEST(ReadingDeal, TheClockSeedsEveryShuffle) {
-    HeadlessPlatform p;
+    TestMachine p;
     Context c(p, DataDir("."));
     p.clock_seconds = 0x10001;  // only the low 16 bits count: the same as seed 1
     Shuffle(c);

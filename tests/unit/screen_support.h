@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/context.h"
-#include "platform/headless.h"
+#include "support/test_machine.h"
 #include "platform/image_block.h"
 
 namespace solis::screen_test {
@@ -30,7 +30,7 @@ private:
 // The headless machine with the program context over an (initially empty) data directory.
 struct Rig {
     TempDir dir;
-    HeadlessPlatform platform;
+    TestMachine platform;
     Context c{platform, DataDir(dir.path().string())};
 
     void write_file(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
