@@ -276,17 +276,10 @@ bool still_open_for_writing(int fd) {
     return ::poll(&p, 1, 0) >= 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) == 0;
 }
 
-class SystemPrinter final : public PrinterPort {
+// What both printers share: a report is held until it ends and then handed over whole; the status
+// is asked for at most once a kStatusLifetime, and a failure is told once per change of state.
+class HeldReportPrinter : public PrinterPort {
 public:
-    SystemPrinter(std::string target, std::function<bool()> keep_going)
-        : target_(std::move(target)), waits_(std::move(keep_going)) {
-        signals::ignore_sigpipe();  // a pipe whose reader went away is a failed write
-        if (is_path()) return;
-        const auto slash = target_.find('/');
-        queue_ = target_.substr(0, slash);
-        if (slash != std::string::npos) instance_ = target_.substr(slash + 1);
-    }
-
     std::uint8_t status() override {
         const auto now = Clock::now();
         if (!known_ || now - read_at_ >= kStatusLifetime) {
@@ -317,94 +310,77 @@ public:
         known_ = false;  // the next check asks afresh
         if (out_of_memory_) {
             out_of_memory_ = false;
-            device_.reset();
+            let_go();
             tell("the report was not sent: there is not enough memory to hold it");
             return false;
         }
         if (job.empty()) {
-            device_.reset();
+            let_go();
             return true;
         }
         if (!waits_.keep_going()) {
-            device_.reset();
+            let_go();
             tell("the report was not sent: the program is ending");
             return false;
         }
         std::string why;
-        const bool ok = is_path() ? write_to_path(job, why) : submit(job, why);
-        if (!ok) {
-            tell(std::string("the report could not be ") + (is_path() ? "written to " : "handed over to ") + where() +
-                 " (" + why + ")");
-        }
+        const bool ok = hand_over(job, why);
+        if (!ok) tell(std::string("the report could not be ") + handed_over_to() + where() + " (" + why + ")");
         return ok;
     }
 
+protected:
+    explicit HeldReportPrinter(std::function<bool()> keep_going) : waits_(std::move(keep_going)) {
+        signals::ignore_sigpipe();  // a pipe whose reader went away is a failed write
+    }
+
+    // Where reports go, as the messages name it.
+    virtual std::string where() const = 0;
+    // The status as it is now; when not ready, why_ says why.
+    virtual std::uint8_t query_status() = 0;
+    // What not ready means here, as the message says it after where().
+    virtual const char* not_ready() const = 0;
+    // Sends one whole report; false with the reason in `why`.
+    virtual bool hand_over(const std::string& job, std::string& why) = 0;
+    // The words before where() in the message of a report that failed.
+    virtual const char* handed_over_to() const = 0;
+    // Lets go of what the status query kept open for a report that is not handed over.
+    virtual void let_go() {}
+
+    Waits waits_;
+    std::string why_;  // why the last status query found the printer not ready
+
 private:
-    bool is_path() const { return !target_.empty() && target_[0] == '/'; }
-
-    std::string where() const {
-        if (is_path()) return "\"" + target_ + "\"";
-        return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
-    }
-
-    // Why the queue's lookup found nothing: the server said there is none, or what answers there
-    // gives no answer a printing service would (garbage, or a connection closed at once), for
-    // which the library says "no default destination" too.
-    std::string no_destination(const Connection& http) const {
-        if (http.timed_out() || http.ending()) return http.failure();
-        if (!answers_as_printing_service(http)) {
-            if (http.timed_out() || http.ending()) return http.failure();
-            return std::string("no usable answer from the printing service at ") + cups().cupsServer() +
-                   meaningful_error_text(" (", ")");
-        }
-        return queue_.empty() ? "no default destination" : "no such queue";
-    }
-
-    // Whether the server gives any IPP answer, a "not found" included, to the simplest request.
-    static bool answers_as_printing_service(const Connection& http) {
-        ipp_t* response = cups().cupsDoRequest(http.get(), cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-        const bool answered = response != nullptr;
-        cups().ippDelete(response);
-        return answered;
-    }
-
     std::string describe(std::uint8_t s) const {
         switch (s) {
             case kStopped: return where() + " is stopped";
             case kRejecting: return where() + " is not accepting jobs";
-            default:
-                if (is_path()) return where() + " cannot be written" + (why_.empty() ? "" : " (" + why_ + ")");
-                return where() + " is not available" + (why_.empty() ? "" : " (" + why_ + ")");
+            default: return where() + " " + not_ready() + (why_.empty() ? "" : " (" + why_ + ")");
         }
     }
 
-    std::uint8_t query_status() {
-        if (is_path()) return path_status();
-        if (!waits_.keep_going()) {
-            why_ = "the program is ending";
-            return kUnavailable;
-        }
-        if (!load_cups(why_)) return kUnavailable;
-        const Connection http(waits_, kStatusLimit);
-        if (!http.get()) {
-            why_ = http.failure();
-            return kUnavailable;
-        }
-        const Dest dest(http.get(), queue_, instance_);
-        if (!dest.get()) {
-            why_ = no_destination(http);
-            return kUnavailable;
-        }
-        const char* state = dest.option("printer-state");
-        const char* accepting = dest.option("printer-is-accepting-jobs");
-        if (state && std::atoi(state) == kPrinterStateStopped) return kStopped;
-        if (accepting && std::strcmp(accepting, "false") == 0) return kRejecting;
-        return kReady;
-    }
+    std::string pending_;
+    bool out_of_memory_ = false;  // a write of the report in progress did not fit in memory
+    bool known_ = false;
+    std::uint8_t last_ = kReady;
+    Clock::time_point read_at_{};
+};
+
+// A device, FIFO or file named by its path, that each report is appended to.
+class PathPrinter final : public HeldReportPrinter {
+public:
+    PathPrinter(std::string path, std::function<bool()> keep_going)
+        : HeldReportPrinter(std::move(keep_going)), target_(std::move(path)) {}
+
+private:
+    std::string where() const override { return "\"" + target_ + "\""; }
+    const char* not_ready() const override { return "cannot be written"; }
+    const char* handed_over_to() const override { return "written to "; }
+    void let_go() override { device_.reset(); }
 
     // A FIFO or device is opened here and kept for the report: opening and closing it again
     // would tell its reader that the stream had ended.
-    std::uint8_t path_status() {
+    std::uint8_t query_status() override {
         switch (path_kind(target_)) {
             case PathKind::Regular:
                 device_.reset();
@@ -434,7 +410,7 @@ private:
 
     // Appends the report in one write where the target takes it. On any failure a regular file is
     // cut back to its length before the report, so that no part of it remains.
-    bool write_to_path(const std::string& bytes, std::string& why) {
+    bool hand_over(const std::string& bytes, std::string& why) override {
         Fd fd(device_.get() >= 0 ? device_.release() : open_target(target_));
         if (fd.get() < 0) {
             why = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
@@ -481,8 +457,74 @@ private:
         return 0;
     }
 
+    std::string target_;
+    Fd device_;  // a FIFO or device opened by the status query, for the report that follows
+};
+
+// A queue of the printing system ("queue" or "queue/instance"; empty: the default destination),
+// each report one raw job.
+class QueuePrinter final : public HeldReportPrinter {
+public:
+    QueuePrinter(std::string target, std::function<bool()> keep_going)
+        : HeldReportPrinter(std::move(keep_going)), target_(std::move(target)) {
+        const auto slash = target_.find('/');
+        queue_ = target_.substr(0, slash);
+        if (slash != std::string::npos) instance_ = target_.substr(slash + 1);
+    }
+
+private:
+    std::string where() const override {
+        return target_.empty() ? std::string("the default destination") : "queue \"" + target_ + "\"";
+    }
+    const char* not_ready() const override { return "is not available"; }
+    const char* handed_over_to() const override { return "handed over to "; }
+
+    std::uint8_t query_status() override {
+        if (!waits_.keep_going()) {
+            why_ = "the program is ending";
+            return kUnavailable;
+        }
+        if (!load_cups(why_)) return kUnavailable;
+        const Connection http(waits_, kStatusLimit);
+        if (!http.get()) {
+            why_ = http.failure();
+            return kUnavailable;
+        }
+        const Dest dest(http.get(), queue_, instance_);
+        if (!dest.get()) {
+            why_ = no_destination(http);
+            return kUnavailable;
+        }
+        const char* state = dest.option("printer-state");
+        const char* accepting = dest.option("printer-is-accepting-jobs");
+        if (state && std::atoi(state) == kPrinterStateStopped) return kStopped;
+        if (accepting && std::strcmp(accepting, "false") == 0) return kRejecting;
+        return kReady;
+    }
+
+    // Why the queue's lookup found nothing: the server said there is none, or what answers there
+    // gives no answer a printing service would (garbage, or a connection closed at once), for
+    // which the library says "no default destination" too.
+    std::string no_destination(const Connection& http) const {
+        if (http.timed_out() || http.ending()) return http.failure();
+        if (!answers_as_printing_service(http)) {
+            if (http.timed_out() || http.ending()) return http.failure();
+            return std::string("no usable answer from the printing service at ") + cups().cupsServer() +
+                   meaningful_error_text(" (", ")");
+        }
+        return queue_.empty() ? "no default destination" : "no such queue";
+    }
+
+    // Whether the server gives any IPP answer, a "not found" included, to the simplest request.
+    static bool answers_as_printing_service(const Connection& http) {
+        ipp_t* response = cups().cupsDoRequest(http.get(), cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        const bool answered = response != nullptr;
+        cups().ippDelete(response);
+        return answered;
+    }
+
     // One raw job of one document; a job that was created but not completed is cancelled.
-    bool submit(const std::string& job, std::string& why) {
+    bool hand_over(const std::string& job, std::string& why) override {
         if (!load_cups(why)) return false;
         Connection http(waits_, kJobStepLimit);
         if (!http.get()) {
@@ -585,22 +627,16 @@ private:
     }
 
     std::string target_;
-    Waits waits_;
     std::string queue_, instance_;
-    std::string pending_;
-    Fd device_;  // a FIFO or device opened by the status query, for the report that follows
-    bool out_of_memory_ = false;  // a write of the report in progress did not fit in memory
-    std::string why_;  // why the last status query found the printer not ready
-    bool known_ = false;
-    std::uint8_t last_ = kReady;
-    Clock::time_point read_at_{};
 };
 
 }  // namespace
 
 std::unique_ptr<PrinterPort> make_system_printer(std::function<bool()> keep_going) {
-    const char* target = std::getenv("SOLIS_PRINTER");
-    return std::make_unique<SystemPrinter>(target ? std::string(target) : std::string(), std::move(keep_going));
+    const char* value = std::getenv("SOLIS_PRINTER");
+    std::string target = value ? value : "";
+    if (!target.empty() && target[0] == '/') return std::make_unique<PathPrinter>(std::move(target), std::move(keep_going));
+    return std::make_unique<QueuePrinter>(std::move(target), std::move(keep_going));
 }
 
 }  // namespace solis
