@@ -36,7 +36,7 @@
 #include "platform/process.h"
 #include "platform/regular_file.h"
 #include "platform/signals.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 #include "temp_dir.h"
 
 namespace solis {
@@ -554,8 +554,8 @@ TEST(PlatformMemory, PictureThatCannotBeAllocatedIsAFailedLoad) {
     // whatever the program would have done; the normal build runs this case.
     GTEST_SKIP() << "an address-space limit cannot be tested under AddressSanitizer";
 #endif
-    screen_test::Rig rig;
-    rig.write_picture("card1.put", screen_test::solid_block(400, 300, 5));  // 120,000 pixels to decode
+    drawing_test::Rig rig;
+    rig.write_picture("card1.put", drawing_test::solid_block(400, 300, 5));  // 120,000 pixels to decode
     const auto child = [&] {
         ::malloc_trim(0);  // memory the heap holds free would serve the picture
         const std::size_t now = mapped_bytes();

@@ -8,12 +8,12 @@
 
 #include "drawing/frame.h"
 #include "drawing/info.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 namespace solis {
 namespace {
 
-using namespace screen_test;
+using namespace drawing_test;
 
 struct Placed {
     int x, y;
@@ -83,7 +83,7 @@ constexpr HelpCase kHelpCases[] = {
      "used but the interpretations are more general."},
 };
 
-TEST(ScreenInfo, HelpScreensHoldTheirTexts) {
+TEST(DrawingInfo, HelpScreensHoldTheirTexts) {
     for (const HelpCase& tc : kHelpCases) {
         const HelpScreen help = help_screen(tc.spread);
         ASSERT_NE(help.title, nullptr) << tc.spread;
@@ -97,7 +97,7 @@ TEST(ScreenInfo, HelpScreensHoldTheirTexts) {
     EXPECT_EQ(help_screen(12).title, nullptr);
 }
 
-TEST(ScreenInfo, HelpScreensDrawTitleBodyAndClosingLine) {
+TEST(DrawingInfo, HelpScreensDrawTitleBodyAndClosingLine) {
     for (const HelpCase& tc : kHelpCases) {
         Rig rig;
         Context& c = rig.c;
@@ -120,7 +120,7 @@ TEST(ScreenInfo, HelpScreensDrawTitleBodyAndClosingLine) {
     }
 }
 
-TEST(ScreenInfo, LongestHelpEndsAboveTheClosingLine) {
+TEST(DrawingInfo, LongestHelpEndsAboveTheClosingLine) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();
@@ -129,7 +129,7 @@ TEST(ScreenInfo, LongestHelpEndsAboveTheClosingLine) {
     EXPECT_EQ(count_not(c.g, 193, 440, 634, 454, 0), 0);
 }
 
-TEST(ScreenInfo, HelpForNoSpreadDrawsNothing) {
+TEST(DrawingInfo, HelpForNoSpreadDrawsNothing) {
     for (const int s : {0, 12, -3}) {
         Rig rig;
         rig.c.g.cleardevice();
@@ -138,7 +138,7 @@ TEST(ScreenInfo, HelpForNoSpreadDrawsNothing) {
     }
 }
 
-TEST(ScreenInfo, ManualHidesTheCursorAndShowsItsLines) {
+TEST(DrawingInfo, ManualHidesTheCursorAndShowsItsLines) {
     Rig rig;
     Context& c = rig.c;
     rig.platform.has_mouse = true;
@@ -162,7 +162,7 @@ TEST(ScreenInfo, ManualHidesTheCursorAndShowsItsLines) {
     expect_body_line(c.g, kInfoCloseY, kPressAnyKey, 2, "manual");
 }
 
-TEST(ScreenInfo, NoticesFitTheirPlaces) {
+TEST(DrawingInfo, NoticesFitTheirPlaces) {
     const NoticesTexts notices = notices_texts();
     EXPECT_LE(kInfoX + gothic_width(notices.heading), 634);
     const std::set<int> places = {125, 140, 155, 180, 195, 210, 225, 250, 265, 295, 310, 325, 340, 355, 370};
@@ -184,7 +184,7 @@ std::string joined_notices() {
     return out;
 }
 
-TEST(ScreenInfo, NoticesCarryTheRequiredAcknowledgements) {
+TEST(DrawingInfo, NoticesCarryTheRequiredAcknowledgements) {
     const std::string all = joined_notices();
     for (const char* must : {"This program uses SBFMDRV, SBMIDI, SBSIM and MUSIC files installed with Sound Blaster.",
                              "The Hershey Fonts were originally created by Dr. A. V. Hershey while working at the "
@@ -204,7 +204,7 @@ TEST(ScreenInfo, NoticesCarryTheRequiredAcknowledgements) {
     }
 }
 
-TEST(ScreenInfo, NoticesScreenShowsEveryLine) {
+TEST(DrawingInfo, NoticesScreenShowsEveryLine) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();
@@ -215,7 +215,7 @@ TEST(ScreenInfo, NoticesScreenShowsEveryLine) {
     expect_body_line(c.g, kInfoCloseY, kPressAnyKey, 2, "notices");
 }
 
-TEST(ScreenInfo, TitleTextsFitTheScreen) {
+TEST(DrawingInfo, TitleTextsFitTheScreen) {
     const TitleTexts& t = title_texts();
     EXPECT_STREQ(t.title, "     Solis Tarot  ");
     EXPECT_LE(165 + gothic_width(t.title), 640);
@@ -228,7 +228,7 @@ TEST(ScreenInfo, TitleTextsFitTheScreen) {
     }
 }
 
-TEST(ScreenInfo, TitleScreenPlaysItsCueOnlyWithMusic) {
+TEST(DrawingInfo, TitleScreenPlaysItsCueOnlyWithMusic) {
     const struct {
         std::int32_t music;
         std::vector<std::string> commands;
@@ -242,7 +242,7 @@ TEST(ScreenInfo, TitleScreenPlaysItsCueOnlyWithMusic) {
     }
 }
 
-TEST(ScreenInfo, TitleScreenShowsThePictureAndBlacksOutTheUnderscores) {
+TEST(DrawingInfo, TitleScreenShowsThePictureAndBlacksOutTheUnderscores) {
     Rig rig;
     Context& c = rig.c;
     rig.write_picture("card22.put", solid_block(182, 300, 5));
@@ -274,7 +274,7 @@ TEST(ScreenInfo, TitleScreenShowsThePictureAndBlacksOutTheUnderscores) {
         EXPECT_EQ(read_text(c.g, 73, 430 + 10 * static_cast<int>(i), std::strlen(t.notices[i]), 14), t.notices[i]);
 }
 
-TEST(ScreenInfo, TitleScreenWithoutItsPictureShowsThePlaceholder) {
+TEST(DrawingInfo, TitleScreenWithoutItsPictureShowsThePlaceholder) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();

@@ -12,7 +12,7 @@
 namespace solis::web {
 namespace {
 
-TEST(WebReportText, PrinterLineEndsBecomeLineFeeds) {
+TEST(PlatformWebReportText, PrinterLineEndsBecomeLineFeeds) {
     struct Case {
         std::string printed, file;
     };
@@ -34,7 +34,7 @@ TEST(WebReportText, PrinterLineEndsBecomeLineFeeds) {
     }
 }
 
-TEST(WebReportText, AWholeReportKeepsEveryOtherByte) {
+TEST(PlatformWebReportText, AWholeReportKeepsEveryOtherByte) {
     std::string printed, want;
     for (int line = 0; line < 200; ++line) {
         const std::string text = "LINE " + std::to_string(line) + " \xB0 with a byte above 127";
@@ -67,7 +67,7 @@ struct Screen {
     std::string now() { return text.current(g.framebuffer().data()); }
 };
 
-TEST(WebScreenText, TextsReadTopToBottomAndGoWhenErased) {
+TEST(PlatformWebScreenText, TextsReadTopToBottomAndGoWhenErased) {
     Screen s;
     s.write(210, 330, 2, "THE FOLLOWING DESCRIBES THE QUERENT OR SUBJECT:");
     s.write(210, 60, 12, "THE MAGICIAN");
@@ -90,7 +90,7 @@ TEST(WebScreenText, TextsReadTopToBottomAndGoWhenErased) {
     EXPECT_EQ(s.text.size(), 0u);
 }
 
-TEST(WebScreenText, ADrawnAgainTextReplacesTheOldAndBlackTextIsNothing) {
+TEST(PlatformWebScreenText, ADrawnAgainTextReplacesTheOldAndBlackTextIsNothing) {
     Screen s;
     s.write(5, 400, 15, "Error occurred with printer");
     s.write(5, 400, 15, "Error occurred with printer");
@@ -105,7 +105,7 @@ TEST(WebScreenText, ADrawnAgainTextReplacesTheOldAndBlackTextIsNothing) {
     EXPECT_EQ(s.now(), "");
 }
 
-TEST(WebScreenText, CellsSideBySideAreOneWordAndACellWrittenAgainReplaces) {
+TEST(PlatformWebScreenText, CellsSideBySideAreOneWordAndACellWrittenAgainReplaces) {
     Screen s;
     const std::string prompt = "Enter New Card Number: ";
     for (std::size_t i = 0; i < prompt.size(); ++i) s.g.write_cell(54 + static_cast<int>(i), 9, prompt[i], 14, 0);
@@ -123,7 +123,7 @@ TEST(WebScreenText, CellsSideBySideAreOneWordAndACellWrittenAgainReplaces) {
     EXPECT_EQ(s.now(), "Enter New Card Number: 18\nx");
 }
 
-TEST(WebScreenText, StrokeTitlesAreReadAndClearingTheScreenEndsEverything) {
+TEST(PlatformWebScreenText, StrokeTitlesAreReadAndClearingTheScreenEndsEverything) {
     Screen s;
     s.g.settextstyle(4, 0, 4);
     s.write(165, 15, 3, "Solis Tarot");
@@ -134,7 +134,7 @@ TEST(WebScreenText, StrokeTitlesAreReadAndClearingTheScreenEndsEverything) {
     EXPECT_EQ(s.now(), "");
 }
 
-TEST(WebTap, PressedUntilTheProgramMovesOn) {
+TEST(PlatformWebTap, PressedUntilTheProgramMovesOn) {
     TapLatch tap;
     EXPECT_FALSE(tap.pending());
     tap.tapped();

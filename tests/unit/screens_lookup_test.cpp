@@ -8,7 +8,7 @@
 namespace solis {
 namespace {
 
-TEST(LookupTable, ThirtyOneLinesOfFortyThreeCharactersInTheBoxShape) {
+TEST(ScreensLookupTable, ThirtyOneLinesOfFortyThreeCharactersInTheBoxShape) {
     EXPECT_EQ(wisdom2_line(0), "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD"
                                "\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCB\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
     EXPECT_EQ(wisdom2_line(1), "\xBA        \xBA Batons \xBA Cups \xBA Swords \xBA Coins \xBA");

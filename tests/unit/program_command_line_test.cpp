@@ -23,7 +23,7 @@ std::string shown(const std::vector<const char*>& args) {
     return text;
 }
 
-TEST(CommandLine, EachArgumentListAsksForItsAction) {
+TEST(ProgramCommandLine, EachArgumentListAsksForItsAction) {
     struct Case {
         std::vector<const char*> args;
         CommandLine::Action action;
@@ -60,7 +60,7 @@ TEST(CommandLine, EachArgumentListAsksForItsAction) {
     }
 }
 
-TEST(CommandLine, WrongArgumentsAreNamedAsGnuProgramsNameThem) {
+TEST(ProgramCommandLine, WrongArgumentsAreNamedAsGnuProgramsNameThem) {
     struct Case {
         std::vector<const char*> args;
         const char* error;
@@ -124,7 +124,7 @@ Answer answer(std::vector<const char*> args) {
     return a;
 }
 
-TEST(CommandLine, AnswersGoToTheirStreamWithTheirStatus) {
+TEST(ProgramCommandLine, AnswersGoToTheirStreamWithTheirStatus) {
     const Answer help = answer({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, usage_text());
@@ -143,7 +143,7 @@ TEST(CommandLine, AnswersGoToTheirStreamWithTheirStatus) {
               "Try 'solis-tarot --help' for more information.\n");
 }
 
-TEST(CommandLine, AnswerThatCannotBeWrittenFails) {
+TEST(ProgramCommandLine, AnswerThatCannotBeWrittenFails) {
     std::FILE* full = std::fopen("/dev/full", "w");
     if (!full) GTEST_SKIP() << "no /dev/full";
     std::FILE* err = std::tmpfile();
@@ -155,7 +155,7 @@ TEST(CommandLine, AnswerThatCannotBeWrittenFails) {
     std::fclose(err);
 }
 
-TEST(CommandLine, UsageNamesEveryOptionAndWhereToReportProblems) {
+TEST(ProgramCommandLine, UsageNamesEveryOptionAndWhereToReportProblems) {
     const std::string usage = usage_text();
     for (const char* must : {"Usage: solis-tarot", "--keyboard", "--help", "--version", "takes no other arguments",
                              "SOLIS_PRINTER", "SOLIS_DATA_DIR", "solis-tarot(6)", "Report problems to <",
@@ -165,7 +165,7 @@ TEST(CommandLine, UsageNamesEveryOptionAndWhereToReportProblems) {
     EXPECT_EQ(usage.back(), '\n');
 }
 
-TEST(CommandLine, VersionGivesReleaseCopyrightLicenceAndNoWarranty) {
+TEST(ProgramCommandLine, VersionGivesReleaseCopyrightLicenceAndNoWarranty) {
     const std::string text = version_text();
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "drawing/pictures.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 namespace solis {
 namespace {
 
-using namespace screen_test;
+using namespace drawing_test;
 
-TEST(ScreenPictures, BufferIsRoundedDownToSixteenPlusSixteen) {
+TEST(DrawingPictures, BufferIsRoundedDownToSixteenPlusSixteen) {
     const struct {
         std::size_t file, buffer;
     } cases[] = {{0, 16},   {1, 16},   {15, 16},  {16, 32},       {17, 32},
@@ -26,7 +26,7 @@ TEST(ScreenPictures, BufferIsRoundedDownToSixteenPlusSixteen) {
     EXPECT_EQ(kMaxPictureBytes, 65519u);
 }
 
-TEST(ScreenPictures, GoodPictureIsDrawnPixelForPixel) {
+TEST(DrawingPictures, GoodPictureIsDrawnPixelForPixel) {
     Rig rig;
     Context& c = rig.c;
     const ImageBlock pic = fixture_picture(5);
@@ -37,7 +37,7 @@ TEST(ScreenPictures, GoodPictureIsDrawnPixelForPixel) {
     EXPECT_EQ(count_of(c.g, 0, 0, 639, 479, 0), kScreenW * kScreenH - 182 * 300);
 }
 
-TEST(ScreenPictures, BytesAfterTheLastRowAreIgnored) {
+TEST(DrawingPictures, BytesAfterTheLastRowAreIgnored) {
     Rig rig;
     const ImageBlock pic = solid_block(20, 10, 4);
     std::vector<std::uint8_t> bytes = encode_image_block(pic);
@@ -50,7 +50,7 @@ TEST(ScreenPictures, BytesAfterTheLastRowAreIgnored) {
     EXPECT_EQ(got->pixels, pic.pixels);
 }
 
-TEST(ScreenPictures, TheLargestFileThatFitsTheLoaderIsRead) {
+TEST(DrawingPictures, TheLargestFileThatFitsTheLoaderIsRead) {
     // A block padded out to exactly 65519 bytes still loads; one byte more does not.
     Rig rig;
     const ImageBlock pic = solid_block(68, 96, 3);
@@ -117,7 +117,7 @@ void expect_placeholder(const Graphics& g, const std::string& name, int x, int y
     EXPECT_EQ(read_text(g, tx, ty, label.size(), kPlaceholderText), label) << what;
 }
 
-TEST(ScreenPictures, UnusablePictureShowsThePlaceholder) {
+TEST(DrawingPictures, UnusablePictureShowsThePlaceholder) {
     for (const FailureCase& tc : failure_cases()) {
         Rig rig;
         Context& c = rig.c;
@@ -139,7 +139,7 @@ TEST(ScreenPictures, UnusablePictureShowsThePlaceholder) {
     }
 }
 
-TEST(ScreenPictures, UnusablePictureLoadsAsNothing) {
+TEST(DrawingPictures, UnusablePictureLoadsAsNothing) {
     for (const FailureCase& tc : failure_cases()) {
         if (tc.x < 0 || tc.w == 68) continue;  // those files are fine, only their point is not
         Rig rig;
@@ -148,7 +148,7 @@ TEST(ScreenPictures, UnusablePictureLoadsAsNothing) {
     }
 }
 
-TEST(ScreenPictures, PlaceholderKeepsTheCallersDrawingState) {
+TEST(DrawingPictures, PlaceholderKeepsTheCallersDrawingState) {
     Rig rig;
     Context& c = rig.c;
     c.g.setcolor(7);
@@ -162,7 +162,7 @@ TEST(ScreenPictures, PlaceholderKeepsTheCallersDrawingState) {
     EXPECT_EQ(c.g.pixel(600, 400), 11);
 }
 
-TEST(ScreenPictures, PlaceholderNameIsCutToTheBox) {
+TEST(DrawingPictures, PlaceholderNameIsCutToTheBox) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();

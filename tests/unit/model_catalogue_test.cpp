@@ -70,7 +70,7 @@ bool contains(const int* first, const int* last, int n) {
     return false;
 }
 
-TEST(CardsCatalogue, EveryCardKeepsTheShapesAndLimitsOfItsLines) {
+TEST(ModelCatalogue, EveryCardKeepsTheShapesAndLimitsOfItsLines) {
     int two_title_cards = 0;
     for (int n = 1; n <= kCardCount; ++n) {
         SCOPED_TRACE("card " + std::to_string(n));
@@ -108,7 +108,7 @@ TEST(CardsCatalogue, EveryCardKeepsTheShapesAndLimitsOfItsLines) {
     EXPECT_EQ(two_title_cards, 47);
 }
 
-TEST(CardsCatalogue, BothViewRepeatsTheSingleViewsExceptThreeLines) {
+TEST(ModelCatalogue, BothViewRepeatsTheSingleViewsExceptThreeLines) {
     for (int n = 1; n <= kCardCount; ++n) {
         const Card& k = card(n);
         const char* single[4] = {k.upright1, k.upright2, k.reversed1, k.reversed2};
@@ -127,7 +127,7 @@ TEST(CardsCatalogue, BothViewRepeatsTheSingleViewsExceptThreeLines) {
     }
 }
 
-TEST(CardsCatalogue, MajorRecordMap) {
+TEST(ModelCatalogue, MajorRecordMap) {
     const int expected[23] = {0, 5, 2, 6, 3, 1, 20, 8, 4, 13, 21, 17, 25, 22, 11, 10, 23, 15, 7, 16, 19, 14, 9};
     std::vector<int> used;
     for (int n = 1; n <= 22; ++n) {
@@ -142,7 +142,7 @@ TEST(CardsCatalogue, MajorRecordMap) {
 
 // Every card's printer form, checked line by line against the rules that derive it from the
 // screen lines. The cards with their own printed attribute lines are checked byte for byte below.
-TEST(CardsPrinterForm, EveryCardFollowsTheRules) {
+TEST(ModelPrinterForm, EveryCardFollowsTheRules) {
     for (int n = 1; n <= kCardCount; ++n) {
         const Card& k = card(n);
         const std::string number = std::to_string(n);
@@ -260,14 +260,14 @@ const PrinterCase kPrinterCases[] = {
      "REVERSED ATTRIBUTES: ILL GOTTEN GAINS. UNRIGHTFUL ACQISITION. \n\n\r"},
 };
 
-TEST(CardsPrinterForm, BytesOfChosenCards) {
+TEST(ModelPrinterForm, BytesOfChosenCards) {
     for (const PrinterCase& pc : kPrinterCases) {
         SCOPED_TRACE("card " + std::to_string(pc.card) + " orientation " + std::to_string(pc.orientation));
         EXPECT_EQ(printer_form(pc.card, pc.orientation), pc.bytes);
     }
 }
 
-TEST(CardsPrinterForm, CardsOutsideTheDeckPrintNothing) {
+TEST(ModelPrinterForm, CardsOutsideTheDeckPrintNothing) {
     for (int n : {0, -1, 79}) {
         EXPECT_EQ(printer_form(n, 1), "");
         EXPECT_EQ(printer_name(n), "");
@@ -290,7 +290,7 @@ const DispatchCase kDispatchCases[] = {
     {true, 0, 1, 99, false},
 };
 
-TEST(CardsPrinterHeader, DispatchersWriteTheFormAndSetOffset) {
+TEST(ModelPrinterHeader, DispatchersWriteTheFormAndSetOffset) {
     for (const DispatchCase& d : kDispatchCases) {
         SCOPED_TRACE(std::string(d.full_deck ? "Int78" : "Int") + " card " + std::to_string(d.card));
         TestMachine platform;
@@ -309,7 +309,7 @@ TEST(CardsPrinterHeader, DispatchersWriteTheFormAndSetOffset) {
     }
 }
 
-TEST(CardsPrinterHeader, HangedManSetsItsRecordAndPrintsItsName) {
+TEST(ModelPrinterHeader, HangedManSetsItsRecordAndPrintsItsName) {
     TestMachine platform;
     Context c(platform, DataDir("."));
     c.s.CardNumber = 12;

@@ -12,7 +12,7 @@
 #include "support/test_machine.h"
 #include "platform/image_block.h"
 
-namespace solis::screen_test {
+namespace solis::drawing_test {
 
 // A fresh temporary directory, removed with everything in it when the object goes.
 class TempDir {
@@ -68,4 +68,4 @@ bool block_shows(const Graphics& g, const ImageBlock& b, int x, int y, int row0 
 // says where and how many pixels differ.
 std::string compare_golden(const Graphics& g, const std::string& name);
 
-}  // namespace solis::screen_test
+}  // namespace solis::drawing_test

@@ -10,15 +10,15 @@
 #include "model/reports.h"
 #include "model/spreads.h"
 #include "platform/graphics.h"
-#include "printing_fixture.h"
+#include "reports_fixture.h"
 #include "screens/print.h"
 
-namespace solis::printing_test {
+namespace solis::reports_test {
 namespace {
 
 constexpr int kBackground = 9;  // the screen is painted first so that any erase shows
 
-class PrintingCheck : public PrintingTest {
+class ScreensPrintCheck : public PrintingTest {
 protected:
     void SetUp() override {
         PrintingTest::SetUp();
@@ -69,7 +69,7 @@ bool same_screen(const ScreenRef& a, const ScreenRef& b) {
     return a.spread == b.spread && a.deck == b.deck && a.input == b.input;
 }
 
-TEST_F(PrintingCheck, StatusReadsDecideBetweenReportAndMessage) {
+TEST_F(ScreensPrintCheck, StatusReadsDecideBetweenReportAndMessage) {
     struct Case {
         const char* what;
         std::string script;  // bytes read first, in order
@@ -117,7 +117,7 @@ TEST_F(PrintingCheck, StatusReadsDecideBetweenReportAndMessage) {
     }
 }
 
-TEST_F(PrintingCheck, MessageStaysUntilAKey) {
+TEST_F(ScreensPrintCheck, MessageStaysUntilAKey) {
     machine.capture.status_byte = 0xD0;
     // No key in the script: the run ends while the message waits, and the screen shows it.
     EXPECT_THROW(CheckPrint(c), ProgramEnd);
@@ -126,7 +126,7 @@ TEST_F(PrintingCheck, MessageStaysUntilAKey) {
     EXPECT_TRUE(c.g.framebuffer() == shown);
 }
 
-TEST_F(PrintingCheck, RefusedJobShowsTheMessageAfterTheReport) {
+TEST_F(ScreensPrintCheck, RefusedJobShowsTheMessageAfterTheReport) {
     machine.capture.accept_jobs = false;
     // No key in the script: the run ends while the message waits.
     EXPECT_THROW(CheckPrint(c), ProgramEnd);
@@ -135,7 +135,7 @@ TEST_F(PrintingCheck, RefusedJobShowsTheMessageAfterTheReport) {
     EXPECT_TRUE(c.g.framebuffer() == screen_with_message());
 }
 
-TEST_F(PrintingCheck, RefusedJobComesBackToTheReadingScreen) {
+TEST_F(ScreensPrintCheck, RefusedJobComesBackToTheReadingScreen) {
     machine.capture.accept_jobs = false;
     machine.push_key(keys::kEnter);
     c.s.SendBack = 36;  // Star, keyboard, full deck
@@ -148,7 +148,7 @@ TEST_F(PrintingCheck, RefusedJobComesBackToTheReadingScreen) {
     EXPECT_TRUE(c.g.framebuffer() == screen_after_erase());
 }
 
-TEST_F(PrintingCheck, SendBackChoosesReportAndDeck) {
+TEST_F(ScreensPrintCheck, SendBackChoosesReportAndDeck) {
     const char* titles[12] = {nullptr,
                               "THE CLASSIC HOROSCOPE SPREAD \n\n\n\r",
                               "THE DAILY HOROSCOPE SPREAD",
@@ -186,7 +186,7 @@ TEST_F(PrintingCheck, SendBackChoosesReportAndDeck) {
     }
 }
 
-TEST_F(PrintingCheck, CodeOutsideTheTablePrintsNothingAndTellsTheUser) {
+TEST_F(ScreensPrintCheck, CodeOutsideTheTablePrintsNothingAndTellsTheUser) {
     for (int code : {0, 45}) {
         SCOPED_TRACE(code);
         machine.capture.reports.clear();
@@ -199,7 +199,7 @@ TEST_F(PrintingCheck, CodeOutsideTheTablePrintsNothingAndTellsTheUser) {
     }
 }
 
-TEST_F(PrintingCheck, MouseCodeComesBackToTheMouseScreen) {
+TEST_F(ScreensPrintCheck, MouseCodeComesBackToTheMouseScreen) {
     machine.capture.status_byte = 0x10;
     machine.push_key(keys::kEsc);
     c.s.SendBack = 25;  // Star, mouse, full deck
@@ -209,14 +209,14 @@ TEST_F(PrintingCheck, MouseCodeComesBackToTheMouseScreen) {
 }
 
 }  // namespace
-}  // namespace solis::printing_test
+}  // namespace solis::reports_test
 
-namespace solis::printing_test {
+namespace solis::reports_test {
 namespace {
 
 // Each report is named after its spread before its bytes go out (the browser names its download
 // so); the bytes are the same as without the name. Codes as the reading screens set them.
-TEST_F(PrintingCheck, ReportIsNamedAfterItsSpread) {
+TEST_F(ScreensPrintCheck, ReportIsNamedAfterItsSpread) {
     struct Case {
         int send_back;
         const char* name;
@@ -254,4 +254,4 @@ TEST_F(PrintingCheck, ReportIsNamedAfterItsSpread) {
 }
 
 }  // namespace
-}  // namespace solis::printing_test
+}  // namespace solis::reports_test

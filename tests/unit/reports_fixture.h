@@ -14,7 +14,7 @@
 #include "model/context.h"
 #include "support/test_machine.h"
 
-namespace solis::printing_test {
+namespace solis::reports_test {
 
 // Records of the major-arcana file, card 1..22 -> record 1..25.
 inline constexpr int kRecordOf[23] = {0,  5,  2,  6, 3,  1,  20, 8,  4, 13, 21, 17,
@@ -107,4 +107,4 @@ protected:
     Context c{machine, DataDir(fixture_dir())};
 };
 
-}  // namespace solis::printing_test
+}  // namespace solis::reports_test

@@ -8,12 +8,12 @@
 #include "drawing/boxes.h"
 #include "drawing/frame.h"
 #include "drawing/pictures.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 namespace solis {
 namespace {
 
-using namespace screen_test;
+using namespace drawing_test;
 
 constexpr const char* kDeckTitle = "                         Solis Tarot 22 Card Deck";
 
@@ -40,7 +40,7 @@ void fill_screen(Graphics& g, int colour) {
     g.bar(0, 0, 639, 479);
 }
 
-TEST(ScreenFrame, StartupMaskPaintsEveryFieldWhole) {
+TEST(DrawingFrame, StartupMaskPaintsEveryFieldWhole) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();
@@ -79,7 +79,7 @@ const std::vector<std::string> kCelticRows = {
     "{============^============^=============^====================^=================}",
 };
 
-TEST(ScreenFrame, MaskLinesReadAsTyped) {
+TEST(DrawingFrame, MaskLinesReadAsTyped) {
     const struct {
         int mask;
         const std::vector<std::string>* rows;
@@ -121,7 +121,7 @@ void draw_mask_by_id(Context& c, int mask) {
     else SpreadMask(c, mask);
 }
 
-TEST(ScreenFrame, EveryMaskHasItsLegendsAndTitle) {
+TEST(DrawingFrame, EveryMaskHasItsLegendsAndTitle) {
     for (const MaskCase& tc : kMaskCases) {
         const std::vector<std::string> lines = mask_lines(tc.mask);
         ASSERT_EQ(lines.size(), 9u) << tc.mask;
@@ -141,7 +141,7 @@ TEST(ScreenFrame, EveryMaskHasItsLegendsAndTitle) {
     EXPECT_TRUE(mask_lines(-1).empty());
 }
 
-TEST(ScreenFrame, PositionRowsCarryTheirCells) {
+TEST(DrawingFrame, PositionRowsCarryTheirCells) {
     const std::vector<std::string> star = mask_lines(1);
     EXPECT_EQ(star[5], boxes("| A. Question | B. Reason | C. Considerations | D. Solution/Advice | E. Result |"));
     EXPECT_EQ(star[7], boxes("|") + std::string(78, ' ') + boxes("|"));
@@ -154,7 +154,7 @@ TEST(ScreenFrame, PositionRowsCarryTheirCells) {
                                                 std::string(13, ' ') + boxes("|"));
 }
 
-TEST(ScreenFrame, MasksReadBackFromTheScreen) {
+TEST(DrawingFrame, MasksReadBackFromTheScreen) {
     for (const MaskCase& tc : kMaskCases) {
         Rig rig;
         Context& c = rig.c;
@@ -166,7 +166,7 @@ TEST(ScreenFrame, MasksReadBackFromTheScreen) {
     }
 }
 
-TEST(ScreenFrame, MaskTextLandsOnItsColourField) {
+TEST(DrawingFrame, MaskTextLandsOnItsColourField) {
     // Text cells (row, first column, last column) and the field colour beneath them.
     const struct {
         int row, first, last, colour;
@@ -202,7 +202,7 @@ TEST(ScreenFrame, MaskTextLandsOnItsColourField) {
     }
 }
 
-TEST(ScreenFrame, OnlyMaskMainDrawsTheFrame) {
+TEST(DrawingFrame, OnlyMaskMainDrawsTheFrame) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();
@@ -222,7 +222,7 @@ TEST(ScreenFrame, OnlyMaskMainDrawsTheFrame) {
     EXPECT_EQ(count_of(c.g, 0, 71, 639, 479, 14), 1456 + 1444);
 }
 
-TEST(ScreenFrame, DeckTitleOutlivesEraseMain) {
+TEST(DrawingFrame, DeckTitleOutlivesEraseMain) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();
@@ -238,7 +238,7 @@ TEST(ScreenFrame, DeckTitleOutlivesEraseMain) {
     for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0, r == 8 ? 7 : 8), celtic[r]) << r;
 }
 
-TEST(ScreenFrame, EraseTrilogyMainTakesTheDeckTitle) {
+TEST(DrawingFrame, EraseTrilogyMainTakesTheDeckTitle) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();
@@ -253,7 +253,7 @@ TEST(ScreenFrame, EraseTrilogyMainTakesTheDeckTitle) {
     for (int r = 0; r < 9; ++r) EXPECT_EQ(read_text(c.g, 0, 8 * r, 80, 0, r == 8 ? 7 : 8), main_rows[r]) << r;
 }
 
-TEST(ScreenFrame, EachStripRepaintsOnlyItsColumns) {
+TEST(DrawingFrame, EachStripRepaintsOnlyItsColumns) {
     // The screen starts in a colour no strip uses; afterwards exactly these rectangles changed.
     const std::vector<Rect> erase_main = {
         {568, 8, 631, 15, 2},   // row 1, columns 71..78
@@ -285,7 +285,7 @@ TEST(ScreenFrame, EachStripRepaintsOnlyItsColumns) {
     }
 }
 
-TEST(ScreenFrame, EraseTextAndEraseBothClearTheirRegions) {
+TEST(DrawingFrame, EraseTextAndEraseBothClearTheirRegions) {
     const struct {
         const char* name;
         void (*erase)(Context&);
@@ -303,7 +303,7 @@ TEST(ScreenFrame, EraseTextAndEraseBothClearTheirRegions) {
     }
 }
 
-TEST(ScreenFrame, LadyFillsTheCardColumn) {
+TEST(DrawingFrame, LadyFillsTheCardColumn) {
     Rig rig;
     Context& c = rig.c;
     const ImageBlock lady = fixture_picture(3);
@@ -316,7 +316,7 @@ TEST(ScreenFrame, LadyFillsTheCardColumn) {
     EXPECT_EQ(count_of(c.g, 5, 72, 6, 371, 6), 2 * 300);  // left of the picture, above the strip
 }
 
-TEST(ScreenFrame, DeckIconIsTheKeptCardBack) {
+TEST(DrawingFrame, DeckIconIsTheKeptCardBack) {
     Rig rig;
     Context& c = rig.c;
     const ImageBlock back = fixture_card_back();
@@ -334,7 +334,7 @@ TEST(ScreenFrame, DeckIconIsTheKeptCardBack) {
     EXPECT_TRUE(block_shows(c.g, back, 380, 216, 95, 96));
 }
 
-TEST(ScreenFrame, DeckWithoutACardBackShowsItsPlaceholder) {
+TEST(DrawingFrame, DeckWithoutACardBackShowsItsPlaceholder) {
     Rig rig;
     Context& c = rig.c;
     Deck1(c);

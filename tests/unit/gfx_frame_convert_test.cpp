@@ -21,7 +21,7 @@ bool inside(const std::vector<Band>& bands, int x, int y) {
     return false;
 }
 
-TEST(ChangedBands, SameFramesGiveNothingAndSmallChangesGiveTheirOwnRectangles) {
+TEST(GfxChangedBands, SameFramesGiveNothingAndSmallChangesGiveTheirOwnRectangles) {
     Pixels shown{}, now{};
     EXPECT_TRUE(changed_bands(now.data(), shown.data()).empty());
     // The drawn arrow moved: its old place at (10, 20) and its new one at (300, 200).
@@ -36,7 +36,7 @@ TEST(ChangedBands, SameFramesGiveNothingAndSmallChangesGiveTheirOwnRectangles) {
     EXPECT_EQ(bands[1], (Band{200, 217, 300, 312}));
 }
 
-TEST(ChangedBands, EveryChangedPixelIsCoveredAndManyRunsBecomeOne) {
+TEST(GfxChangedBands, EveryChangedPixelIsCoveredAndManyRunsBecomeOne) {
     struct Case { int changes; int row_step; };
     std::mt19937 rng(7);
     for (const Case k : {Case{1, 0}, Case{40, 0}, Case{5000, 0}, Case{0, 2}}) {
@@ -62,7 +62,7 @@ TEST(ChangedBands, EveryChangedPixelIsCoveredAndManyRunsBecomeOne) {
     }
 }
 
-TEST(ConvertBand, EachPixelBecomesASquareOfItsColourAndNothingOutsideTheBandIsWritten) {
+TEST(GfxConvertBand, EachPixelBecomesASquareOfItsColourAndNothingOutsideTheBandIsWritten) {
     std::mt19937 rng(11);
     Pixels frame;
     for (auto& v : frame) v = static_cast<std::uint8_t>(rng() % 18);

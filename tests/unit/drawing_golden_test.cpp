@@ -7,14 +7,14 @@
 #include "drawing/frame.h"
 #include "drawing/info.h"
 #include "drawing/layouts.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 namespace solis {
 namespace {
 
-using namespace screen_test;
+using namespace drawing_test;
 
-class ScreenGolden : public ::testing::Test {
+class DrawingGolden : public ::testing::Test {
 protected:
     void SetUp() override {
         rig.write_picture("maidam.put", fixture_picture(2));
@@ -54,22 +54,22 @@ protected:
     Rig rig;
 };
 
-TEST_F(ScreenGolden, OpeningScreen) {
+TEST_F(DrawingGolden, OpeningScreen) {
     opening();
     EXPECT_EQ(compare_golden(rig.c.g, "opening"), "");
 }
 
-TEST_F(ScreenGolden, MainMenu) {
+TEST_F(DrawingGolden, MainMenu) {
     main_menu();
     EXPECT_EQ(compare_golden(rig.c.g, "main_menu"), "");
 }
 
-TEST_F(ScreenGolden, CelticCrossLayout) {
+TEST_F(DrawingGolden, CelticCrossLayout) {
     celtic_layout();
     EXPECT_EQ(compare_golden(rig.c.g, "celtic_layout"), "");
 }
 
-TEST_F(ScreenGolden, CelticCrossHelp) {
+TEST_F(DrawingGolden, CelticCrossHelp) {
     celtic_layout();
     EraseText(rig.c);
     SpreadHelp(rig.c, 3);

@@ -9,10 +9,10 @@
 #include "model/catalogue.h"
 #include "model/reports.h"
 #include "model/spreads.h"
-#include "printing_fixture.h"
+#include "reports_fixture.h"
 #include "screens/print.h"
 
-namespace solis::printing_test {
+namespace solis::reports_test {
 namespace {
 
 const std::string kClosing = "\n\n\rNot for Commercial use - For Entertainment Only \n\n\r";
@@ -178,7 +178,7 @@ int spread_of(int print_index, const char* short_name) {
 
 // ---------------------------------------------------------------- the tests
 
-class PrintingReports : public PrintingTest {
+class ModelReports : public PrintingTest {
 protected:
     std::string report(DeckId deck, int s) {
         machine.capture.pending.clear();
@@ -191,7 +191,7 @@ protected:
     }
 };
 
-TEST_F(PrintingReports, StarWorkedExampleMajorDeck) {
+TEST_F(ModelReports, StarWorkedExampleMajorDeck) {
     const int cards[6] = {0, 1, 22, 12, 10, 5};
     const int orientation[6] = {0, 1, 2, 1, 2, 1};
     const int houses[5] = {0, 3, 12, 1, 7};
@@ -223,7 +223,7 @@ TEST_F(PrintingReports, StarWorkedExampleMajorDeck) {
     EXPECT_EQ(c.s.T, 7);
 }
 
-TEST_F(PrintingReports, StarWorkedExampleFullDeck) {
+TEST_F(ModelReports, StarWorkedExampleFullDeck) {
     const int cards[6] = {0, 23, 1, 78, 45, 10};
     const int orientation[6] = {0, 2, 2, 1, 1, 2};
     for (int k = 1; k <= 5; ++k) {
@@ -256,7 +256,7 @@ TEST_F(PrintingReports, StarWorkedExampleFullDeck) {
     EXPECT_EQ(c.s.Positive, 2);
 }
 
-TEST_F(PrintingReports, EveryReportOfBothDecksByteForByte) {
+TEST_F(ModelReports, EveryReportOfBothDecksByteForByte) {
     for (DeckId deck : {DeckId::Major22, DeckId::Full78}) {
         deal(major(deck) ? 22 : 78);
         for (const ExpectedReport& r : common_reports()) {
@@ -268,7 +268,7 @@ TEST_F(PrintingReports, EveryReportOfBothDecksByteForByte) {
     }
 }
 
-TEST_F(PrintingReports, OnlyTextBytesAndLineEndsAreSent) {
+TEST_F(ModelReports, OnlyTextBytesAndLineEndsAreSent) {
     for (DeckId deck : {DeckId::Major22, DeckId::Full78}) {
         deal(major(deck) ? 22 : 78);
         for (int pi = 1; pi <= kSpreadCount; ++pi) {
@@ -298,7 +298,7 @@ std::string after_last_text(const std::string& out, const std::string& last_line
     return at == std::string::npos ? std::string("<missing>") : out.substr(at + last_line.size());
 }
 
-TEST_F(PrintingReports, OverviewHasNoTrailerAndSpreadsWithoutOneKeepIt) {
+TEST_F(ModelReports, OverviewHasNoTrailerAndSpreadsWithoutOneKeepIt) {
     deal(22);
     struct Case {
         int print_index;
@@ -324,7 +324,7 @@ TEST_F(PrintingReports, OverviewHasNoTrailerAndSpreadsWithoutOneKeepIt) {
     }
 }
 
-TEST_F(PrintingReports, PlanetaryTwelfthHouseOnMajorDeckOwnTextsOnFullDeck) {
+TEST_F(ModelReports, PlanetaryTwelfthHouseOnMajorDeckOwnTextsOnFullDeck) {
     const std::pair<int, const char*> positions[] = {{5, "EMNITY OR ADVERSITY: \n\r"},
                                                      {7, "RESTRICTIONS OR DELIBERATIONS: \n\r"}};
     deal(22);
@@ -342,7 +342,7 @@ TEST_F(PrintingReports, PlanetaryTwelfthHouseOnMajorDeckOwnTextsOnFullDeck) {
     }
 }
 
-TEST_F(PrintingReports, ReversedCardPrintsReversedAttributesAndText) {
+TEST_F(ModelReports, ReversedCardPrintsReversedAttributesAndText) {
     deal(22);
     c.s.CardNumbers[1] = 1;
     for (int orientation : {1, 2}) {
@@ -361,7 +361,7 @@ TEST_F(PrintingReports, ReversedCardPrintsReversedAttributesAndText) {
     }
 }
 
-TEST_F(PrintingReports, FullDeckPrintsTheSameTextUprightAndReversed) {
+TEST_F(ModelReports, FullDeckPrintsTheSameTextUprightAndReversed) {
     deal(78);
     c.s.CardNumbers[1] = 23;
     std::string texts[2];
@@ -375,11 +375,11 @@ TEST_F(PrintingReports, FullDeckPrintsTheSameTextUprightAndReversed) {
     EXPECT_NE(texts[0], texts[1]);
 }
 
-TEST_F(PrintingReports, UnknownSpreadPrintsNothing) {
+TEST_F(ModelReports, UnknownSpreadPrintsNothing) {
     deal(22);
     EXPECT_EQ(report(DeckId::Major22, 0), "");
     EXPECT_EQ(report(DeckId::Full78, 12), "");
 }
 
 }  // namespace
-}  // namespace solis::printing_test
+}  // namespace solis::reports_test

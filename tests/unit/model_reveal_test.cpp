@@ -12,11 +12,11 @@
 #include "model/deal.h"
 #include "model/reveal.h"
 #include "model/spreads.h"
-#include "printing_fixture.h"
+#include "reports_fixture.h"
 #include "screens/card_operations.h"
 #include "screens/print.h"
 
-namespace solis::printing_test {
+namespace solis::reports_test {
 namespace {
 
 // The interpretation of each position on the 22-card deck, written out: H the dealt house, O the
@@ -44,7 +44,7 @@ int section_of(const State& s, char source, int k) {
     return source - 'a' + 1;
 }
 
-class RevealValue : public PrintingTest {
+class ModelReveal : public PrintingTest {
 protected:
     // The report of spread `s`, and the reveals taken before it from the same reading.
     std::string report(DeckId deck, int s) {
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(RevealValue, EveryPositionOfBothDecksIsWhatTheReportPrints) {
+TEST_F(ModelReveal, EveryPositionOfBothDecksIsWhatTheReportPrints) {
     for (DeckId deck : {DeckId::Major22, DeckId::Full78}) {
         const bool major = deck == DeckId::Major22;
         deal(major ? 22 : 78);
@@ -101,7 +101,7 @@ TEST_F(RevealValue, EveryPositionOfBothDecksIsWhatTheReportPrints) {
 // A reading no deal makes: a card outside the deck, a house outside 1..12. The record and the
 // section in the shared state stand, as the classic operations left them, and nothing is shown
 // or printed for the card's header.
-TEST_F(RevealValue, OutsideTheDealTheEarlierRecordAndSectionStand) {
+TEST_F(ModelReveal, OutsideTheDealTheEarlierRecordAndSectionStand) {
     deal(22);
     c.s.Offset = 17;
     c.s.TextStart = 2640;
@@ -145,7 +145,7 @@ TEST_F(RevealValue, OutsideTheDealTheEarlierRecordAndSectionStand) {
 
 // What each use of a reveal leaves in the card context: a reveal names the card on show, a
 // 22-card print only the card printed, a full-deck print the card on show as well.
-TEST_F(RevealValue, EachUseLeavesTheCardContextItAlwaysHas) {
+TEST_F(ModelReveal, EachUseLeavesTheCardContextItAlwaysHas) {
     deal(22);
     const int star = spread_by_print_index(3).index;
     struct Case {
@@ -183,7 +183,7 @@ TEST_F(RevealValue, EachUseLeavesTheCardContextItAlwaysHas) {
 }
 
 }  // namespace
-}  // namespace solis::printing_test
+}  // namespace solis::reports_test
 
 namespace solis::test {
 namespace {
@@ -217,7 +217,7 @@ State deal_at_start(DeckId deck) {
     return c.s;
 }
 
-TEST(RevealLookup, PreviousCardNumberIsTheCardARevealAPrintOrTheLookupLastSet) {
+TEST(ModelRevealLookup, PreviousCardNumberIsTheCardARevealAPrintOrTheLookupLastSet) {
     const State major = deal_at_start(DeckId::Major22);
     const State full = deal_at_start(DeckId::Full78);
     const int celtic = spread_for_key('B')->count;

@@ -11,12 +11,12 @@
 #include "drawing/layouts.h"
 #include "drawing/pictures.h"
 #include "platform/fonts.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 namespace solis {
 namespace {
 
-using namespace screen_test;
+using namespace drawing_test;
 
 // Each layout position as "card x y | strip left top right bottom (or none) | letter x y".
 const std::map<int, std::vector<const char*>> kPlaces = {
@@ -172,7 +172,7 @@ int differences(const Graphics& g, const Screen& want) {
     return n;
 }
 
-TEST(ScreenLayouts, EveryLayoutPutsItsCardsStripsAndLetters) {
+TEST(DrawingLayouts, EveryLayoutPutsItsCardsStripsAndLetters) {
     for (const auto& [pattern, places] : kPlaces) {
         Rig rig;
         Context& c = rig.c;
@@ -188,7 +188,7 @@ TEST(ScreenLayouts, EveryLayoutPutsItsCardsStripsAndLetters) {
     }
 }
 
-TEST(ScreenLayouts, OtherPatternsDrawNothing) {
+TEST(DrawingLayouts, OtherPatternsDrawNothing) {
     for (const int pattern : {0, 12, -1, 13, 65537}) {
         Rig rig;
         Context& c = rig.c;
@@ -201,7 +201,7 @@ TEST(ScreenLayouts, OtherPatternsDrawNothing) {
     }
 }
 
-TEST(ScreenLayouts, CelticCardBHidesAllOfAButItsTop44Rows) {
+TEST(DrawingLayouts, CelticCardBHidesAllOfAButItsTop44Rows) {
     Rig rig;
     Context& c = rig.c;
     const ImageBlock back = fixture_card_back();
@@ -220,7 +220,7 @@ TEST(ScreenLayouts, CelticCardBHidesAllOfAButItsTop44Rows) {
     EXPECT_NE(back.at(10, 44), back.at(10, 0));  // the fixture's rows can be told apart
 }
 
-TEST(ScreenLayouts, DailyCardStandsWhereTheDeckIconStands) {
+TEST(DrawingLayouts, DailyCardStandsWhereTheDeckIconStands) {
     Rig rig;
     Context& c = rig.c;
     c.s.buffer2 = fixture_card_back();
@@ -240,7 +240,7 @@ TEST(ScreenLayouts, DailyCardStandsWhereTheDeckIconStands) {
     EXPECT_EQ(read_char(c.g, 370, 216, 2), 'A');
 }
 
-TEST(ScreenLayouts, WithoutACardBackTheLayoutShowsPlaceholders) {
+TEST(DrawingLayouts, WithoutACardBackTheLayoutShowsPlaceholders) {
     Rig rig;
     Context& c = rig.c;
     c.s.pattern = 9;
@@ -280,7 +280,7 @@ private:
     CapturePrinter printer_;
 };
 
-TEST(ScreenLayouts, ShuffleFansNineteenCardBacksOutToTheRight) {
+TEST(DrawingLayouts, ShuffleFansNineteenCardBacksOutToTheRight) {
     SnapshotPlatform platform;
     Context c(platform, DataDir("/nonexistent"));
     const ImageBlock back = fixture_card_back();
@@ -312,7 +312,7 @@ TEST(ScreenLayouts, ShuffleFansNineteenCardBacksOutToTheRight) {
     EXPECT_EQ(platform.pauses, std::vector<int>(19, 100));
 }
 
-TEST(ScreenLayouts, ShuffleTakesNineteenPausesAndLeavesTheTextAreaEmpty) {
+TEST(DrawingLayouts, ShuffleTakesNineteenPausesAndLeavesTheTextAreaEmpty) {
     Rig rig;
     Context& c = rig.c;
     c.s.buffer2 = fixture_card_back();
@@ -325,7 +325,7 @@ TEST(ScreenLayouts, ShuffleTakesNineteenPausesAndLeavesTheTextAreaEmpty) {
     EXPECT_EQ(count_of(c.g, 0, 0, 639, 479, 5), kScreenW * kScreenH - 442 * 405);
 }
 
-TEST(ScreenLayouts, CardPictureIsTakenByItsNumber) {
+TEST(DrawingLayouts, CardPictureIsTakenByItsNumber) {
     const struct {
         std::int32_t card_no;
         const char* file;
@@ -348,7 +348,7 @@ TEST(ScreenLayouts, CardPictureIsTakenByItsNumber) {
     }
 }
 
-TEST(ScreenLayouts, CardPictureOfNoCardDrawsNothing) {
+TEST(DrawingLayouts, CardPictureOfNoCardDrawsNothing) {
     for (const std::int32_t card_no : {0, 79, -1, 65536, 100000}) {
         Rig rig;
         Context& c = rig.c;
@@ -363,7 +363,7 @@ TEST(ScreenLayouts, CardPictureOfNoCardDrawsNothing) {
     }
 }
 
-TEST(ScreenLayouts, MissingCardPictureShowsItsPlaceholder) {
+TEST(DrawingLayouts, MissingCardPictureShowsItsPlaceholder) {
     Rig rig;
     Context& c = rig.c;
     c.g.cleardevice();

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "drawing/boxes.h"
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 namespace solis {
 namespace {
 
-using screen_test::boxes;
+using drawing_test::boxes;
 
-TEST(ScreenBoxes, BorderLinesFollowTheBarsAboveAndBelow) {
+TEST(DrawingBoxes, BorderLinesFollowTheBarsAboveAndBelow) {
     const std::vector<std::string> lines = build_box({{"ab", "c"}, {"a", "bc"}});
     const std::vector<std::string> want = {
         boxes("[==*=]"),
@@ -23,7 +23,7 @@ TEST(ScreenBoxes, BorderLinesFollowTheBarsAboveAndBelow) {
     EXPECT_EQ(lines, want);
 }
 
-TEST(ScreenBoxes, ABarInBothRowsCrosses) {
+TEST(DrawingBoxes, ABarInBothRowsCrosses) {
     const std::vector<std::string> lines = build_box({{" x ", "y"}, {" z ", "w"}, {" u ", "t"}});
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], boxes("[===*=]"));
@@ -32,7 +32,7 @@ TEST(ScreenBoxes, ABarInBothRowsCrosses) {
     EXPECT_EQ(lines[6], boxes("{===^=}"));
 }
 
-TEST(ScreenBoxes, CardNumberTableShape) {
+TEST(DrawingBoxes, CardNumberTableShape) {
     // Fifteen rows of five cells, 8, 8, 6, 8 and 7 wide, as the card-number table has them.
     std::vector<BoxCells> rows(15, BoxCells{"        ", "   23   ", "  37  ", "   51   ", "   65  "});
     const std::vector<std::string> lines = build_box(rows);
@@ -44,7 +44,7 @@ TEST(ScreenBoxes, CardNumberTableShape) {
     EXPECT_EQ(lines[30], boxes("{========^========^======^========^=======}"));
 }
 
-TEST(ScreenBoxes, NoRowsGiveOneEmptyBorder) {
+TEST(DrawingBoxes, NoRowsGiveOneEmptyBorder) {
     const std::vector<std::string> lines = build_box({});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].empty());

@@ -119,7 +119,7 @@ const ReadCase kReadCases[] = {
     {"Printtext reads TextStart", Op::Printtext, 20, 4620, 1, 3, 20, 7, 0, 4620},
 };
 
-TEST(CardsMajorText, PrintedTextsComeFromTheirOffsets) {
+TEST(ModelMajorText, PrintedTextsComeFromTheirOffsets) {
     TempDir dir;
     dir.write("solis.txt", major_file());
     for (const ReadCase& rc : kReadCases) {
@@ -142,7 +142,7 @@ TEST(CardsMajorText, PrintedTextsComeFromTheirOffsets) {
     }
 }
 
-TEST(CardsMajorText, ScreenTextsAreDrawnAtTheirRows) {
+TEST(ModelMajorText, ScreenTextsAreDrawnAtTheirRows) {
     TempDir dir;
     dir.write("solis.txt", major_file());
     struct ScreenCase {
@@ -181,7 +181,7 @@ TEST(CardsMajorText, ScreenTextsAreDrawnAtTheirRows) {
 }
 
 // One text, six lines, whose third line holds the DOS end-of-file mark at column 10.
-TEST(CardsMajorText, EndOfFileMarkEndsTheText) {
+TEST(ModelMajorText, EndOfFileMarkEndsTheText) {
     TempDir dir;
     std::string text;
     for (int line = 0; line < 12; ++line) text += major_line(1, 0, line / 6, line % 6) + "\r\n";
@@ -206,7 +206,7 @@ TEST(CardsMajorText, EndOfFileMarkEndsTheText) {
 
 // A missing or short file shows and prints blanks where its text is missing, never what an
 // earlier call read.
-TEST(CardsMajorText, MissingOrShortFileGivesBlankLines) {
+TEST(ModelMajorText, MissingOrShortFileGivesBlankLines) {
     TempDir dir;
     Machine m(dir);
     m.c.s.Offset = 1;
@@ -247,7 +247,7 @@ TEST(CardsMajorText, MissingOrShortFileGivesBlankLines) {
 
 // Something under a data file's name that is not a regular file reads as a missing file: a FIFO
 // that nothing writes to does not hold the program up, a device does not feed it endless bytes.
-TEST(CardsTexts, DataFileThatIsNotARegularFileReadsAsMissing) {
+TEST(ModelTexts, DataFileThatIsNotARegularFileReadsAsMissing) {
     struct Case {
         const char* what;
         void (*make)(const fs::path& at);
@@ -282,7 +282,7 @@ TEST(CardsTexts, DataFileThatIsNotARegularFileReadsAsMissing) {
 
 // The carriage returns of the file are dropped, and a read whose last byte is a carriage return
 // takes one byte more, which lands in the text in its place.
-TEST(CardsMajorText, ReadEndingInCarriageReturnTakesOneMoreByte) {
+TEST(ModelMajorText, ReadEndingInCarriageReturnTakesOneMoreByte) {
     TempDir dir;
     std::string bytes = std::string(300, 'A') + std::string(30, '\r') + "Z" + std::string(10, 'Q');
     dir.write("solis.txt", bytes);
@@ -303,7 +303,7 @@ TEST(CardsMajorText, ReadEndingInCarriageReturnTakesOneMoreByte) {
     EXPECT_EQ(m.printed().find('Q'), std::string::npos);
 }
 
-TEST(CardsFullText, CardsAreReadFromTheirRecords) {
+TEST(ModelFullText, CardsAreReadFromTheirRecords) {
     TempDir dir;
     dir.write("starot.txt", full_file());
     for (int card : {1, 2, 40, 77, 78}) {
@@ -330,7 +330,7 @@ TEST(CardsFullText, CardsAreReadFromTheirRecords) {
     }
 }
 
-TEST(CardsFullText, LastCardEndsTwoBytesBeforeTheEndOfTheFile) {
+TEST(ModelFullText, LastCardEndsTwoBytesBeforeTheEndOfTheFile) {
     TempDir dir;
     std::string file = full_file();
     ASSERT_EQ(file.size(), 78u * 377u);
@@ -342,7 +342,7 @@ TEST(CardsFullText, LastCardEndsTwoBytesBeforeTheEndOfTheFile) {
     EXPECT_EQ(m.printed(), printed_full(78));
 }
 
-TEST(CardsFullText, MissingOrShortFileGivesBlankLines) {
+TEST(ModelFullText, MissingOrShortFileGivesBlankLines) {
     std::string blank;
     for (int line = 0; line < 5; ++line) blank += std::string(75, ' ') + "\n\r";
     TempDir dir;

@@ -20,7 +20,7 @@ constexpr KeyModifiers kCtrl{true, false, false};
 constexpr KeyModifiers kAlt{false, true, false};
 constexpr KeyModifiers kSuper{false, false, true};
 
-TEST(WebKeys, PageKeysBecomeClassicKeys) {
+TEST(PlatformWebKeys, PageKeysBecomeClassicKeys) {
     struct Case {
         const char* key;
         KeyModifiers mods;
@@ -58,7 +58,7 @@ TEST(WebKeys, PageKeysBecomeClassicKeys) {
     }
 }
 
-TEST(WebKeys, AltAndSuperCombinationsCarryNoAsciiByteAndAreAllDistinct) {
+TEST(PlatformWebKeys, AltAndSuperCombinationsCarryNoAsciiByteAndAreAllDistinct) {
     std::set<std::uint16_t> seen;
     for (const char* set : {"abcdefghijklmnopqrstuvwxyz", "0123456789"}) {
         for (const char* p = set; *p; ++p) {
@@ -74,7 +74,7 @@ TEST(WebKeys, AltAndSuperCombinationsCarryNoAsciiByteAndAreAllDistinct) {
     EXPECT_EQ(seen.size(), 36u);
 }
 
-TEST(WebKeys, BrowserKeepsItsShortcutsAndAltEnterTogglesFullScreen) {
+TEST(PlatformWebKeys, BrowserKeepsItsShortcutsAndAltEnterTogglesFullScreen) {
     struct Case {
         const char* key;
         KeyModifiers mods;
@@ -105,7 +105,7 @@ std::tm local_time(int year, int month, int day, int hour, int minute) {
     return t;
 }
 
-TEST(WebReportName, SpreadAndLocalTime) {
+TEST(PlatformWebReportName, SpreadAndLocalTime) {
     struct Case {
         const char* spread;
         std::tm when;
@@ -126,7 +126,7 @@ TEST(WebReportName, SpreadAndLocalTime) {
     }
 }
 
-TEST(WebReportName, TwoReportsInOneMinuteGetTwoNames) {
+TEST(PlatformWebReportName, TwoReportsInOneMinuteGetTwoNames) {
     std::tm first = local_time(2026, 12, 22, 15, 30), second = first;
     first.tm_sec = 5;
     second.tm_sec = 41;
@@ -134,7 +134,7 @@ TEST(WebReportName, TwoReportsInOneMinuteGetTwoNames) {
     EXPECT_NE(report_file_name("Star", first), report_file_name("Star", second));
 }
 
-TEST(WebReportName, EverySpreadHasItsOwnPlainName) {
+TEST(PlatformWebReportName, EverySpreadHasItsOwnPlainName) {
     std::set<std::string> names;
     const std::tm when = local_time(2026, 12, 22, 15, 30);
     for (int s = 1; s <= kSpreadCount; ++s) {

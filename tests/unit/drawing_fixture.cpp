@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_support.h"
+#include "drawing_fixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "drawing/boxes.h"
 #include "platform/fonts.h"
 
-namespace solis::screen_test {
+namespace solis::drawing_test {
 
 namespace fs = std::filesystem;
 
@@ -189,4 +189,4 @@ std::string compare_golden(const Graphics& g, const std::string& name) {
     return msg.str();
 }
 
-}  // namespace solis::screen_test
+}  // namespace solis::drawing_test

@@ -20,7 +20,7 @@ std::array<int, N - 1> slots(const std::array<T, N>& a) {
     return out;
 }
 
-TEST(ReadingDeal, SeedOneOnTheMajorArcana) {
+TEST(ModelDeal, SeedOneOnTheMajorArcana) {
     State s;
     Generator g;
     EXPECT_EQ(shuffle_deal(g, 1, 22, s), 17) << "the card set aside";
@@ -31,7 +31,7 @@ TEST(ReadingDeal, SeedOneOnTheMajorArcana) {
     EXPECT_EQ(slots(s.P), (std::array<int, 13>{1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 2}));
 }
 
-TEST(ReadingDeal, SeedOneOnTheFullDeckLeavesTheHousesAlone) {
+TEST(ModelDeal, SeedOneOnTheFullDeckLeavesTheHousesAlone) {
     State s;
     s.Ts = {0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
     Generator g;
@@ -42,7 +42,7 @@ TEST(ReadingDeal, SeedOneOnTheFullDeckLeavesTheHousesAlone) {
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(s.Ts[k], 4);
 }
 
-TEST(ReadingDeal, EveryDealFillsThirteenDifferentCardsAndValidDraws) {
+TEST(ModelDeal, EveryDealFillsThirteenDifferentCardsAndValidDraws) {
     for (int n : {22, 78}) {
         for (int seed = 0; seed < 65536; seed += 97) {
             State s;
@@ -63,7 +63,7 @@ TEST(ReadingDeal, EveryDealFillsThirteenDifferentCardsAndValidDraws) {
     }
 }
 
-TEST(ReadingDeal, TheClockSeedsEveryShuffle) {
+TEST(ModelDeal, TheClockSeedsEveryShuffle) {
     TestMachine p;
     Context c(p, DataDir("."));
     p.clock_seconds = 0x10001;  // only the low 16 bits count: the same as seed 1
@@ -77,7 +77,7 @@ TEST(ReadingDeal, TheClockSeedsEveryShuffle) {
     EXPECT_EQ(c.s.CardNumbers[1], 53);
 }
 
-TEST(ReadingSpreads, CodesMapOneToOneOntoTheFortyFourScreens) {
+TEST(ModelSpreads, CodesMapOneToOneOntoTheFortyFourScreens) {
     std::set<int> opts, sends;
     for (int s = 1; s <= kSpreadCount; ++s)
         for (DeckId d : {DeckId::Major22, DeckId::Full78})
@@ -104,7 +104,7 @@ TEST(ReadingSpreads, CodesMapOneToOneOntoTheFortyFourScreens) {
     EXPECT_FALSE(screen_for_opt(45, r));
 }
 
-TEST(ReadingSpreads, TheCataloguesRows) {
+TEST(ModelSpreads, TheCataloguesRows) {
     struct Row { int s; char key; int opt_k22, opt_k78, opt_m22, opt_m78, pattern, count, track, send_k22, send_k78, send_m22, send_m78; };
     const Row rows[] = {
         {1, 'A', 1, 12, 23, 34, 1, 5, 2, 14, 36, 3, 25},    {2, 'C', 2, 13, 24, 35, 7, 7, 3, 16, 38, 5, 27},
