@@ -3,8 +3,7 @@
 
 The people themselves come from the figure kit (kit.py) and the horse from horse.py; what is
 here is what the pip scenes need on top of them: a person sitting on the ground with the knees
-drawn up, a rider whose pose is kept for a crown or a staff, a near arm drawn again over a hugged
-load, an odd shoe, and the staves, wreaths, castles and houses of the scenes.
+drawn up, a near arm drawn again over a hugged load, an odd shoe, and the staves, wreaths, castles and houses of the scenes.
 """
 
 import math
@@ -12,7 +11,7 @@ import math
 import kit
 
 from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
-from figures import (rect, circle, ellipse, poly, path, line, polyline, limb, leaf, _n,
+from figures import (rect, circle, ellipse, poly, path, line, limb, leaf, _n,
                      SW)
 
 
@@ -37,10 +36,15 @@ def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):
 
 
 def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lean_back=8.0,
-           arms='folded', tilt=0.0, brow=False, beard=None, skin=SKIN):
+           arms='folded', tilt=0.0, brow=False, beard=None, skin=SKIN, face='profile', legs='up',
+           gaze=None):
     """A person sitting on the ground at x (the seat), y the ground, h the height standing,
     knees drawn up before the body. arms: 'folded' across the chest, or 'knees' clasped round
-    the knees. tilt tips the head forward (a look down) or back. Returns (svg, head centre)."""
+    the knees. tilt tips the head forward (a look down) or back. face: 'profile' or 'three'
+    (both eyes showing, so that where they look reads). legs: 'up' (both knees drawn up) or
+    'out' (the near leg stretched along the ground, only the far knee up, so that the view
+    from the face down to the ground before the feet is clear). gaze overrides the pupils'
+    shift. Returns (svg, head centre)."""
     s = h / 100.0
     f = facing
     lb = math.radians(lean_back)
@@ -55,6 +59,8 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
     out = []
     hip, knee, foot = at(2, -5), at(26, -34), at(36, -3)
     hip2, knee2, foot2 = at(-2, -5), at(22, -30), at(30, -2)
+    if legs == 'out':
+        hip, knee, foot = at(2, -5), at(25, -14), at(46, -3)
     for a, b, c, col in ((hip2, knee2, foot2, hose), (hip, knee, foot, hose)):
         out.append(limb([a, b], 7.4 * s, col) + limb([b, c], 6.2 * s, col))
     for fx, fy in (foot2, foot):
@@ -76,8 +82,8 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
     out.append(line(nb[0], nb[1], nt[0], nt[1], skin, 4.4 * s, 'butt'))
     hx, hy = torso(2, -62)
     r = 7.6 * s
-    face = kit.head(hx, hy, r, 'profile', f, hair, 'short', beard, 'stare' if brow else 'calm',
-                    (0.5, 0.5 if tilt > 0 else 0), skin=skin)
+    face = kit.head(hx, hy, r, face, f, hair, 'short', beard, 'stare' if brow else 'calm',
+                    gaze or (0.5, 0.5 if tilt > 0 else 0), skin=skin)
     out.append(f'<g transform="rotate({_n(f * tilt)} {_n(hx)} {_n(hy)})">{face}</g>' if tilt else face)
     if arms == 'folded':
         # upper arms down the sides, forearms crossed over the chest, hands tucked at the elbows
@@ -91,34 +97,6 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
             out.append(limb([sh, el], 5.6 * s, tunic) + limb([el, hd], 5.2 * s, tunic))
             out.append(kit.hand(hd[0], hd[1], 0 if f > 0 else 180, 5.4 * s, 'grip', -f, skin))
     return ''.join(out), (hx, hy, r)
-
-
-def seated_rider(height, facing, keep, **look):
-    """A rider callable for horse.horse() like horse.ride(), that also keeps the rider's kit
-    figure in keep['fig'], so a crown or a held staff can be put where the pose puts the head
-    and hands. hand1/hand2 may be callables f(seat, rein) -> (x, y); unset hands take the reins.
-    back moves the seat that many pixels towards the horse's tail (off the withers)."""
-    back = look.pop('back', 0.0)
-
-    def draw(sx, sy, pitch, rein):
-        sx -= facing * back
-        h = kit.unit(height, look.get('build', 'man'))
-        lean = look.get('lean', 0.0) - pitch * facing * .5
-        args = {k: v for k, v in look.items() if k != 'lean'}
-        for k in ('hand1', 'hand2'):
-            v = args.get(k)
-            if callable(v):
-                args[k] = v((sx, sy), rein)
-            elif v is None:
-                args[k] = (rein[0] - facing * (9 if k == 'hand2' else 12), rein[1] + 4)
-        foot = (sx + facing * .45 * h, sy + 2.45 * h)
-        fig = kit.figure(sx, sy, height, 'ride', 'side', facing, seat=sy + 1.0, lean=lean,
-                         foot1=foot, foot2=foot, **args)
-        keep['fig'] = fig
-        w = fig.j['hand1']
-        reins = polyline([rein, ((rein[0] + w[0]) / 2, max(rein[1], w[1]) + 3), w], BLACK, .9)
-        return fig.back, reins + fig.front
-    return draw
 
 
 def near_arm(fig, sleeve, grip='grip', thumb=-1, skin=SKIN):

@@ -12,8 +12,8 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGH
 from figures import rect, circle, poly, path, line, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
-from horse import horse as kit_horse
-from pip_figures import (SKIN, seated_rider, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle,
+from horse import horse as kit_horse, ride
+from pip_figures import (SKIN, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle,
                          house, grass_tufts)
 
 X0, X1 = SCENE_X, SCENE_X + SCENE_W
@@ -72,18 +72,26 @@ def ace():
 def two():
     """From a battlement a man holds a small globe and looks over the fields, a staff in his
     other hand and a second fixed to the wall."""
-    out = [path(f"M{X0},150 Q40,140 80,148 Q120,154 {X1},144 L{X1},{Y1} L{X0},{Y1} Z", GOLD),
-           path(f"M{X0},176 Q50,168 100,176 Q140,182 {X1},172 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
-           furrows(156, 170, BROWN), furrows(182, 214, GOLD),
-           circle(150, 42, 14, WHITE, BLACK, 1)]
+    # seen from high on the wall the land rises far up the card: hills on hills, fields
+    # between them, a farm or two, and only a strip of sky with the sun above
+    out = [path(f"M{X0},78 Q30,62 62,74 Q96,84 128,66 Q150,58 {X1},70 L{X1},{Y1} L{X0},{Y1} Z", GOLD),
+           path(f"M{X0},112 Q44,98 90,110 Q130,118 {X1},104 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
+           furrows(118, 140, GOLD),
+           path(f"M{X0},146 Q50,138 100,146 Q140,152 {X1},142 L{X1},{Y1} L{X0},{Y1} Z", GOLD),
+           furrows(152, 172, BROWN),
+           path(f"M{X0},178 Q50,170 100,178 Q140,184 {X1},174 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
+           furrows(184, 214, GOLD),
+           house(32, 108, 10, 7, WHITE, RED), house(140, 110, 12, 8, WHITE, RED),
+           tower_block(142, 70, 0.5), house(134, 70, 7, 5, WHITE, RED),
+           circle(148, 34, 12, WHITE, BLACK, 1)]
     # the staff fixed to the wall at the far end
     out.append(staff(154, 240, 150, 40, 6))
     # the man behind the parapet, his back to us, looking out over the fields; the globe on
     # his palm held out to the side, a staff in his other hand
-    held = staff(50, 252, 47, 58, 6)
-    man = kit.figure(80, 262, 150, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
+    held = staff(50, 252, 47, 50, 6)
+    man = kit.figure(82, 270, 172, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
                      face='back', head_tilt=-4,
-                     hand1=(49, 150), grip1='grip', held1=held, hand2=(118, 150), grip2='palm_up')
+                     hand1=(49, 146), grip1='grip', held1=held, hand2=(122, 146), grip2='palm_up')
     out.append(str(man))
     # the small globe on his palm: blue sea, green lands
     gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 9
@@ -219,36 +227,50 @@ def five():
 
 
 
+def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), top=34.0, width=4.4):
+    """One of a crowd on foot, face on, one arm raised high with a staff gripped in the fist:
+    the staff runs through the fist, its foot below the hand and its top well above the head.
+    facing turns the face towards whom they cheer. Returns the figure's SVG."""
+    u = kit.unit(h, build)
+    dx, dy = reach
+
+    def held(hx, hy, ang):
+        return staff(hx - facing * .1 * u, hy + 2.2 * u, hx + facing * .35 * u, hy - top, width)
+    fig = kit.figure(x, ground, h, 'stand', 'front', facing, build=build, color=tunic, hair=hair, legs=BROWN,
+                     shoes=BLACK, clothes='gown' if build == 'woman' else 'tunic', face='three',
+                     face_dir=facing, expression='shout', gaze=(.5 * facing, -.3), head_tilt=6,
+                     hand2=('S', facing * dx, dy) if facing > 0 else None, grip2='grip',
+                     held2=held if facing > 0 else '',
+                     hand1=('S', facing * dx, dy) if facing < 0 else None, grip1='grip',
+                     held1=held if facing < 0 else '')
+    return str(fig)
+
+
 def six():
     """A rider crowned with laurel carries a staff topped by a wreath, and the crowd on foot
     beside him hold their staves high."""
-    out = [land(206, 240)]
-    # the crowd behind, walking with the horse, each holding a staff high before him
-    walkers = ((14, 236, 94, BROWN, BLUE, 'man'), (36, 240, 98, BLACK, GREEN, 'man'),
-               (58, 232, 88, YELLOW, RED, 'woman'),
-               (122, 232, 88, YELLOW, LIGHT_BLUE, 'woman'), (140, 238, 96, BROWN, GREEN, 'man'))
-    for x, y, h, hair, tunic, build in walkers:
-        u = kit.unit(h, build)
-        hand = (x + 1.6 * u, y - h + 1.2 * u)
-        fig = kit.figure(x, y, h, 'walk', 'side', 1, build=build, color=tunic, hair=hair, legs=BROWN, shoes=BLACK,
-                         clothes='gown' if build == 'woman' else 'tunic', expression='shout',
-                         hand2=hand, grip2='grip', head_tilt=-10)
-        out.append(str(fig))
-        w = fig.j['hand2']
-        out.append(staff(w[0] + 1.5, w[1] + 3.2 * u, w[0] + 3.5, w[1] - 4.4 * u, 5.0))
-        out.append(kit.hand(w[0], w[1], -70, 0.72 * u, 'grip', -1))
+    out = [land(200, 236)]
+    # the crowd stands back on the rise beside the road, smaller with the distance, each with
+    # a staff raised in the fist; the horse passes in front, clear of them
+    for x, g, h, f, tunic, hair, build in ((23, 214, 80, 1, BLUE, BROWN, 'man'),
+                                           (42, 210, 72, 1, RED, YELLOW, 'woman'),
+                                           (152, 210, 72, -1, GREEN, BLACK, 'man'),
+                                           (165, 216, 78, -1, LIGHT_BLUE, BROWN, 'man'),
+                                           (60, 206, 68, 1, YELLOW, BROWN, 'woman')):
+        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.6))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
-    keep = {}
-    rider = seated_rider(108, 1, keep, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
-                         back=7, hand2=lambda seat, rein: (seat[0] + 14, seat[1] - 34), grip2='grip')
-    steed = kit_horse(76, 262, 'walk', 1, 1.12, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=-6)
+    # held high in the near hand; the far hand has the reins
+    top = 30
+
+    def wreathed(hx, hy, ang):
+        return staff(hx - 1, hy + 30, hx + 3, top, 6) + laurel(hx + 3.3, top - 8, 9)
+
+    def crown_and_reins(j, h):
+        return laurel_crown(*j['head'], j['hr'])
+    rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
+                 hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, extra=crown_and_reins)
+    steed = kit_horse(68, 262, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
-    fig = keep['fig']
-    hx, hy = fig.j['hand2']
-    out.append(staff(hx + 1, hy + 34, hx + 5, 34, 6))
-    out.append(laurel(hx + 5.3, 26, 9))
-    out.append(kit.hand(hx, hy, -80, 0.72 * fig.h, 'grip', -1))
-    out.append(laurel_crown(*fig.j['head'], fig.j['hr']))
     return ''.join(out)
 
 
@@ -299,13 +321,13 @@ def nine():
     # reaches lower and stands apart
     for i in range(8):
         x = 18 + i * 20.5
-        out.append(staff(x, 224, x + (i % 2) * 1.5 - 0.7, 92 + (i % 3) * 6, 6.0))
+        out.append(staff(x, 224, x + (i % 2) * 1.5 - 0.7, 62 + (i % 3) * 7, 6.0))
     # walking past the palisade to the left, he leans his weight on his staff with both hands
     # and turns his head back over his shoulder, wary
-    top = (70, 150)
-    man = kit.figure(110, 258, 148, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN, plain_eyes=True,
-                     face='three', face_dir=1, expression='stare', gaze=(0.9, 0), lean=14,
-                     hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(66, 258, top[0], top[1] - 40, 7),
+    top = (68, 142)
+    man = kit.figure(108, 260, 162, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN, plain_eyes=True,
+                     face='profile', face_dir=1, expression='stare', gaze=(1, -.1), lean=14,
+                     hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(66, 260, top[0], top[1] - 50, 7),
                      hand1=(top[0] + 4, top[1] + 2), grip1='grip')
     out.append(str(man))
     out.append(bandage(*man.j['head'], man.j['hr']))

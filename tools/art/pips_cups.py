@@ -114,36 +114,60 @@ def ace():
 def lion_head(cx, cy, r):
     """A lion's face in its mane, wings spread to either side."""
     mane = []
-    for i in range(16):
-        a = 2 * math.pi * i / 16
-        k = r * (1.0 if i % 2 == 0 else 0.8)
+    for i in range(22):
+        a = 2 * math.pi * i / 22
+        k = r * (1.05 if i % 2 == 0 else 0.8)
         mane.append((cx + k * math.cos(a), cy + k * math.sin(a)))
     return (wing(cx - r * 0.6, cy, r * 2.6, r * 1.3, WHITE, -1, GREY)
             + wing(cx + r * 0.6, cy, r * 2.6, r * 1.3, WHITE, 1, GREY)
             + poly(mane, BROWN)
-            + circle(cx - r * 0.55, cy - r * 0.58, r * 0.22, GOLD, BLACK, 0.8)
-            + circle(cx + r * 0.55, cy - r * 0.58, r * 0.22, GOLD, BLACK, 0.8)
             + circle(cx, cy, r * 0.6, GOLD)
+            + line(cx - r * 0.45, cy - r * 0.32, cx - r * 0.14, cy - r * 0.24, BROWN, 1.1)
+            + line(cx + r * 0.45, cy - r * 0.32, cx + r * 0.14, cy - r * 0.24, BROWN, 1.1)
             + ellipse(cx, cy + r * 0.3, r * 0.32, r * 0.22, YELLOW, BLACK, 0.7)
             + rect(cx - r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
             + rect(cx + r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
             + poly([(cx - r * 0.14, cy + r * 0.14), (cx + r * 0.14, cy + r * 0.14), (cx, cy + r * 0.28)], BLACK, None))
 
 
+def serpent_head(x, y, ang, s, fill):
+    """A snake's head at (x, y) pointing along ang (degrees): a broad wedge with an eye and a
+    forked red tongue, large enough to read as a head and not a knot in the body."""
+    c, sn = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+
+    def at(u, v):
+        return (x + u * c - v * sn, y + u * sn + v * c)
+    head_pts = [at(-1.5 * s, -2.2 * s), at(2.5 * s, -2.6 * s), at(5.6 * s, -1.2 * s), at(6.4 * s, 0),
+                at(5.6 * s, 1.2 * s), at(2.5 * s, 2.6 * s), at(-1.5 * s, 2.2 * s)]
+    t0, t1 = at(6.2 * s, 0), at(9.4 * s, 0)
+    f1, f2 = at(11 * s, -1.4 * s), at(11 * s, 1.4 * s)
+    ex, ey = at(3.4 * s, -1.1 * s)
+    return (path(f"M{_n(t0[0])},{_n(t0[1])} L{_n(t1[0])},{_n(t1[1])} L{_n(f1[0])},{_n(f1[1])} "
+                 f"M{_n(t1[0])},{_n(t1[1])} L{_n(f2[0])},{_n(f2[1])}", None, RED, .9)
+            + poly(head_pts, fill, BLACK, .9)
+            + circle(ex, ey, .9 * s, BLACK, None))
+
+
 def caduceus(x, top, bottom):
-    """A staff with two serpents twined round it."""
-    out = [limb([(x, bottom), (x, top)], 3, GOLD)]
+    """A staff with two serpents twined round it, their heads turned to face each other
+    across its top."""
+    out = [limb([(x, bottom), (x, top - 8)], 3.4, GOLD),
+           circle(x, top - 9, 3, GOLD, BLACK, .9)]
+    heads = []
     for side, fill in ((1, GREEN), (-1, LIGHT_GREEN)):
         pts = []
-        for k in range(21):
-            t = k / 20
-            y = bottom - (bottom - top) * t * 0.9
-            pts.append((x + side * 7 * math.sin(t * 3 * math.pi), y))
+        for k in range(25):
+            t = k / 24
+            y = bottom - (bottom - top - 10) * t
+            pts.append((x + side * 8 * math.sin(t * 2.5 * math.pi), y))
+        # the neck swings out and up, the head turned back towards the staff
+        ex, ey = pts[-1]
+        pts += [(x + side * 12, ey - 6), (x + side * 12, ey - 13)]
         d = 'M' + ' L'.join(f'{_n(u)},{_n(v)}' for u, v in pts)
-        out.append(band_path(d, 2.2, fill))
+        out.append(band_path(d, 2.4, fill))
         hx, hy = pts[-1]
-        out.append(ellipse(hx, hy - 2, 2.6, 2, fill, BLACK, 0.8))
-    return ''.join(out)
+        heads.append(serpent_head(hx, hy, 180 + 20 if side > 0 else -20, 1.45, fill))
+    return ''.join(out) + ''.join(heads)
 
 
 def two():
@@ -151,8 +175,8 @@ def two():
     twined by serpents."""
     out = [land(206, 240)]
     out.append(house(CX, 206, 18, 12, WHITE, RED))
-    out.append(caduceus(CX, 66, 150))
-    out.append(lion_head(CX, 50, 14))
+    out.append(caduceus(CX, 80, 156))
+    out.append(lion_head(CX, 50, 16))
     # each holds out a cup to the other, eyes meeting
     man = kit.figure(48, 254, 150, 'stand', 'side', 1, color=BLUE, legs=WHITE, hair=BROWN, shoes=BLACK,
                      face='three', expression='smile', gaze=(0.6, 0), hand2=(80, 178), grip2='grip',
@@ -168,31 +192,47 @@ def two():
     return ''.join(out)
 
 
+def fruit_tree(x, base, r, fruit=RED, lean=0, trunk=2.2):
+    """A small orchard tree: a trunk (trunk times r high) and a round crown hung with fruit."""
+    cx, cy = x + lean, base - r * trunk
+    out = [limb([(x, base), (x + lean * .5, base - r), (cx, cy)], max(3.0, r * .28), BROWN),
+           circle(cx, cy, r, GREEN), circle(cx - r * .4, cy - r * .3, r * .55, GREEN, None)]
+    for i in range(6):
+        a = 2 * math.pi * i / 6 + .5
+        out.append(circle(cx + r * .6 * math.cos(a), cy + r * .55 * math.sin(a), max(1.8, r * .16), fruit, BLACK, .7))
+    return ''.join(out)
+
+
 def three():
     """Three maidens dance in a garden of fruit and flowers, raising their cups together."""
-    out = [land(200, 228), grass(236, fill=LIGHT_GREEN)]
-    for x, y, c in ((18, 230, RED), (160, 226, WHITE)):
+    out = [land(190, 222), grass(226, fill=LIGHT_GREEN)]
+    # the orchard round them: fruit trees at either side arching over, flowering bushes low
+    out.append(fruit_tree(22, 214, 30, RED, 6, 4.4))
+    out.append(fruit_tree(160, 212, 30, GOLD, -6, 4.2))
+    for x, y, c in ((18, 232, RED), (164, 228, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
-    # they dance in a ring, each lifting her cup to the others, the free hands joined
-    # each is caught mid-step: a heel kicked up behind, the body swaying into the turn
-    maidens = [(40, 252, 1, RED, YELLOW, 'walk', ('S', 1.4, -2.4), 'three', (-0.5, -0.6), (20, 236), 8),
-               (142, 252, -1, WHITE, BROWN, 'walk', ('S', 1.4, -2.4), 'three', (0.5, -0.6), (162, 236), 8),
-               (91, 258, 1, BLUE, BLACK, 'stand', ('S', -.7, -3.5), 'front', (0, -0.8), (100, 246), -6)]
+    # they dance in a ring, seen face on: each lifts her cup from the shoulder to meet the
+    # others' over their heads, the free arm swung out for the turn, the body swaying
+    maidens = [(46, 256, 1, RED, YELLOW, (68, 108), ('S', -1.7, -.2), 'three', 1, 6),
+               (91, 260, -1, BLUE, BLACK, (93, 94), ('S', 1.5, .9), 'front', 1, 0),
+               (136, 256, -1, WHITE, BROWN, (114, 108), ('S', 1.7, -.2), 'three', -1, -6)]
     cups = []
-    for x, y, f, dress, hair, pose, lift, face, gaze, kick, sway in maidens:
-        view = 'front' if face == 'front' else 'side'
-        fig = kit.figure(x, y, 124, pose, view, f, build='woman', clothes='gown', color=dress, hair=hair,
-                         face=face, expression='smile', gaze=gaze, hand2=lift, grip2='grip', lean=sway,
-                         hand1=('S', -1.6 if view == 'side' else -1.8, .8), grip1='open', foot1=kick)
+    for x, y, f, dress, hair, lift, swing, face, fdir, sway in maidens:
+        cup_arm, free_arm = ('hand2', 'hand1') if f > 0 else ('hand1', 'hand2')
+        arms = {cup_arm: lift, cup_arm.replace('hand', 'grip'): 'grip',
+                free_arm: swing, free_arm.replace('hand', 'grip'): 'open'}
+        fig = kit.figure(x, y, 128, 'stand', 'front', f, build='woman', clothes='gown', color=dress, hair=hair,
+                         face=face, face_dir=fdir, expression='smile', gaze=(.3 * fdir, -.7), head_tilt=8,
+                         lean=sway, **arms)
         out.append(str(fig))
-        cups.append(fig.j['hand2'])
+        cups.append(fig.j[cup_arm])
     for hx, hy in cups:
         out.append(cup_held(hx, hy - 4, 0.9))
         out.append(kit.hand(hx, hy, -90, 6.6, 'grip', -1))
     # fruit and flowers at their feet
-    for x, y, c in ((22, 252, GOLD), (30, 256, RED), (150, 254, GOLD), (160, 250, RED), (140, 258, YELLOW)):
+    for x, y, c in ((22, 252, GOLD), (30, 256, RED), (150, 254, GOLD), (160, 250, RED), (140, 260, YELLOW)):
         out.append(circle(x, y, 4.5, c) + leaf_on(x, y - 4))
-    for x, y in ((70, 258), (112, 260), (10, 262)):
+    for x, y in ((68, 260), (114, 262), (10, 262)):
         out.append(flower(x, y, 6, RED, YELLOW))
     return ''.join(out)
 
@@ -216,11 +256,12 @@ def four():
     for cx, cy in ((30, 60), (60, 50), (80, 84), (44, 96)):
         out.append(path(f"M{cx - 4},{cy} q4,-4 8,0", None, LIGHT_GREEN, 1.2))
     # seated against the trunk, knees up, arms folded, head bowed towards the three cups
-    body, (hx, hy, r) = sitter(52, 250, 150, 1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BROWN,
-                               lean_back=10, arms='folded', tilt=26, brow=True)
+    body, (hx, hy, r) = sitter(50, 252, 160, 1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BROWN,
+                               lean_back=4, arms='folded', tilt=30, brow=True, face='three', legs='out',
+                               gaze=(.8, 1))
     out.append(body)
-    for x, base in ((110, 254), (132, 258), (154, 254)):
-        out.append(cup_on(x, base, 0.9))
+    for x, base in ((122, 244), (142, 254), (155, 238)):
+        out.append(cup_on(x, base, 1.0))
     # the offered cup, held out from a cloud at his shoulder, unseen
     hx2, hy2 = 124, 128
     out.append(cup(hx2, hy2 - 17 * 1.0 - 2, 1.0))
@@ -288,16 +329,16 @@ def six():
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
     # the two children, small beside the old gate and the house: the elder stooping a little
     # to give, the little one reaching up to take
-    cx, cy = 100, 204
-    giver = kit.figure(78, 252, 74, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
-                       hair=BROWN, expression='smile', lean=8, head_tilt=10,
-                       hand1=(cx - 6, cy + 8), hand2=(cx - 4, cy + 11), grip1='grip', grip2='grip')
-    taker = kit.figure(122, 254, 62, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
-                       hair=YELLOW, hair_style='bob', expression='smile', head_tilt=-14,
-                       hand1=(cx + 7, cy + 10), hand2=(cx + 5, cy + 13), grip1='open', grip2='open')
+    cx, cy = 96, 190
+    giver = kit.figure(70, 258, 98, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
+                       hair=BROWN, face='three', expression='smile', lean=10, head_tilt=-8, gaze=(.6, .4),
+                       hand1=(cx - 7, cy + 9), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
+    taker = kit.figure(124, 260, 84, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
+                       hair=YELLOW, hair_style='bob', face='three', expression='smile', head_tilt=14,
+                       gaze=(-.5, -.6), hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
     out += [str(taker), str(giver), child_cap(giver.j['head'], giver.j['hr'], 1)]
-    out.append(cup_held(cx, cy + 12, 0.8))
-    out.append(blossoms(cx, cy + 8 - 13, 0.85))
+    out.append(cup_held(cx, cy + 12, 0.95))
+    out.append(blossoms(cx, cy + 8 - 15, 1.0))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
     # five more cups brimming with blossom: four set in a row along the foot of the wall, one
@@ -385,18 +426,25 @@ def moon_eclipsed(cx, cy, r):
 def eight():
     """Under an eclipsed moon a cloaked traveller leaves eight stacked cups behind and climbs
     with his staff towards barren hills."""
-    out = [land(200, 232)]
-    out.append(path(f"M60,200 L96,120 L116,150 L138,98 L{X1 + 2},150 L{X1 + 2},200 Z", GREY))
-    out.append(path("M96,120 L104,140 M138,98 L130,130 M138,98 L150,128", None, DARK_GREY, 1.2))
-    out.append(path(f"M{X0},200 L{X0},176 Q40,160 70,178 L86,200 Z", DARK_GREY))
-    out.append(moon_eclipsed(60, 50, 18))
-    # the path of bare ground rising from the shore to the hills
-    out.append(path(f"M70,{Y1 + 2} Q96,236 120,222 Q140,208 {X1 + 2},196 L{X1 + 2},{Y1 + 2} Z", GREY))
-    out.append(path("M104,246 L116,244 M132,228 L144,226 M150,214 L160,212", None, DARK_GREY, 1.2))
+    out = [land(204, 236)]
+    # barren hills fill the land behind, high and bare, their peaks up under the moon
+    out.append(path(f"M{X0 - 2},204 L{X0 - 2},112 L30,96 L52,118 L84,64 L104,92 L124,74 L150,110 L{X1 + 2},92 "
+                    f"L{X1 + 2},204 Z", GREY))
+    out.append(path("M84,64 L92,96 L86,120 M124,74 L118,104 M30,96 L38,124 M52,118 L62,146", None, DARK_GREY, 1.2))
+    out.append(path(f"M{X0 - 2},204 L{X0 - 2},150 Q26,132 50,146 Q70,156 86,142 Q104,128 126,150 "
+                    f"Q150,170 {X1 + 2},150 L{X1 + 2},204 Z", DARK_GREY))
+    out.append(moon_eclipsed(146, 40, 17))
+    # a bare foothill comes down to the shore on the right, the sea left of it; the path of
+    # bare ground winds from the shore up it into the hills
+    out.append(path(f"M70,{Y1 + 2} Q78,236 100,222 Q120,206 138,196 Q160,186 {X1 + 2},184 L{X1 + 2},{Y1 + 2} Z",
+                    DARK_GREY))
+    out.append(path(f"M80,{Y1 + 2} Q96,236 112,222 Q124,210 140,202 Q160,192 {X1 + 2},186 L{X1 + 2},196 "
+                    f"Q166,202 150,212 Q130,226 124,244 Q120,256 116,{Y1 + 2} Z", GREY))
+    out.append(path("M100,250 L110,246 M118,228 L128,222 M150,204 L158,200", None, DARK_GREY, 1.2))
     # the traveller, seen from behind, climbing away up the path
-    traveller = kit.figure(126, 232, 124, 'walk', 'side', 1, clothes='robe', color=RED, hair=BROWN,
-                           face='back', lean=12, hand2=(146, 164), grip2='grip',
-                           held2=limb([(152, 230), (144, 110)], 2.6, BROWN))
+    traveller = kit.figure(128, 208, 106, 'walk', 'side', 1, clothes='robe', color=RED, hair=BROWN,
+                           face='back', lean=12, hand2=(146, 152), grip2='grip',
+                           held2=limb([(150, 206), (144, 102)], 2.6, BROWN))
     out.append(str(traveller))
     hx, hy = traveller.j['head']
     r = traveller.j['hr']
@@ -407,11 +455,11 @@ def eight():
                     f"Q{_n(hx)},{_n(hy + r * 1.9)} {_n(hx - r * 1.15)},{_n(hy + r * 1.5)} Z", RED))
     out.append(path(f"M{_n(hx - r * .2)},{_n(hy - r * 1.0)} Q{_n(hx - r * .5)},{_n(hy + r * .4)} {_n(hx - r * .1)},{_n(hy + r * 1.4)}",
                     None, BROWN, 0.9))
-    # the stack: five on the shore, three set on them
+    # the stack left behind on the shore in front: five below, three set on them
     for i in range(5):
-        out.append(cup_on(26 + i * 17, 254, 0.62))
+        out.append(cup_on(24 + i * 19, 258, 0.7))
     for i in range(3):
-        out.append(cup_on(43 + i * 17, 254 - 34 * 0.62, 0.62))
+        out.append(cup_on(43 + i * 19, 258 - 34 * 0.7, 0.7))
     return ''.join(out)
 
 
