@@ -59,6 +59,133 @@ def ground(y, fill, x0=L, x1=R):
     return rect(x0, y, x1 - x0, B - y + 2, fill)
 
 
+# ---------------------------------------------------------------- the nude
+
+class Nude:
+    def __init__(self, svg, joints, h):
+        self.svg, self.j, self.h = svg, joints, h
+
+
+def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=None, face='front', face_dir=1,
+         gaze=(0, 0), expression='calm', head_tilt=0.0, hand1=None, hand2=None, grip1='open', grip2='open',
+         held1='', held2='', free_foot=(-.9, .45), beard=None, skin=SKIN, child=False):
+    """A standing nude seen from the front in contrapposto, drawn as one body rather than jointed
+    tubes: the weight on one leg (weight +1: the screen-right leg) with that hip raised and the
+    shoulders tipped the other way, the free knee bent in, thighs that swell from the hip and
+    narrow to the knee, calves, slim ankles, a waist (and for a woman wider hips and a bust),
+    arms that bend at the elbow towards their wrist targets hand1 / hand2 (card points)."""
+    h = height / (5.0 if child else 7.5)
+    w = weight
+
+    def P(u, v):                       # u in head units to the screen right, v up from the ground
+        return (x + u * h, ground_y - v * h)
+    sw_ = .62 if child else .82 if female else 1.0
+    hip_w = .6 if child else .94 if female else .72
+    waist_w = .55 if child else .5 if female else .62
+    top = 4.0 if child else 7.5
+    k = top / 7.5
+    px = .22 * w
+    tilt = .14 * w                     # the weight hip rides higher
+    hip_v = 3.75 * k
+    sh_v = (6.15 if not child else 6.0) * k * (1 if not child else 1.0)
+    if child:
+        hip_v, sh_v = 2.1, 3.55
+    cx = px - .12 * w                   # the chest sits back over the weight foot
+    # legs
+    hj = .3 if child else .4 if female else .33
+    hips = {+1: P(px + hj, hip_v + tilt * .5), -1: P(px - hj, hip_v - tilt * .5)}
+    ankles = {w: P(.38 * w, .3), -w: P(free_foot[0] * w, free_foot[1])}
+    out = []
+    joints = {}
+    leg_pts, details, feet_svg = [], [], []
+    for side in (-w, w):
+        hp, an = hips[side], ankles[side]
+        mid = ((hp[0] + an[0]) / 2, (hp[1] + an[1]) / 2)
+        bend = .05 if side == w else .28          # the free knee falls in towards the other leg
+        kn = (mid[0] - side * bend * h + (0 if side == w else .0), mid[1] - (0 if side == w else -.05 * h))
+        th = (hp[0] + (kn[0] - hp[0]) * .45, hp[1] + (kn[1] - hp[1]) * .45)
+        calf = (kn[0] + (an[0] - kn[0]) * .3 + side * .04 * h, kn[1] + (an[1] - kn[1]) * .3)
+        ws = [1.08 if female else .9, .8 if female else .74, .44, .52, .26]
+        if child:
+            ws = [.62, .54, .4, .44, .28]
+        leg_pts.append(([hp, th, kn, calf, an], [v * h for v in ws]))
+        details.append(stroke_path(f"M{_n(kn[0] - .14 * h)},{_n(kn[1] + .1 * h)} q{_n(.14 * h)},{_n(.12 * h)} {_n(.28 * h)},0",
+                               GOLD, .7))
+        # the foot, seen from the front: toes turned a little out
+        fx, fy = an
+        feet_svg.append(path(kit.smooth([(fx - .2 * h, fy - .05 * h), (fx + .2 * h, fy - .05 * h),
+                                    (fx + side * .1 * h + .26 * h, ground_y - .02 * h),
+                                    (fx + side * .1 * h - .26 * h, ground_y - .02 * h)]), skin, BLACK, .9))
+        joints['kn%d' % side] = kn
+        joints['an%d' % side] = an
+    # torso: one outline from the neck down to the groin
+    shl, shr = P(cx - sw_, sh_v + .08 * w * -1 * -1 if False else sh_v - .06 * w), P(cx + sw_, sh_v + .06 * w)
+    hl, hr_ = hips[-1], hips[1]
+    torso = [P(cx - .24, sh_v + .32), P(cx - sw_ * .6, sh_v + .12), shl, P(cx - sw_ * .9, sh_v - .6 * k), P(cx - (.66 if female else .8), sh_v - 1.15 * k),
+             P(px - waist_w, hip_v + .75 * k), P(px - hip_w, hip_v - tilt * .5), P(px - hip_w + .06, hip_v - .45 * k - tilt * .5),
+             P(px, hip_v - .55 * k), P(px + hip_w - .06, hip_v - .45 * k + tilt * .5), P(px + hip_w, hip_v + tilt * .5),
+             P(px + waist_w, hip_v + .65 * k), P(cx + (.66 if female else .8), sh_v - 1.15 * k), P(cx + sw_ * .9, sh_v - .6 * k),
+             shr, P(cx + sw_ * .6, sh_v + .12), P(cx + .24, sh_v + .32)]
+    # every outline first, then every fill, so that hip and thigh run into one another unseamed
+    for pts_, ws_ in leg_pts:
+        out.append(kit.taper(pts_, [v + 2.2 for v in ws_], BLACK, None))
+    out.append(path(kit.smooth(torso), BLACK, BLACK, 2.2))
+    out.append("".join(feet_svg))
+    for pts_, ws_ in leg_pts:
+        out.append(kit.taper(pts_, ws_, skin, None))
+    out.append(path(kit.smooth(torso), skin, None))
+    out.append("".join(details))
+    # the groin folds and navel, collarbones, chest
+    g = P(px, hip_v - .4 * k)
+    out.append(stroke_path(f"M{_n(hl[0] - .05 * h)},{_n(hl[1] - .25 * h)} Q{_n(g[0] - .25 * h)},{_n(g[1] - .2 * h)} {_n(g[0])},{_n(g[1])}"
+                           f" Q{_n(g[0] + .25 * h)},{_n(g[1] - .2 * h)} {_n(hr_[0] + .05 * h)},{_n(hr_[1] - .25 * h)}", GOLD, .8))
+    nv = P(px - .04 * w, hip_v + .55 * k)
+    out.append(circle(nv[0], nv[1], .07 * h + .3, GOLD, None))
+    for sgn in (-1, 1):
+        a, b = P(cx + sgn * .2, sh_v - .05), P(cx + sgn * sw_ * .7, sh_v + .02 - .06 * w * sgn)
+        out.append(line(a[0], a[1], b[0], b[1], GOLD, .7))
+        if female:
+            bc = P(cx + sgn * .36, sh_v - 1.05 * k)
+            out.append(stroke_path(f"M{_n(bc[0] - .36 * h)},{_n(bc[1] - .1 * h)} Q{_n(bc[0] - .3 * h)},{_n(bc[1] + .42 * h)} "
+                                   f"{_n(bc[0] + .05 * h)},{_n(bc[1] + .34 * h)} Q{_n(bc[0] + .36 * h)},{_n(bc[1] + .25 * h)} "
+                                   f"{_n(bc[0] + .34 * h)},{_n(bc[1] - .05 * h)}", GOLD, .8))
+            out.append(circle(bc[0] + .02 * h, bc[1] + .12 * h, .06 * h + .35, BROWN, None))
+        elif not child:
+            pc = P(cx + sgn * .4, sh_v - .95)
+            out.append(stroke_path(f"M{_n(pc[0] - sgn * .4 * h)},{_n(pc[1])} Q{_n(pc[0])},{_n(pc[1] + .22 * h)} "
+                                   f"{_n(pc[0] + sgn * .38 * h)},{_n(pc[1] - .12 * h)}", GOLD, .8))
+    # neck and head
+    neck = P(cx, sh_v + .25)
+    hr = .52 * h if not child else .58 * h
+    hc = P(cx + .0, sh_v + .35 + (.6 if not child else .62) * h / h + .0)
+    hc = (neck[0], neck[1] - .3 * h - hr)
+    out.insert(0, "")
+    out.append(kit.taper([neck, (neck[0], neck[1] - .5 * h)], [.46 * h, .42 * h], skin))
+    hair_style = hair_style or ('long' if female else 'short')
+    head_svg = kit.head(hc[0], hc[1], hr, face, face_dir, hair, hair_style, beard, expression, gaze,
+                        female=female, child=child, skin=skin)
+    if head_tilt:
+        head_svg = group(head_svg, f"rotate({_n(-head_tilt * face_dir)} {_n(hc[0])} {_n(hc[1] + hr)})")
+    out.append(head_svg)
+    # arms, bent at the elbow towards their targets, each ending in a kit hand
+    up, fo = (1.45 * h, 1.25 * h) if not child else (1.0 * h, .9 * h)
+    for side, tgt, grip, held in ((-1, hand1, grip1, held1), (1, hand2, grip2, held2)):
+        sh = P(cx + side * (sw_ - .22), sh_v - .1 - .06 * w * side * -1)
+        if tgt is None:
+            tgt = (sh[0] + side * .35 * h, sh[1] + 2.5 * h)
+        el, wr = kit._low_elbow(sh, tgt, up, fo, P(cx, 0)[0])
+        ws = [.5, .42, .36, .31, .24] if not child else [.42, .36, .32, .28, .22]
+        mu = ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
+        mf = (el[0] + (wr[0] - el[0]) * .4, el[1] + (wr[1] - el[1]) * .4)
+        out.append(kit.taper([sh, mu, el, mf, wr], [v * h for v in ws], skin))
+        ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
+        out.append(kit.hand(wr[0], wr[1], ang, .78 * h, grip, -side if ang > -90 and ang < 90 else side,
+                            skin, held))
+        joints['sh%d' % side], joints['el%d' % side], joints['hand%d' % side] = sh, el, wr
+    joints.update(head=hc, neck=neck, hip=P(px, hip_v), chest=P(cx, sh_v - .9))
+    return Nude("".join(out), joints, h)
+
+
 # ---------------------------------------------------------------- the numeral plate
 
 def roman(n):
@@ -379,30 +506,39 @@ def triple_cross(x, top, h, fill=YELLOW):
     return out
 
 
-def monk(cx, top, fill, flowers, back=True):
-    out = [path(f"M{cx - 18},{B + 2} L{cx - 14},{top + 12} Q{cx},{top + 4} {cx + 14},{top + 12} "
-                f"L{cx + 18},{B + 2} Z", fill)]
-    for dx, dy in ((-8, 20), (6, 16), (-2, 30), (9, 34), (-10, 40)):
-        out.append(flower(cx + dx, top + dy, 6, flowers, YELLOW))
-    out.append(circle(cx, top, 8, BROWN))
-    out.append(circle(cx, top - 2, 3.5, SKIN, BLACK, .8))
-    return "".join(out)
+def monk(x, ground_y, facing, fill, flowers):
+    """A follower kneeling before the hierophant, seen from behind and a little aside: a tonsured
+    head, a robe strewn with flowers, hands joined and raised."""
+    def tonsure(hc, r, d):
+        return (ellipse(hc[0] - d * r * .1, hc[1], r * 1.05, r * 1.0, BROWN, BLACK, 1)
+                + ellipse(hc[0] - d * r * .15, hc[1] - r * .42, r * .72, r * .5, SKIN, BLACK, .9)
+                + ellipse(hc[0] + d * r * .88, hc[1] + r * .12, r * .22, r * .34, SKIN, BLACK, .7))
+
+    def strewn(j):
+        t = j['T']
+        return "".join(flower(*t(u, v), 5, flowers, YELLOW) for u, v in ((-.4, -1.8), (.1, -.9), (-.5, .1), (.3, .7)))
+    return soft_figure(x, ground_y, 104, 'kneel', 'side', facing, clothes='robe', color=fill, trim=GOLD,
+                       hair=BROWN, hair_style='none', face='back', hat=tonsure, marks=strewn, head_tilt=-8,
+                       hand1=('S', 1.05, .15), hand2=('S', 1.15, .05), grip1='raised', grip2='raised').svg
 
 
 @trump(5)
 def card_hierophant():
     s = []
-    s.append(pillar(14, 16, 214, 16, DARK_GREY, GREY))
-    s.append(pillar(152, 16, 214, 16, DARK_GREY, GREY))
-    s.append(rect(42, 50, 98, 170, DARK_GREY))
-    s.append(rect(48, 56, 86, 150, GREY, BLACK, 1))
-    s.append(ground(214, GREY))
-    for y in (226, 242):
+    s.append(pillar(14, 16, 200, 16, DARK_GREY, GREY))
+    s.append(pillar(152, 16, 200, 16, DARK_GREY, GREY))
+    s.append(rect(44, 44, 94, 150, DARK_GREY))
+    s.append(rect(50, 50, 82, 134, GREY, BLACK, 1))
+    s.append(ground(196, GREY))
+    # the dais he sits on, and the floor before it, running away from the viewer
+    s.append(rect(34, 188, 114, 12, LIGHT_CYAN if False else WHITE, BLACK, 1))
+    for y in (218, 238):
         s.append(line(L, y, R, y, DARK_GREY, 1))
     for k in range(-5, 6):
-        s.append(line(MID + k * 14, 214, MID + k * 26, B, DARK_GREY, 1))
+        s.append(line(MID + k * 14, 200, MID + k * 28, B, DARK_GREY, 1))
     hx = MID
-    # the hierophant: triple crown, one hand raised in blessing, the triple cross in the other
+    # the hierophant: triple crown, the right hand raised in blessing from a bent arm, the triple
+    # cross in the left
     def stole(j):
         t = j['T']
         out = poly([t(-.3, -2.3), t(.3, -2.3), t(.45, 3.4), t(-.45, 3.4)], WHITE, BLACK, 1)
@@ -415,15 +551,17 @@ def card_hierophant():
         return tiara(hc[0], hc[1] - r * .55, r * 2.1)
 
     def cross_held(x, y, a):
-        return triple_cross(x, y - 80, 150)
-    pope = soft_figure(hx, 216, 164, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
-                      hair_style='bald', face='front', expression='calm', seat=160, marks=stole, hat=tiara_on,
-                      hand1=('S', -.9, -.6), grip1='raised', hand2=('S', .8, 1.4), grip2='grip', held2=cross_held)
+        return triple_cross(x, y - 66, 120)
+    pope = soft_figure(hx, 190, 140, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
+                       hair_style='bald', face='front', expression='calm', seat=144, marks=stole, hat=tiara_on,
+                       hand1=('S', -.85, -.95), grip1='raised', hand2=('S', .75, .9), grip2='grip',
+                       held2=cross_held)
     s.append(pope.svg)
-    s.append(key(hx - 18, 224, hx + 16, 246, YELLOW))
-    s.append(key(hx + 18, 224, hx - 16, 246, WHITE))
-    s.append(monk(44, 222, RED, WHITE))
-    s.append(monk(138, 222, WHITE, LIGHT_BLUE))
+    s.append(key(hx - 17, 206, hx + 15, 224, YELLOW))
+    s.append(key(hx + 17, 206, hx - 15, 224, WHITE))
+    # the two followers kneel in the foreground, their backs to us
+    s.append(monk(38, 258, 1, RED, WHITE))
+    s.append(monk(144, 258, -1, WHITE, LIGHT_BLUE))
     return "".join(s), GREY
 
 
@@ -495,35 +633,35 @@ def serpent(points, fill=LIGHT_GREEN, bands=GREEN, width=4.4):
 @trump(6)
 def card_lovers():
     s = []
-    s.append(sun(MID, 28, 14, 20, YELLOW, YELLOW, False, 10))
+    s.append(sun(MID, 44, 21, 20, YELLOW, YELLOW, False, 10))
     # the mountain between them: snow on its peak, its far flank in shadow
-    s.append(mountains([(MID, 146, 36)], 226, BROWN, WHITE))
-    s.append(poly([(MID, 146), (MID + 36, 226), (MID + 10, 226), (MID + 4, 190)], GOLD, None))
-    s.append(mountains([(MID, 146, 36)], 226, None, WHITE))
-    s.append(ground(220, GREEN))
-    s.append(flame_tree(28, 222, 100))
-    s.append(apple_tree(156, 222, 92))
-    s.append(serpent([(150, 218), (166, 206), (154, 194), (144, 182), (160, 170), (168, 160), (162, 150)]))
-    # the angel in the cloud: wings raised high, both hands lifted in blessing over the pair
-    s.append(wing(84, 74, 60, 44, RED, -1, GOLD))
-    s.append(wing(98, 74, 60, 44, RED, 1, GOLD))
-    s.append(wing(86, 80, 40, 24, GOLD, -1, RED))
-    s.append(wing(96, 80, 40, 24, GOLD, 1, RED))
-    angel = soft_figure(MID, 190, 128, 'stand', 'front', build='woman', clothes='robe', color=CYAN, hair=RED,
-                       hair_style='curly', face='front', gaze=(0, 1), expression='calm',
-                       hand1=('S', -2.1, -.9), hand2=('S', 2.1, -.9), grip1='raised', grip2='raised')
-    s.append('<clipPath id="lovers-cloud"><rect x="0" y="0" width="182" height="112"/></clipPath>')
-    s.append(f'<g clip-path="url(#lovers-cloud)">{angel.svg}</g>')
-    s.append(cloud(MID, 112, 96, 22, WHITE))
-    # the man, weight on one leg, turns to the woman and opens a hand to her; she, hip shifted
-    # the other way, looks up to the angel, one hand raised towards it, the other at her side
-    man = soft_figure(46, 244, 114, 'stand', 'front', clothes='nude', soft_body=True, hair=BROWN, face='three', face_dir=1,
-                     gaze=(1, 0), hand1=('S', -.3, 2.3), hand2=('S', 1.5, 1.3), grip2='palm_up',
-                     foot1=(38, 241), foot2=(58, 240), lean=-3)
-    woman = soft_figure(134, 244, 104, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=YELLOW,
-                       hair_style='long', face='three', face_dir=-1, gaze=(-.6, -1), head_tilt=10,
-                       hand1=('S', -1.5, -1.0), grip1='raised', hand2=('S', .5, 2.1),
-                       foot1=(124, 240), foot2=(140, 241), lean=3)
+    s.append(mountains([(MID, 136, 36)], 216, BROWN, WHITE))
+    s.append(poly([(MID, 136), (MID + 36, 216), (MID + 10, 216), (MID + 4, 180)], GOLD, None))
+    s.append(mountains([(MID, 136, 36)], 216, None, WHITE))
+    s.append(ground(212, GREEN))
+    s.append(hills(226, LIGHT_GREEN, 3, 5))
+    s.append(flame_tree(24, 214, 104))
+    s.append(apple_tree(158, 214, 96))
+    s.append(serpent([(152, 212), (168, 200), (156, 188), (146, 176), (162, 164), (170, 154), (164, 144)]))
+    # the angel, whole, standing on a cloud before the sun: wings spread from the shoulders, arms
+    # opened over the pair in blessing
+    angel = soft_figure(MID, 112, 74, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
+                        hair=RED, hair_style='curly', face='front', gaze=(0, 1), expression='calm',
+                        hand1=('S', -1.7, -.5), hand2=('S', 1.7, -.5), grip1='raised', grip2='raised')
+    sh1, sh2 = angel.j['sh1'], angel.j['sh2']
+    s.append(wing(sh1[0] + 3, sh1[1] + 4, 46, 30, RED, -1, GOLD))
+    s.append(wing(sh2[0] - 3, sh2[1] + 4, 46, 30, RED, 1, GOLD))
+    s.append(wing(sh1[0] + 3, sh1[1] + 6, 28, 16, GOLD, -1, RED))
+    s.append(wing(sh2[0] - 3, sh2[1] + 6, 28, 16, GOLD, 1, RED))
+    s.append(angel.svg)
+    s.append(cloud(MID, 106, 116, 20, WHITE))
+    # the man, his weight on one leg, turns to the woman and opens a hand to her; she looks up to
+    # the angel, one hand lifted towards it, the other at her hip
+    man = nude(48, 254, 122, False, 1, hair=BROWN, face='three', face_dir=1, gaze=(1, 0),
+               hand1=(30, 196), hand2=(76, 178), grip2='palm_up', free_foot=(-.8, .5))
+    woman = nude(134, 254, 112, True, -1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
+                 gaze=(-.6, -1), head_tilt=10, hand1=(112, 126), grip1='raised', hand2=(150, 184),
+                 free_foot=(-.8, .5))
     s.append(man.svg + woman.svg)
     return "".join(s), LIGHT_BLUE
 
@@ -544,33 +682,81 @@ def winged_disc(cx, cy, w):
             + circle(cx, cy - 1, 5, YELLOW))
 
 
+def sphinx_couchant(x, base, s=1.0, facing=1, fill=WHITE, stripes=BLUE):
+    """A sphinx lying on the ground seen from the side, forepaws stretched out towards facing,
+    its woman's head in a striped headdress turned to the viewer."""
+    f = facing
+    o = BLACK if fill != BLACK else DARK_GREY
+
+    def T(u, v):
+        return x + f * u * s, base + v * s
+
+    def TL(lst):
+        return [T(u, v) for u, v in lst]
+    line_c = kit.shade(fill) if fill != BLACK else DARK_GREY
+    out = [kit.taper(TL([(6, -12), (22, -4), (38, -3)]), [8 * s, 6 * s, 5.5 * s], fill, o),   # far foreleg
+           ellipse(*T(39, -3), 5 * s, 3 * s, fill, o, 1)]
+    # the tail curls round the haunch
+    out.append(stroke_path(kit.smooth(TL([(-36, -8), (-42, -3), (-30, 0), (-14, 0)]), closed=False), o, 3.4 * s))
+    out.append(stroke_path(kit.smooth(TL([(-36, -8), (-42, -3), (-30, 0), (-14, 0)]), closed=False), fill, 1.6 * s))
+    out.append(path(kit.smooth(TL([(-38, -14), (-30, -26), (-10, -24), (8, -30), (20, -30), (24, -16), (18, -2),
+                                   (-8, -1), (-32, -1), (-40, -6)])), fill, o, 1.2))
+    out.append(stroke_path(kit.smooth(TL([(-18, -20), (-28, -12), (-16, -2)]), closed=False), line_c, 1))  # haunch
+    out.append(ellipse(*T(-12, -2), 6 * s, 2.6 * s, fill, o, 1))                                     # hind paw
+    out.append(kit.taper(TL([(12, -12), (26, -4), (42, -3)]), [9 * s, 6.5 * s, 6 * s], fill, o))      # near foreleg
+    out.append(ellipse(*T(43, -3), 5.5 * s, 3.2 * s, fill, o, 1))
+    for k in (-1.5, 0, 1.5):
+        out.append(line(*T(46, -4.5 + k), *T(48.5, -4.5 + k), line_c, .6))
+    # the head in its headdress, the lappets falling on the chest
+    hc = T(16, -38)
+    r = 7.2 * s
+    out.append(poly([(hc[0] - r * 1.45, hc[1] - r * .9), (hc[0] + r * 1.45, hc[1] - r * .9),
+                     (hc[0] + r * 1.7, hc[1] + r * 2.0), (hc[0] + r * .7, hc[1] + r * 2.1),
+                     (hc[0] - r * .7, hc[1] + r * 2.1), (hc[0] - r * 1.7, hc[1] + r * 2.0)], fill, o, 1))
+    for k in range(5):
+        yy = hc[1] - r * .5 + k * r * .55
+        out.append(line(hc[0] - r * 1.5 - k * .1, yy, hc[0] - r * .85, yy, stripes, 1.1, "butt"))
+        out.append(line(hc[0] + r * .85, yy, hc[0] + r * 1.5 + k * .1, yy, stripes, 1.1, "butt"))
+    out.append(kit.head(hc[0], hc[1], r, 'front', 1, None, 'none', expression='calm', female=True))
+    out.append(path(kit.smooth([(hc[0] - r * 1.05, hc[1] - r * .1), (hc[0] - r * .9, hc[1] - r * 1.2),
+                                (hc[0], hc[1] - r * 1.45), (hc[0] + r * .9, hc[1] - r * 1.2),
+                                (hc[0] + r * 1.05, hc[1] - r * .1), (hc[0], hc[1] - r * .75)]), fill, o, 1))
+    for k in (-.5, 0, .5):
+        out.append(line(hc[0] + r * k, hc[1] - r * 1.3, hc[0] + r * k * 1.6, hc[1] - r * .55, stripes, 1.0))
+    return "".join(out)
+
+
 @trump(7)
 def card_chariot():
     s = []
-    # walled city on the far bank
-    s.append(ground(150, GREEN))
-    for x, h, w in ((16, 34, 14), (34, 24, 18), (56, 40, 12), (120, 38, 12), (136, 22, 20), (158, 32, 12)):
-        s.append(rect(x, 150 - h, w, h, GREY))
-        s.append(poly([(x - 2, 150 - h), (x + w / 2, 150 - h - w * .8), (x + w + 2, 150 - h)], RED))
-        s.append(rect(x + w / 2 - 1.5, 150 - h + 6, 3, 5, BLACK, None))
-    s.append(rect(L, 146, SCENE_W, 8, GREY))
-    s.append(water(L, 168, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
+    # under the stars, the walled city falls behind on the far bank
+    for x, y in ((20, 18), (44, 22), (160, 20), (136, 16), (96, 15), (70, 20), (118, 21), (24, 60), (160, 70)):
+        s.append(star(x, y, 3.2, 1.3, 6, WHITE, BLACK, .6))
+    s.append(ground(132, GREEN))
+    for x, h, w in ((14, 26, 12), (28, 18, 14), (46, 30, 10), (124, 28, 10), (136, 16, 16), (156, 24, 12)):
+        s.append(rect(x, 132 - h, w, h, GREY))
+        s.append(poly([(x - 2, 132 - h), (x + w / 2, 132 - h - w * .8), (x + w + 2, 132 - h)], RED))
+        s.append(rect(x + w / 2 - 1.5, 132 - h + 5, 3, 4, BLACK, None))
+    s.append(rect(L, 128, SCENE_W, 6, GREY))
+    s.append(water(L, 142, SCENE_W, 10, CYAN, LIGHT_CYAN, 2))
+    s.append(ground(176, GOLD))
     # canopy of stars on four posts
-    for x in (38, 144):
-        s.append(rect(x - 2, 50, 4, 90, GOLD))
-    s.append(rect(30, 36, 122, 16, BLUE))
-    for i, x in enumerate(range(38, 150, 12)):
-        s.append(star(x, 42 + (i % 2) * 5, 3.4, 1.4, 6, YELLOW, None))
-    s.append(path("M30,52 " + " ".join(f"Q{34 + 8 * i},{60} {38 + 8 * i},{52}" for i in range(15)) + " Z",
+    for x in (40, 142):
+        s.append(rect(x - 2, 44, 4, 92, GOLD))
+    s.append(rect(32, 30, 118, 14, BLUE))
+    for i, x in enumerate(range(40, 148, 12)):
+        s.append(star(x, 35 + (i % 2) * 4, 3.2, 1.3, 6, YELLOW, None))
+    s.append(path("M32,44 " + " ".join(f"Q{36 + 8 * i},{51} {40 + 8 * i},{44}" for i in range(14)) + " L150,44 Z",
                   BLUE, BLACK, 1))
-    # the charioteer: armour, a square on the breast, a crescent moon on each shoulder, the wand
+    # the charioteer: armour, a square on the breast, a crescent moon on each shoulder; he stands
+    # easy, his weight on one side, the wand raised forward, his head turned to the road
     hx = MID
 
     def breastplate(j):
         c, h = j['chest'], j['h']
-        out = rect(c[0] - 9, c[1] - 8, 18, 18, YELLOW, BLACK, 1) + rect(c[0] - 4, c[1] - 3, 8, 8, RED, BLACK, 1)
+        out = rect(c[0] - 8, c[1] - 7, 16, 16, YELLOW, BLACK, 1) + rect(c[0] - 3.5, c[1] - 2.5, 7, 7, RED, BLACK, 1)
         for sh in (j['T'](-.9, -2.2), j['T'](.9, -2.2)):
-            mx, my, mr = sh[0], sh[1], 6
+            mx, my, mr = sh[0], sh[1], 5.5
             out += path(f"M{_n(mx - mr)},{_n(my)} A{mr},{mr} 0 0 0 {_n(mx + mr)},{_n(my)} "
                         f"A{_n(mr * .8)},{_n(mr * .55)} 0 0 1 {_n(mx - mr)},{_n(my)} Z", WHITE, BLACK, 1)
         return out
@@ -579,25 +765,30 @@ def card_chariot():
         return crown(hc[0], hc[1] - r * .55, r * 2.1, YELLOW, 3) + star(hc[0], hc[1] - r * 1.3, 3.5, 1.5, 8, WHITE, BLACK, .7)
 
     def wand_held(x, y, a):
-        return wand(x, y + 16, x - 4, y - 36, GOLD, 3, False, WHITE)
-    prince = soft_figure(hx, 200, 150, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
-                        hair=BROWN, face='front', expression='calm', gaze=(0, 0), marks=breastplate, hat=starred_crown,
-                        hand1=('S', -.9, 1.6), grip1='grip', held1=wand_held, hand2=('S', .9, 1.9), grip2='fist')
+        return wand(x + 6, y + 12, x - 8, y - 34, GOLD, 3, False, WHITE)
+    prince = soft_figure(hx + 2, 176, 132, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
+                         hair=BROWN, face='three', face_dir=-1, gaze=(-.6, 0), expression='calm', lean=-4,
+                         marks=breastplate, hat=starred_crown,
+                         hand1=('S', -1.3, .2), grip1='grip', held1=wand_held, hand2=('S', .55, 1.6), grip2='fist')
     s.append(prince.svg)
-    # the stone car
-    s.append(rect(32, 134, 118, 66, GREY))
-    s.append(rect(40, 142, 102, 50, GREY, DARK_GREY, 1.2))
-    s.append(winged_disc(MID, 156, 26))
-    s.append(rect(MID - 8, 170, 16, 14, WHITE, BLACK, 1))
-    s.append(line(MID - 5, 177, MID + 5, 177, RED, 2))
-    s.append(line(MID, 172, MID, 182, RED, 2))
-    s.append(wheel_small(40, 204, 14))
-    s.append(wheel_small(142, 204, 14))
-    # two sphinxes, dark and light
-    s.append(ground(236, GOLD))
-    s.append(sphinx(62, 256, 1.0, BLACK, 1, YELLOW))
-    s.append(sphinx(120, 256, 1.0, WHITE, -1, BLUE))
-    return "".join(s), YELLOW
+    for k in ('sh1', 'sh2'):
+        mx, my, mr = prince.j[k][0], prince.j[k][1] - 1, 5.5
+        s.append(path(f"M{_n(mx - mr)},{_n(my)} A{mr},{mr} 0 0 0 {_n(mx + mr)},{_n(my)} "
+                      f"A{_n(mr * .8)},{_n(mr * .55)} 0 0 1 {_n(mx - mr)},{_n(my)} Z", WHITE, BLACK, 1))
+    # the stone car, seen a little from the side: its front and a shadowed flank
+    s.append(poly([(150, 124), (162, 118), (162, 174), (150, 182)], DARK_GREY))
+    s.append(rect(32, 124, 118, 58, GREY))
+    s.append(rect(40, 131, 102, 44, GREY, DARK_GREY, 1.2))
+    s.append(winged_disc(MID, 144, 24))
+    s.append(rect(MID - 7, 156, 14, 13, WHITE, BLACK, 1))
+    s.append(line(MID - 4.5, 162.5, MID + 4.5, 162.5, RED, 2))
+    s.append(line(MID, 158, MID, 167, RED, 2))
+    s.append(wheel_small(38, 186, 15))
+    s.append(wheel_small(158, 182, 13))
+    # the two sphinxes lie before the car, dark and light, pulling two ways
+    s.append(sphinx_couchant(64, 246, .95, -1, BLACK, YELLOW))
+    s.append(sphinx_couchant(118, 252, .95, 1, WHITE, BLUE))
+    return "".join(s), BLUE
 
 
 # ---------------------------------------------------------------- 8 Strength
@@ -909,13 +1100,13 @@ def rose(cx, cy, r, fill=WHITE):
 def card_death():
     s = []
     # far off, the sun rising between two towers on the other shore
-    s.append(sun(157, 122, 7, 12, YELLOW, YELLOW, False, 5))
-    s.append(ground(122, GREEN))
-    s.append(tower(140, 90, 10, 124, GREY, None, BLACK, True))
-    s.append(tower(164, 90, 10, 124, GREY, None, BLACK, True))
-    s.append(water(L, 122, SCENE_W, 14, CYAN, LIGHT_CYAN, 2))
-    s.append(ground(136, GREEN))
-    s.append(hills(180, BROWN, 3, 2))
+    s.append(sun(157, 104, 7, 12, YELLOW, YELLOW, False, 5))
+    s.append(ground(104, GREEN))
+    s.append(tower(140, 72, 10, 106, GREY, None, BLACK, True))
+    s.append(tower(164, 72, 10, 106, GREY, None, BLACK, True))
+    s.append(water(L, 104, SCENE_W, 12, CYAN, LIGHT_CYAN, 2))
+    s.append(ground(116, GREEN))
+    s.append(hills(150, BROWN, 3, 2))
 
     # the rider: a skeleton in black armour, the banner of the white rose in his hand
     def skull_hat(hc, r, d):
@@ -924,45 +1115,45 @@ def card_death():
                                    (hc[0] + d * r * .4, hc[1] - r * 1.3), (hc[0] + r * 1.1, hc[1] - r * .6),
                                    (hc[0] + r * .7, hc[1] - r * .5), (hc[0] - r * .6, hc[1] - r * .5),
                                    (hc[0] - r * .7, hc[1] + r * .2)]), DARK_GREY, BLACK, 1)
-                + path(f"M{_n(hc[0])},{_n(hc[1] - r * 1.2)} Q{_n(hc[0] + d * r * 1.6)},{_n(hc[1] - r * 2.4)} "
-                       f"{_n(hc[0] + d * r * 2.2)},{_n(hc[1] - r * 1.3)} Q{_n(hc[0] + d * r * 1.2)},{_n(hc[1] - r * 1.6)} "
-                       f"{_n(hc[0] + d * r * .4)},{_n(hc[1] - r * 1.0)} Z", RED, BLACK, .8))
+                + path(f"M{_n(hc[0])},{_n(hc[1] - r * 1.2)} Q{_n(hc[0] - d * r * 1.6)},{_n(hc[1] - r * 2.4)} "
+                       f"{_n(hc[0] - d * r * 2.2)},{_n(hc[1] - r * 1.3)} Q{_n(hc[0] - d * r * 1.2)},{_n(hc[1] - r * 1.6)} "
+                       f"{_n(hc[0] - d * r * .4)},{_n(hc[1] - r * 1.0)} Z", RED, BLACK, .8))
 
     def banner(x, y, a):
-        return (limb([(x, y + 20), (x, y - 74)], 2.4, BROWN)
-                + path(f"M{_n(x - 1)},{_n(y - 72)} Q{_n(x - 16)},{_n(y - 76)} {_n(x - 32)},{_n(y - 70)} "
-                       f"L{_n(x - 30)},{_n(y - 38)} Q{_n(x - 16)},{_n(y - 44)} {_n(x - 1)},{_n(y - 40)} Z", BLACK, GREY)
-                + rose(x - 16, y - 56, 10))
-    r = soft_ride(86, -1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
-                 hair=None, face='profile', hat=skull_hat, hand2=('S', 1.2, .2), grip2='grip', held2=banner,
-                 hand1=lambda seat, rein: (rein[0] + 12, rein[1] + 4), grip1='fist', reins=False)
-    steed = kit_horse(118, 222, 'walk', -1, .9, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
+        return (limb([(x, y + 22), (x, y - 64)], 2.4, BROWN)
+                + path(f"M{_n(x + 1)},{_n(y - 62)} Q{_n(x + 18)},{_n(y - 66)} {_n(x + 36)},{_n(y - 60)} "
+                       f"L{_n(x + 34)},{_n(y - 26)} Q{_n(x + 18)},{_n(y - 32)} {_n(x + 1)},{_n(y - 28)} Z", BLACK, GREY)
+                + rose(x + 18, y - 45, 11))
+    r = soft_ride(104, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
+                  hair=None, face='profile', hat=skull_hat, hand1=('S', .9, .1), grip1='grip', held1=banner,
+                  hand2=lambda seat, rein: (rein[0] - 14, rein[1] + 2), grip2='fist')
+    steed = kit_horse(68, 214, 'walk', 1, 1.08, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
     s.append(steed.svg)
-    # before him a bishop pleads, hands joined; a maiden kneels, turning her face away; a child
-    # looks up at the rider
+    # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
+    king = soft_figure(104, 238, 84, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+                       beard=WHITE, face='profile', expression='closed', turn=-90,
+                       hand1=('S', .1, 2.3), hand2=('S', .3, 2.3), grip2='open')
+    s.append(king.svg)
+    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(24)} {_n(252)}) rotate(-30)"))
+    # a bishop stands before him and pleads, hands joined and raised; a maiden kneels and turns her
+    # face away; a small child looks up at the rider
     def mitre(hc, r, d):
         return (poly([(hc[0] - r * .85, hc[1] - r * .55), (hc[0] - r * .6, hc[1] - r * 1.8), (hc[0], hc[1] - r * 2.4),
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(28, 222, 92, 'stand', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
-                        hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad',
-                        hand1=('S', 1.3, .9), hand2=('S', 1.35, .8), grip1='raised', grip2='raised')
+    bishop = soft_figure(158, 234, 100, 'stand', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+                         hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=12,
+                         hand1=('S', 1.2, .2), hand2=('S', 1.25, .1), grip1='raised', grip2='raised')
     s.append(bishop.svg)
-    maiden = soft_figure(62, 232, 80, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
-                        face='profile', face_dir=-1, head_tilt=-10, expression='sad',
-                        hand1=('S', -.6, .8), hand2=('S', -.9, .3), grip2='open')
+    maiden = soft_figure(126, 254, 84, 'kneel', 'side', -1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+                         face='profile', face_dir=1, head_tilt=-14, expression='sad',
+                         hand1=('S', .5, .9), hand2=('S', .7, .5), grip2='open')
     s.append(maiden.svg)
-    child = soft_figure(92, 234, 48, 'stand', 'side', 1, build='child', clothes='tunic', color=LIGHT_BLUE,
-                       hair=YELLOW, hair_style='curly', face='profile', head_tilt=22, gaze=(1, -1),
-                       hand2=('S', .9, .6))
+    child = soft_figure(152, 258, 44, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
+                        hair=YELLOW, hair_style='curly', face='profile', head_tilt=28, gaze=(1, -1),
+                        hand2=('S', .8, .4))
     s.append(child.svg)
-    # the king has fallen: lying on his back in the path, whole, his crown rolled from his head
-    king = soft_figure(112, 252, 86, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
-                      beard=WHITE, face='profile', expression='closed', turn=-90,
-                      hand1=('S', .8, 2.2), hand2=('S', 1.2, 1.6), grip2='open')
-    s.append(king.svg)
-    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(20)} {_n(238)}) rotate(-30)"))
     return "".join(s), GREY
 
 
@@ -1253,73 +1444,80 @@ def card_sun():
 
 # ---------------------------------------------------------------- 20 Judgement
 
-def coffin(cx, cy, w, h):
-    """An open coffin seen from the front and a little above: its far rim, the dark inside, the
-    near side."""
-    return (poly([(cx - w / 2, cy - h / 2), (cx + w / 2, cy - h / 2), (cx + w / 2 - 3, cy + h / 2),
-                  (cx - w / 2 + 3, cy + h / 2)], DARK_GREY)
-            + line(cx - w / 2 + 2, cy - h / 2 + 3, cx + w / 2 - 2, cy - h / 2 + 3, GREY, 1))
+def coffin(cx, top, w, depth=10):
+    """The back of an open coffin, seen from a little above and to one side: the far rim and the
+    dark inside, the lid propped against it."""
+    k = depth
+    return (poly([(cx - w / 2 + k * .6, top - k - 10), (cx + w / 2 + k * .6, top - k - 12), (cx + w / 2 + k * .6 + 3, top - k),
+                  (cx - w / 2 + k * .6 + 3, top - k + 1)], BROWN)
+            + poly([(cx - w / 2, top), (cx - w / 2 + k * .6, top - k), (cx + w / 2 + k * .6, top - k), (cx + w / 2, top)],
+                   BLACK, BLACK, 1))
 
 
-def coffin_front(cx, cy, w, h):
-    """The near side of a coffin, drawn over the legs of the one rising from it."""
-    return (poly([(cx - w / 2, cy - h * .1), (cx + w / 2, cy - h * .1), (cx + w / 2 - 3, cy + h / 2),
-                  (cx - w / 2 + 3, cy + h / 2)], BROWN)
-            + line(cx - w / 2 + 3, cy + h * .2, cx + w / 2 - 3, cy + h * .2, GOLD, 1))
+def coffin_front(cx, top, w, h=14, depth=10):
+    """The near side and the end of a coffin, drawn over the legs of the one rising from it."""
+    k = depth
+    return (poly([(cx + w / 2, top), (cx + w / 2 + k * .6, top - k), (cx + w / 2 + k * .6, top - k + h), (cx + w / 2, top + h)],
+                 kit.shade(BROWN) if False else DARK_GREY)
+            + rect(cx - w / 2, top, w, h, BROWN)
+            + line(cx - w / 2 + 3, top + h * .45, cx + w / 2 - 3, top + h * .45, GOLD, 1))
 
 
 @trump(20)
 def card_judgement():
     s = []
-    s.append(mountains([(30, 150, 36), (90, 140, 40), (150, 148, 38)], 184, WHITE, None))
-    s.append(water(L, 184, SCENE_W, 80, CYAN, LIGHT_CYAN, 5))
-    # the angel leans from the clouds and blows the great trumpet, its banner hung with a cross
-    ax, ay = 112, 96
-    s.append(wing(ax - 8, 62, 56, 34, RED, -1, GOLD))
-    s.append(wing(ax + 8, 62, 50, 34, RED, 1, GOLD))
+    s.append(mountains([(30, 142, 36), (90, 132, 40), (150, 140, 38)], 176, WHITE, None))
+    s.append(water(L, 176, SCENE_W, 90, CYAN, LIGHT_CYAN, 5))
+    # the angel leans out of the clouds towards the dead, wings rising from its shoulders, and
+    # blows the great trumpet, a banner with a cross hung from it
     def angel_fig(h1, h2):
-        return soft_figure(ax, 200, 150, 'stand', 'front', build='woman', clothes='robe', color=LIGHT_BLUE,
-                          trim=WHITE, hair=YELLOW, hair_style='curly', face='three', face_dir=-1, gaze=(-1, .6),
-                          lean=-24, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
+        return soft_figure(124, 196, 150, 'stand', 'side', -1, build='woman', clothes='robe', color=LIGHT_BLUE,
+                           trim=WHITE, hair=YELLOW, hair_style='curly', face='profile', gaze=(-1, .4),
+                           lean=34, head_tilt=-4, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
     first = angel_fig(None, None)
     hx, hy = first.j['head']
     hr = first.j['hr']
-    mouth = (hx - hr * .55, hy + hr * .6)
-    bell = (mouth[0] - 58, mouth[1] + 26)
+    mouth = (hx - hr * .95, hy + hr * .45)
+    bell = (mouth[0] - 50, mouth[1] + 30)
     ux, uy = (bell[0] - mouth[0]), (bell[1] - mouth[1])
     ln = math.hypot(ux, uy)
     ux, uy = ux / ln, uy / ln
     nx, ny = -uy, ux
-    on = [(mouth[0] + ux * ln * t, mouth[1] + uy * ln * t) for t in (.22, .5)]
-    # the trumpet from her lips down towards the dead, the bell flaring, the banner hung from it
-    horn = kit.taper([mouth, bell], [2.4, 4.0], YELLOW)
-    horn += poly([(bell[0] + nx * 2, bell[1] + ny * 2), (bell[0] + ux * 10 + nx * 9, bell[1] + uy * 10 + ny * 9),
-                  (bell[0] + ux * 10 - nx * 9, bell[1] + uy * 10 - ny * 9), (bell[0] - nx * 2, bell[1] - ny * 2)],
+    on = [(mouth[0] + ux * ln * t, mouth[1] + uy * ln * t) for t in (.42, .62)]
+    horn = kit.taper([mouth, bell], [2.2, 3.8], YELLOW)
+    horn += poly([(bell[0] + nx * 2, bell[1] + ny * 2), (bell[0] + ux * 9 + nx * 8, bell[1] + uy * 9 + ny * 8),
+                  (bell[0] + ux * 9 - nx * 8, bell[1] + uy * 9 - ny * 8), (bell[0] - nx * 2, bell[1] - ny * 2)],
                  YELLOW, BLACK, 1)
-    bx, by = mouth[0] + ux * ln * .62, mouth[1] + uy * ln * .62
-    horn += path(f"M{_n(bx)},{_n(by)} L{_n(bx + 17)},{_n(by - 8)} L{_n(bx + 21)},{_n(by + 15)} L{_n(bx + 4)},{_n(by + 22)} Z",
+    bx, by = mouth[0] + ux * ln * .66, mouth[1] + uy * ln * .66
+    horn += path(f"M{_n(bx)},{_n(by)} L{_n(bx + 16)},{_n(by - 6)} L{_n(bx + 19)},{_n(by + 14)} L{_n(bx + 3)},{_n(by + 20)} Z",
                  WHITE, BLACK, 1)
-    horn += line(bx + 11, by - 1, bx + 13, by + 16, RED, 2.4) + line(bx + 4, by + 8, bx + 19, by + 5, RED, 2.4)
-    angel = angel_fig((on[1][0] + nx * 2, on[1][1] + ny * 2), (on[0][0] + nx * 2, on[0][1] + ny * 2))
-    # she leans out of the clouds: nothing of her below them
-    s.append('<clipPath id="above-clouds"><rect x="0" y="0" width="182" height="128"/></clipPath>')
+    horn += line(bx + 10, by + 0, bx + 12, by + 16, RED, 2.4) + line(bx + 3, by + 8, bx + 18, by + 5, RED, 2.4)
+    angel = angel_fig((on[1][0] - nx * 1.5, on[1][1] - ny * 1.5), (on[0][0] - nx * 1.5, on[0][1] - ny * 1.5))
+    # the wings grow from the back of the shoulders, one behind the body, one before the sky
+    sh = angel.j['sh1']
+    back = (sh[0] + 5, sh[1] + 3)
+    s.append(wing(back[0] - 2, back[1] - 2, 46, 46, RED, 1, GOLD))
+    s.append('<clipPath id="above-clouds"><rect x="0" y="0" width="182" height="112"/></clipPath>')
     s.append(f'<g clip-path="url(#above-clouds)">{angel.svg}</g>')
+    s.append(wing(back[0] + 2, back[1] + 3, 40, 32, RED, 1, GOLD))
     s.append(horn)
-    s.append(cloud(MID, 120, 170, 30, WHITE))
-    s.append(cloud(MID - 20, 136, 100, 20, GREY))
-    # the dead rise from their open coffins, arms raised: a man, a woman and a child
-    people = ((40, 226, 60, 'man', BROWN, 'short', 1, 'three'), (138, 226, 58, 'woman', YELLOW, 'long', -1, 'three'),
-              (MID, 246, 40, 'child', YELLOW, 'curly', 1, 'front'))
-    for k, (x, base, h, build, hair, style, d, face) in enumerate(people):
-        w = 44 if build != 'child' else 40
-        s.append(coffin(x, base, w, 16 if build != 'child' else 14))
-        fig = soft_figure(x, base + 44 if build != 'child' else base + 30, h * 1.55 if build != 'child' else h * 1.5,
-                         'stand', 'front', build=build, clothes='nude', soft_body=True, hair=hair, hair_style=style, face=face,
-                         face_dir=d, gaze=(d * .4, -1), expression='smile' if build == 'child' else 'stare',
-                         hand1=('S', -.6, -2.4), hand2=('S', .6, -2.4), grip1='raised', grip2='raised')
-        s.append(f'<clipPath id="coffin{k}"><rect x="0" y="0" width="182" height="{_n(base + 12)}"/></clipPath>')
-        s.append(f'<g clip-path="url(#coffin{k})">{fig.svg}</g>')
-        s.append(coffin_front(x, base + 6, w, 14 if build != 'child' else 12))
+    s.append(cloud(MID + 28, 108, 132, 28, WHITE))
+    s.append(cloud(MID + 40, 122, 90, 16, GREY))
+    # the dead rise from their open coffins on the sea, arms raised: a woman, a man, and a child
+    # with its back to us between them
+    people = ((42, 228, 96, True, False, YELLOW, 'long', 1, 'three', (-1, -.3)),
+              (138, 226, 100, False, False, BROWN, 'short', -1, 'three', (1, -.5)),
+              (92, 252, 56, False, True, YELLOW, 'curly', 1, 'front', (0, -1)))
+    for x, top, ht, fem, child, hair, style, d, face, gz in people:
+        w = 46 if not child else 34
+        s.append(coffin(x, top, w, 10 if not child else 8))
+        head_y = top - ht * (.78 if not child else .62)
+        hands = ((x - ht * .2, head_y - ht * .1), (x + ht * .2, head_y - ht * .12))
+        fig = nude(x, top + ht * .07, ht, fem, -d, hair=hair, hair_style=style, face=face, face_dir=d,
+                   gaze=gz, expression='stare' if not child else 'calm', head_tilt=12 if not child else 0,
+                   hand1=hands[0], hand2=hands[1], grip1='raised', grip2='raised', free_foot=(-.5, .3), child=child)
+        s.append(fig.svg)
+        s.append(coffin_front(x, top, w, 14 if not child else 10, 10 if not child else 8))
     return "".join(s), LIGHT_BLUE
 
 
