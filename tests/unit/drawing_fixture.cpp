@@ -54,6 +54,14 @@ ImageBlock fixture_card_back() {
     });
 }
 
+ImageBlock banded_card_back() {
+    // A frame in colour 9 around rows of one colour each, cycling through the other colours.
+    return make(68, 96, [](int x, int y) -> std::uint8_t {
+        if (x == 0 || y == 0 || x == 67 || y == 95) return 9;
+        return static_cast<std::uint8_t>(y % 8 == 0 ? 10 + y % 3 : 1 + y % 8);
+    });
+}
+
 ImageBlock fixture_picture(int seed) {
     return make(182, 300, [seed](int x, int y) -> std::uint8_t {
         return static_cast<std::uint8_t>(1 + ((x / 13) + (y / 17) + seed) % 15);

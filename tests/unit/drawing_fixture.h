@@ -40,6 +40,8 @@ struct Rig {
 // Fixture pictures. Every pixel is nonzero, so black on the screen is always the program's own.
 // The card back's rows differ from each other: row r of the block can be told from any other.
 ImageBlock fixture_card_back();                      // 68 x 96
+// A card back for golden frames, short when run-length coded: each row one colour inside a frame.
+ImageBlock banded_card_back();                       // 68 x 96
 ImageBlock fixture_picture(int seed);                // 182 x 300
 ImageBlock solid_block(int w, int h, int colour);
 

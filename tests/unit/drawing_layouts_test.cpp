@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "drawing/frame.h"
 #include "drawing/layouts.h"
 #include "drawing/pictures.h"
-#include "platform/fonts.h"
 #include "drawing_fixture.h"
 
 namespace solis {
@@ -18,173 +15,20 @@ namespace {
 
 using namespace drawing_test;
 
-// Each layout position as "card x y | strip left top right bottom (or none) | letter x y".
-const std::map<int, std::vector<const char*>> kPlaces = {
-    {1, {
-        "360 100 | 360 192 427 194 | B 350 100",
-        "225 204 | 225 296 291 298 | D 215 204",
-        "494 204 | 494 296 560 298 | E 484 204",
-        "279 315 | 275 407 346 411 | A 269 315",
-        "444 315 | 440 407 512 411 | C 434 315",
-    }},
-    {2, {
-        "565 71 | 565 165 631 165 | J 555 71",
-        "332 119 | 332 213 398 213 | C 322 119",
-        "565 163 | 565 257 631 257 | I 555 163",
-        "219 212 | 219 306 286 306 | F 199 212",
-        "332 211 | none | A 322 212",
-        "451 212 | 317 306 517 306 | E 440 212",
-        "332 255 | 332 349 398 349 | B 322 255",
-        "565 255 | 565 349 631 349 | H 555 255",
-        "332 347 | 332 441 398 441 | D 322 347",
-        "565 347 | 565 441 631 441 | G 555 347",
-    }},
-    {3, {
-        "350 100 | 345 192 417 195 | B 340 100",
-        "229 220 | 223 312 295 315 | E 219 220",
-        "350 220 | 345 312 417 315 | A 340 220",
-        "471 220 | 465 312 539 315 | D 461 220",
-        "350 340 | 350 432 560 434 | C 340 340",
-    }},
-    {4, {
-        "380 216 | 380 310 447 310 | A 370 216",
-    }},
-    {5, {
-        "230 100 | 230 194 296 195 | A 220 100",
-        "362 100 | 362 194 428 195 | B 352 100",
-        "494 100 | 494 194 560 195 | C 484 100",
-        "362 218 | 359 311 430 312 | D 352 218",
-        "230 335 | 228 429 297 429 | E 220 335",
-        "362 335 | 359 429 430 429 | F 352 335",
-        "494 335 | 490 429 562 429 | G 484 335",
-    }},
-    {6, {
-        "230 100 | 230 194 296 195 | C 220 100",
-        "362 100 | 362 194 428 195 | B 352 100",
-        "494 100 | 494 194 560 195 | D 484 100",
-        "362 218 | 359 311 430 312 | A 352 218",
-        "230 335 | 228 429 297 429 | E 220 335",
-        "362 335 | 359 429 430 429 | F 352 335",
-        "494 335 | 490 429 562 429 | G 484 335",
-    }},
-    {7, {
-        "361 100 | 361 194 427 194 | A 351 100",
-        "272 216 | 270 310 341 310 | B 262 216",
-        "448 216 | 445 310 521 310 | C 438 216",
-        "229 345 | 227 439 296 439 | D 219 345",
-        "317 345 | 316 439 395 439 | E 307 345",
-        "405 345 | 402 439 475 439 | F 395 345",
-        "493 345 | 491 439 563 439 | G 483 345",
-    }},
-    {8, {
-        "229 100 | 226 194 296 194 | H 219 100",
-        "361 100 | 361 194 427 194 | G 351 100",
-        "494 100 | 494 194 560 194 | F 484 100",
-        "229 219 | 229 313 295 313 | A 219 219",
-        "494 219 | 494 313 560 313 | E 484 219",
-        "229 335 | 229 429 295 429 | B 219 335",
-        "361 335 | 361 429 427 429 | C 351 335",
-        "494 335 | 494 429 560 429 | D 484 335",
-    }},
-    {9, {
-        "230 200 | 230 294 296 295 | A 220 200",
-        "362 200 | 362 294 428 295 | B 352 200",
-        "494 200 | 494 294 560 295 | C 484 200",
-    }},
-    {10, {
-        "230 100 | 230 194 296 195 | A 220 100",
-        "362 100 | 362 194 428 195 | B 352 100",
-        "494 100 | 494 194 560 195 | C 484 100",
-        "230 200 | 228 293 297 294 | D 220 200",
-        "362 200 | 359 293 430 294 | E 352 200",
-        "494 200 | 490 293 562 294 | F 484 200",
-        "230 300 | 228 394 297 394 | G 220 300",
-        "362 300 | 359 394 430 394 | H 352 300",
-        "494 300 | 490 394 562 394 | I 484 300",
-    }},
-    {11, {
-        "220 100 | 220 192 286 195 | L 210 100",
-        "305 100 | 305 192 371 195 | K 295 100",
-        "390 100 | 390 192 501 195 | J 380 100",
-        "475 100 | 475 192 541 195 | I 465 100",
-        "560 100 | 560 192 628 195 | H 550 100",
-        "220 200 | 220 292 286 295 | A 210 200",
-        "390 200 | 390 292 456 295 | M 380 200",
-        "560 200 | 560 292 626 295 | G 550 200",
-        "220 300 | 220 392 286 394 | B 210 300",
-        "305 300 | 305 392 371 394 | C 295 300",
-        "390 300 | 390 392 456 394 | D 380 300",
-        "475 300 | 475 392 541 394 | E 465 300",
-        "560 300 | 560 392 626 394 | F 550 300",
-    }},
-};
-
-struct Place {
-    int cx, cy;
-    bool strip;
-    int sl, st, sr, sb;
-    char letter;
-    int lx, ly;
-};
-
-Place parse(const char* text) {
-    Place p{};
-    char letter = 0;
-    if (std::sscanf(text, "%d %d | %d %d %d %d | %c %d %d", &p.cx, &p.cy, &p.sl, &p.st, &p.sr, &p.sb, &letter, &p.lx,
-                    &p.ly) == 9) {
-        p.strip = true;
-    } else {
-        EXPECT_EQ(std::sscanf(text, "%d %d | none | %c %d %d", &p.cx, &p.cy, &letter, &p.lx, &p.ly), 5) << text;
-    }
-    p.letter = letter;
-    return p;
-}
-
-// The screen a layout must leave on a black screen, painted here pixel by pixel.
-using Screen = std::vector<std::uint8_t>;
-
-Screen expected_layout(int pattern, const ImageBlock& back) {
-    Screen s(static_cast<std::size_t>(kScreenW) * kScreenH, 0);
-    auto set = [&s](int x, int y, int c) {
-        if (x >= 0 && y >= 0 && x < kScreenW && y < kScreenH) s[static_cast<std::size_t>(y) * kScreenW + x] = c;
-    };
-    std::vector<Place> places;
-    for (const char* text : kPlaces.at(pattern)) places.push_back(parse(text));
-    for (const Place& p : places) {
-        for (int y = 0; y < back.height; ++y)
-            for (int x = 0; x < back.width; ++x) set(p.cx + x, p.cy + y, back.at(x, y));
-        if (p.strip)
-            for (int y = p.st; y <= p.sb; ++y)
-                for (int x = p.sl; x <= p.sr; ++x) set(x, y, 0);
-    }
-    for (const Place& p : places) {
-        const std::uint8_t* glyph = fonts::kBitmap8x8[static_cast<unsigned char>(p.letter)];
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (glyph[y] & (0x80 >> x)) set(p.lx + x, p.ly + y, 2);
-    }
-    return s;
-}
-
-int differences(const Graphics& g, const Screen& want) {
-    int n = 0;
-    for (std::size_t i = 0; i < want.size(); ++i) n += g.framebuffer()[i] != want[i];
-    return n;
-}
-
+// Each layout drawn on a black screen with a banded card back, against its golden frame
+// (tests/golden/layout_NN.rle): where every card lies, the strip over its last rows, and its
+// position letter.
 TEST(DrawingLayouts, EveryLayoutPutsItsCardsStripsAndLetters) {
-    for (const auto& [pattern, places] : kPlaces) {
+    for (int pattern = 1; pattern <= 11; ++pattern) {
         Rig rig;
         Context& c = rig.c;
-        c.s.buffer2 = fixture_card_back();
+        c.s.buffer2 = banded_card_back();
         c.s.pattern = pattern;
         c.g.cleardevice();
         Pattern(c);
-        EXPECT_EQ(differences(c.g, expected_layout(pattern, *c.s.buffer2)), 0) << "pattern " << pattern;
-        for (const char* text : places) {
-            const Place p = parse(text);
-            EXPECT_EQ(read_char(c.g, p.lx, p.ly, 2), p.letter) << "pattern " << pattern << ": " << text;
-        }
+        char name[16];
+        std::snprintf(name, sizeof name, "layout_%02d", pattern);
+        EXPECT_EQ(compare_golden(c.g, name), "") << "pattern " << pattern;
     }
 }
 

@@ -140,8 +140,8 @@ std::string text_of(const State& s, DeckId deck, int k, Kind kind, int section) 
     const int card = s.CardNumbers[k];
     if (!major(deck)) return full_printed(card);
     const bool reversed = s.P[k] != 1;
-    if (kind == Overview) return major_printed(kRecordOf[card], 13, reversed);
-    return major_printed(kRecordOf[card], kind == Drawn ? s.Ts[k] : section, reversed) + "\n\n\r";
+    if (kind == Overview) return major_printed(major_record(card), 13, reversed);
+    return major_printed(major_record(card), kind == Drawn ? s.Ts[k] : section, reversed) + "\n\n\r";
 }
 
 std::string expected_common(const ExpectedReport& r, DeckId deck, const State& s) {
@@ -314,7 +314,7 @@ TEST_F(ModelReports, OverviewHasNoTrailerAndSpreadsWithoutOneKeepIt) {
         const int card = c.s.CardNumbers[last];
         const bool rev = c.s.P[last] != 1;
         const int section = k.overview ? 13 : c.s.Ts[last];
-        EXPECT_EQ(after_last_text(out, major_line(kRecordOf[card], section, rev, 6) + "\n\r"),
+        EXPECT_EQ(after_last_text(out, major_line(major_record(card), section, rev, 6) + "\n\r"),
                   (k.overview ? "" : "\n\n\r") + kClosing);
         // Exactly one overview text in a report with an overview position, none elsewhere.
         std::size_t overview_lines = 0;
@@ -331,7 +331,7 @@ TEST_F(ModelReports, PlanetaryTwelfthHouseOnMajorDeckOwnTextsOnFullDeck) {
     const std::string major_out = report_by_print_index(DeckId::Major22, 7);
     for (const auto& [k, label] : positions) {
         const int card = c.s.CardNumbers[k];
-        const std::string expected = header_of(c.s, k) + label + major_printed(kRecordOf[card], 12, c.s.P[k] != 1);
+        const std::string expected = header_of(c.s, k) + label + major_printed(major_record(card), 12, c.s.P[k] != 1);
         EXPECT_NE(major_out.find(expected + "\n\n\r"), std::string::npos) << "position " << k;
     }
     deal(78);

@@ -80,12 +80,12 @@ TEST_F(ModelReveal, EveryPositionOfBothDecksIsWhatTheReportPrints) {
                 if (major) {
                     const char source = sources[k - 1];
                     const int section = section_of(dealt, source, k);
-                    EXPECT_EQ(r.text.record, kRecordOf[n]);
+                    EXPECT_EQ(r.text.record, major_record(n));
                     EXPECT_EQ(r.text.section, (section - 1) * 660);
                     EXPECT_EQ(r.text.orientation, dealt.P[k]);
                     EXPECT_EQ(r.overview, source == 'O');
                     EXPECT_EQ(r.drawn_house.has_value(), source == 'H');
-                    text = major_printed(kRecordOf[n], section, dealt.P[k] != 1) + (source == 'O' ? "" : "\n\n\r");
+                    text = major_printed(major_record(n), section, dealt.P[k] != 1) + (source == 'O' ? "" : "\n\n\r");
                 }
                 // Header, then (after the label or the house lines) the text, in position order.
                 const std::size_t header = out.find(r.printed_header, at);
@@ -176,7 +176,7 @@ TEST_F(ModelReveal, EachUseLeavesTheCardContextItAlwaysHas) {
         EXPECT_EQ(s.Positive, c.s.P[static_cast<std::size_t>(k.position)]);
         EXPECT_EQ(s.CardNo, major && k.printed ? 77 : card);
         EXPECT_EQ(s.CardNumber, major && k.printed ? card : 66);
-        EXPECT_EQ(s.Offset, major ? kRecordOf[card] : 33);
+        EXPECT_EQ(s.Offset, major ? major_record(card) : 33);
         EXPECT_EQ(s.T, major && !overview ? c.s.Ts[2] : 55);
         EXPECT_EQ(s.TextStart, major && !overview ? (c.s.Ts[2] - 1) * 660 : 44);
     }

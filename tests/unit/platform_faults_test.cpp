@@ -565,6 +565,9 @@ TEST(PlatformMemory, PictureThatCannotBeAllocatedIsAFailedLoad) {
         const bool loaded = load_picture(rig.c, "card1.put").has_value();
         std::_Exit(loaded ? 12 : 0);
     };
+    // The child starts the test binary afresh: heap memory that earlier tests freed, and that
+    // malloc_trim cannot give back, would otherwise hold the picture within the limit.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
     EXPECT_TRUE(load_picture(rig.c, "card1.put").has_value()) << "the picture loads where there is memory";
 }

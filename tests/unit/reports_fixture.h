@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the printing tests: interpretation files whose every line says where it came
-// from, the bytes a report must print for them, and a machine with a dealt reading.
+// from, the bytes a report must print for them, and a machine with a dealt reading. Which record
+// a major card's texts are in is the catalogue's table (major_record), tested on its own.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "model/catalogue.h"  // major_record: the record each major card's texts are in
 #include "model/context.h"
 #include "support/test_machine.h"
 
 namespace solis::reports_test {
-
-// Records of the major-arcana file, card 1..22 -> record 1..25.
-inline constexpr int kRecordOf[23] = {0,  5,  2,  6, 3,  1,  20, 8,  4, 13, 21, 17,
-                                      25, 22, 11, 10, 23, 15, 7, 16, 19, 14, 9};
 
 inline std::string padded(std::string text, std::size_t width, char fill) {
     text.resize(width, fill);
@@ -52,13 +51,15 @@ inline std::string full_printed(int card) {
 }
 
 // "solis.txt" (25 x 8580 bytes) and "starot.txt" (78 x 377 bytes) in a directory of their own,
-// made once and removed when the tests end.
+// made once and removed when the tests end: by the process that made them, not by a death test's
+// child that ends with exit() and so runs this destructor too.
 class FixtureFiles {
 public:
     FixtureFiles() {
         std::string pattern = (std::filesystem::temp_directory_path() / "solis-printing-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) return;
         dir_ = pattern;
+        owner_ = ::getpid();
         std::ofstream major(dir_ + "/solis.txt", std::ios::binary);
         for (int r = 1; r <= 25; ++r)
             for (int s = 1; s <= 13; ++s)
@@ -72,12 +73,13 @@ public:
     }
     ~FixtureFiles() {
         std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        if (!dir_.empty() && ::getpid() == owner_) std::filesystem::remove_all(dir_, ec);
     }
     const std::string& dir() const { return dir_; }
 
 private:
     std::string dir_;
+    pid_t owner_ = 0;
 };
 
 inline const std::string& fixture_dir() {

@@ -179,7 +179,7 @@ TEST_F(ScreensPrintCheck, SendBackChoosesReportAndDeck) {
             EXPECT_EQ(out.find(" U L1 "), std::string::npos);
         } else {
             char marker[16];
-            std::snprintf(marker, sizeof marker, "\rR%02d S", kRecordOf[first]);
+            std::snprintf(marker, sizeof marker, "\rR%02d S", major_record(first));
             EXPECT_NE(out.find(marker), std::string::npos);
             EXPECT_EQ(out.find("~~~"), std::string::npos);
         }
