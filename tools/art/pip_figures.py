@@ -10,9 +10,20 @@ import math
 
 import kit
 
-from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN,
+                   SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
 from figures import (rect, circle, ellipse, poly, path, line, limb, leaf, _n,
                      SW)
+
+# the scene's edges and middle, which every pip scene lays its ground and figures out by
+X0, X1 = SCENE_X, SCENE_X + SCENE_W
+Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
+CX = SCENE_X + SCENE_W / 2
+
+
+def sw(width=1.2):
+    """The black outline attributes of a hand-written SVG shape."""
+    return f'stroke="{BLACK}" stroke-width="{width}" stroke-linejoin="round"'
 
 
 def staff(x1, y1, x2, y2, width=4.4, leaves=True, sw=SW):

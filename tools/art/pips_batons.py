@@ -7,22 +7,13 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 
 import math
 
-from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE,
-                   SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
+from frame import BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE, SCENE_W
 from figures import rect, circle, poly, path, line, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse, ride
-from pip_figures import (SKIN, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage, castle,
-                         house, grass_tufts)
-
-X0, X1 = SCENE_X, SCENE_X + SCENE_W
-Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
-CX = SCENE_X + SCENE_W / 2
-
-
-def sw(width=1.2):
-    return f'stroke="{BLACK}" stroke-width="{width}" stroke-linejoin="round"'
+from pip_figures import (SKIN, X0, X1, Y1, CX, sw, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage,
+                         castle, house, grass_tufts)
 
 
 def land(hill_y=214, earth_y=240):

@@ -9,20 +9,12 @@ the card's text tells.
 import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
-                   CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
+                   CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_W)
 from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, wing,
                      brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
 import kit
-from pip_figures import SKIN, sitter, laurel, castle, house, bush_of_flowers
-
-X0, X1 = SCENE_X, SCENE_X + SCENE_W
-Y0, Y1 = SCENE_Y, SCENE_Y + SCENE_H
-CX = SCENE_X + SCENE_W / 2
-
-
-def sw(width=1.2):
-    return f'stroke="{BLACK}" stroke-width="{width}" stroke-linejoin="round"'
+from pip_figures import SKIN, X0, X1, Y1, CX, sitter, laurel, castle, house, bush_of_flowers
 
 
 def land(sea_y=212, shore_y=244):
