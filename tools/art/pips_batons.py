@@ -108,26 +108,29 @@ def ship(x, y, s=1.0, sail=WHITE):
 
 def three():
     """With three staves planted beside him a man watches ships cross a golden bay."""
-    out = [path(f"M{X0},136 Q60,128 120,134 Q150,132 {X1},128 L{X1},{Y1} L{X0},{Y1} Z", BROWN)]
-    # the bay, golden with the light, between the far shore and the cliff
-    out.append(rect(X0, 142, SCENE_W, 80, GOLD, None))
-    out.append(line(X0, 142, X1, 142, BLACK, 1.2))
-    for y, xs in ((152, (24, 70, 120, 150)), (166, (40, 96, 136)), (182, (20, 64, 112, 156)),
-                  (198, (36, 90, 134))):
+    # a high view from the cliff top: the bay fills the middle of the card, the far shore's
+    # hills close it at the top, the ships smaller the farther out they sail
+    out = [path(f"M{X0},{Y1} L{X0},72 Q24,58 48,68 Q74,80 100,64 Q130,50 {X1},66 L{X1},{Y1} Z", BROWN),
+           path(f"M{X0},86 Q40,80 80,84 Q130,88 {X1},82 L{X1},{Y1} L{X0},{Y1} Z", GOLD)]
+    out.append(line(X0, 86, X1, 82, BLACK, 1.2))
+    for y, xs in ((98, (30, 76, 126)), (114, (20, 60, 104, 150)), (134, (40, 96, 140)), (156, (24, 70, 118, 156)),
+                  (180, (44, 100, 140))):
         for x in xs:
             out.append(path(f"M{x},{y} q4,-3 8,0 q4,-3 8,0", None, WHITE, 1.4))
-    out.append(ship(146, 168, 1.5))
-    out.append(ship(126, 146, 0.8))
-    out.append(ship(152, 204, 1.1))
+    out.append(ship(112, 96, 0.6))
+    out.append(ship(150, 114, 0.8))
+    out.append(ship(120, 144, 1.2))
+    out.append(ship(134, 188, 1.6))
     # the cliff he stands on
-    out.append(path(f"M{X0},{Y1} L{X0},214 Q40,206 80,212 Q120,216 {X1},206 L{X1},{Y1} Z", BROWN))
-    out.append(grass_tufts([(30, 214), (70, 214), (140, 210)], GOLD))
+    out.append(path(f"M{X0},{Y1} L{X0},206 Q40,198 80,204 Q120,210 {X1},198 L{X1},{Y1} Z", BROWN))
+    out.append(grass_tufts([(30, 206), (70, 206), (140, 202)], GOLD))
     # seen from behind, a hand on the nearest staff, looking out at the ships
-    out.append(staff(104, 250, 106, 96, 6))
-    man = kit.figure(56, 250, 130, 'stand', 'front', 1, color=RED, legs=GREEN, hair=BROWN, face='back',
-                     hand2=(86, 156), grip2='grip', held2=staff(88, 246, 88, 86, 6), head_tilt=6)
+    out.append(staff(162, 256, 163, 78, 6.5))
+    man = kit.figure(54, 258, 164, 'stand', 'front', 1, color=RED, legs=GREEN, hair=BROWN, face='back',
+                     hand2=(88, 150), grip2='grip', held2=staff(90, 262, 90, 70, 6.5), head_tilt=6,
+                     hand1=('S', -.5, 2.6), grip1='open')
     out.append(str(man))
-    out.append(staff(22, 252, 20, 92, 6))
+    out.append(staff(18, 262, 17, 74, 6.5))
     return ''.join(out)
 
 

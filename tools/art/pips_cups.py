@@ -265,18 +265,23 @@ def four():
 def five():
     """A figure in a black cloak mourns over three spilled cups while two full ones stand
     behind, and a bridge leads over the river towards a house."""
-    out = [land(150, 214)]
-    out.append(path(f"M{X0},150 L{X0},140 Q60,132 110,138 L{X1},134 L{X1},150 Z", LIGHT_GREEN))
-    out.append(house(146, 138, 22, 14, WHITE, RED))
-    # the bridge over the river
-    out.append(path(f"M104,{170} L104,156 Q124,146 150,148 L{X1},150 L{X1},166 L160,166 "
-                    f"Q150,156 136,158 Q124,160 118,170 Z", GREY))
-    out.append(line(104, 156, 150, 148, DARK_GREY, 1.2))
+    # the river runs wide across the card; beyond it green hills rise high, the house on
+    # them, and a stone bridge climbs from this bank over the water towards it
+    out = [land(112, 214)]
+    out.append(path(f"M{X0},114 L{X0},84 Q30,70 56,82 Q84,94 112,76 Q140,60 {X1},72 L{X1},114 Z", LIGHT_GREEN))
+    out.append(path(f"M{X0},114 L{X0},100 Q40,92 80,102 Q120,110 {X1},98 L{X1},114 Z", GREEN))
+    for x, y, r in ((24, 80, 9), (38, 84, 7), (70, 86, 8)):
+        out.append(limb([(x, y + r + 6), (x, y)], 2.4, BROWN) + circle(x, y, r, GREEN))
+    out.append(house(142, 86, 30, 18, WHITE, RED))
+    out.append(path(f"M92,194 L{X1 + 2},118 L{X1 + 2},132 Q152,130 140,166 L140,214 L128,214 L128,176 "
+                    f"Q118,166 106,190 L106,214 L92,214 Z", GREY))
+    out.append(path(f"M92,188 L{X1 + 2},112 L{X1 + 2},118 L92,194 Z", GREY))
+    out.append(path("M98,200 L104,200 M132,190 L138,190 M132,204 L138,204 M146,148 L154,146", None, DARK_GREY, 1.0))
     # the mourner, head bowed over the spilled cups, the full ones left behind
     out.append(cup_on(24, 246, 0.9))
     out.append(cup_on(42, 228, 0.8))
     # head bowed, a hand to the face, the black cloak falling to the ground
-    mourner = kit.figure(72, 254, 146, 'stand', 'side', 1, build='man', clothes='robe', color=BLACK,
+    mourner = kit.figure(70, 256, 166, 'stand', 'side', 1, build='man', clothes='robe', color=BLACK,
                          hair=BLACK, face='profile', expression='sad', lean=14, head_tilt=28,
                          hand2=('S', .9, -.4), grip2='open', hand1=('S', .6, 1.6), grip1='open', shoes=BLACK)
     out.append(str(mourner))
@@ -460,9 +465,15 @@ def nine():
     in a row like trophies."""
     out = [land(210, 238)]
     # the curved table behind him, draped in blue, the nine cups along its top
-    top = lambda x: 132 - 26 * math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
+    top = lambda x: 116 - 26 * math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
     d = 'M' + ' L'.join(f'{_n(x)},{_n(top(x))}' for x in range(X0 - 2, X1 + 4, 6))
     out.append(path(d + f" L{X1 + 2},{200} L{X0 - 2},{200} Z", BLUE))
+    # the cloth's white top edge following the curve, its folds, and a gold fringe at the foot
+    band = 'M' + ' L'.join(f'{_n(x)},{_n(top(x) + 7)}' for x in range(X1 + 4, X0 - 8, -6))
+    out.append(path(d + ' L' + band[1:] + ' Z', WHITE))
+    for x in range(22, X1, 22):
+        out.append(line(x, top(x) + 10, x - 2, 198, BLACK, .8))
+    out.append(rect(X0 - 2, 196, SCENE_W + 4, 5, GOLD))
     for i in range(9):
         x = 20 + i * 17.8
         out.append(cup_on(x, top(x) + 2, 0.62))
@@ -472,14 +483,14 @@ def nine():
     out.append(rect(CX + 32, 210, 8, 30, BROWN))
     look = dict(color=RED, legs=WHITE, hair=BLACK, expression='smile', seat=212, shoes=BLACK,
                 hand1=('S', 1.6, 1.0), hand2=('S', -1.6, 1.0))
-    first = kit.figure(CX, 262, 136, 'sit', 'front', 1, **look)
+    first = kit.figure(CX, 264, 156, 'sit', 'front', 1, **look)
     cx, cy = first.j['chest']
     h = first.h
     # a round belly under the crossed arms: the well fed man
     belly = ellipse(cx, cy + h * .9, h * 1.25, h * 1.05, RED) + path(
         f"M{_n(cx - h * .9)},{_n(cy + h * 1.3)} Q{_n(cx)},{_n(cy + h * 2.1)} {_n(cx + h * .9)},{_n(cy + h * 1.3)}",
         None, BROWN, 0.9)
-    man = kit.figure(CX, 262, 136, 'sit', 'front', 1, marks=belly, **look)
+    man = kit.figure(CX, 264, 156, 'sit', 'front', 1, marks=belly, **look)
     out.append(str(man))
     out.append(red_cap(*man.j['head'], man.j['hr']))
     return ''.join(out)
