@@ -85,10 +85,10 @@ def two():
                      hand1=(49, 146), grip1='grip', held1=held, hand2=(122, 146), grip2='palm_up')
     out.append(str(man))
     # the small globe on his palm: blue sea, green lands
-    gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 9
-    out.append(circle(gx, gy, 7.5, BLUE))
-    out.append(path(f"M{gx - 5},{gy - 3} Q{gx - 1},{gy - 7} {gx + 2},{gy - 2} Q{gx - 1},{gy + 2} {gx - 5},{gy - 3} Z "
-                    f"M{gx - 1},{gy + 4} Q{gx + 4},{gy + 2} {gx + 5},{gy + 5} Q{gx + 1},{gy + 7} {gx - 1},{gy + 4} Z",
+    gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 11
+    out.append(circle(gx, gy, 6.5, BLUE))
+    out.append(path(f"M{gx - 4},{gy - 2} Q{gx - 1},{gy - 6} {gx + 2},{gy - 2} Q{gx - 1},{gy + 2} {gx - 4},{gy - 2} Z "
+                    f"M{gx - 1},{gy + 3} Q{gx + 3},{gy + 1} {gx + 4},{gy + 4} Q{gx + 1},{gy + 6} {gx - 1},{gy + 3} Z",
                     GREEN, BLACK, 0.8))
     # the parapet, its merlons standing above the wall walk
     out.append(brick_wall(X0 - 2, 214, SCENE_W + 4, Y1 - 212, GREY, DARK_GREY))
@@ -284,8 +284,8 @@ def seven():
     out.append(odd_shoe(man, 1, WHITE, -1))
     # the six thrusting up at him from below the rise
     # ... their ends reaching up at him, one knocking on his staff
-    for x0, x1, y1 in ((4, 94, 70), (20, 102, 96), (36, 108, 124), (52, 110, 152), (68, 108, 180),
-                       (84, 104, 206)):
+    for x0, x1, y1 in ((4, 94, 70), (20, 102, 96), (36, 106, 124), (52, 104, 150), (68, 100, 178),
+                       (84, 98, 204)):
         out.append(staff(x0, Y1 + 6, x1, y1, 6))
     return ''.join(out)
 

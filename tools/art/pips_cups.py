@@ -326,13 +326,14 @@ def six():
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
     # the two children, small beside the old gate and the house: the elder stooping a little
     # to give, the little one reaching up to take
-    cx, cy = 96, 190
-    giver = kit.figure(70, 258, 98, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
-                       hair=BROWN, face='three', expression='smile', lean=10, head_tilt=-8, gaze=(.6, .4),
+    cx, cy = 94, 196
+    giver = kit.figure(68, 258, 96, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
+                       hair=BROWN, face='three', expression='smile', lean=14, head_tilt=-12, gaze=(.6, .6),
                        hand1=(cx - 7, cy + 9), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
-    taker = kit.figure(124, 260, 84, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
-                       hair=YELLOW, hair_style='bob', face='three', expression='smile', head_tilt=14,
-                       gaze=(-.5, -.6), hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
+    taker = kit.figure(120, 260, 70, 'stand', 'side', -1, build='child', clothes='tunic', color=YELLOW,
+                       legs=WHITE, shoes=RED, hair=YELLOW, hair_style='bob', face='three', expression='smile',
+                       head_tilt=16, gaze=(-.5, -.8), hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14),
+                       grip1='open', grip2='open')
     out += [str(taker), str(giver), child_cap(giver.j['head'], giver.j['hr'], 1)]
     out.append(cup_held(cx, cy + 12, 0.95))
     out.append(blossoms(cx, cy + 8 - 15, 1.0))
@@ -396,17 +397,18 @@ def vision(kind, x, y):
 def seven():
     """Seven cups float among clouds before a figure in shadow, holding a castle, jewels, a
     wreath, a dragon, a serpent, a veiled form and a head."""
-    out = [land(222, 248)]
-    places = [(36, 76, 'head'), (91, 76, 'veiled'), (146, 76, 'serpent'),
-              (24, 150, 'castle'), (68, 150, 'jewels'), (114, 150, 'wreath'), (158, 150, 'dragon')]
+    out = [land(204, 248)]
+    places = [(36, 66, 'head'), (91, 62, 'veiled'), (146, 66, 'serpent'),
+              (24, 136, 'castle'), (68, 132, 'jewels'), (114, 132, 'wreath'), (158, 136, 'dragon')]
     for x, y, kind in places:
         out.append(puff(x, y + 20, 0.9))
     for x, y, kind in places:
         out.append(cup(x, y, 0.95))
         out.append(vision(kind, x, y - 26))
-    # the dreamer, dark against the sea, seen from behind
-    dreamer = kit.figure(CX, 290, 124, 'stand', 'front', 1, color=BLACK, legs=BLACK, hair=BLACK, face='back',
-                         hand2=('S', .9, -2.2), grip2='spread', hand1=('S', -.3, 2.4), skin=DARK_GREY,
+    # the dreamer close in front of us, dark against the sea, seen from behind down to the
+    # hips: one hand lifted in wonder towards the cups
+    dreamer = kit.figure(54, 326, 164, 'stand', 'front', 1, color=BLACK, legs=BLACK, hair=BLACK, face='back',
+                         hand2=('S', 1.2, -2.0), grip2='spread', hand1=('S', -.5, 2.3), skin=DARK_GREY,
                          shoes=BLACK)
     out.append(str(dreamer))
     return ''.join(out)
