@@ -263,12 +263,17 @@ def prop_baton(cx, cy, length, angle):
 @trump(1)
 def card_magician():
     s = []
-    # arbour of roses along the top
-    s.append(rect(L, T, SCENE_W, 8, GREEN, None))
+    # roses and lilies hang from the arbour along the top
+    s.append(rect(L, T, SCENE_W, 5, GREEN, None))
     for i in range(9):
         x = L + 6 + i * 19
-        s.append(leaf(x - 4, T + 8, 7, 150, GREEN))
-        s.append(flower(x, T + 6, 7, RED, YELLOW))
+        s.append(leaf(x - 4, T + 6, 6, 150, GREEN))
+        s.append(flower(x, T + 4, 5.5, RED, YELLOW))
+    # the garden behind the table
+    s.append(ground(176, GREEN))
+    for i, x in enumerate(range(L + 8, R, 20)):
+        s.append(leaf(x - 3, 186, 8, 200, LIGHT_GREEN))
+        s.append(flower(x, 180, 6, WHITE if i % 2 else RED, YELLOW, 6 if i % 2 else 5))
     # the young figure: one hand lifts the white wand to the sky, the other points to the ground
     def band(hc, r, d):
         return line(hc[0] - r * .8, hc[1] - r * .52, hc[0] + r * .8, hc[1] - r * .52, WHITE, 2)
@@ -279,29 +284,28 @@ def card_magician():
                 + poly([t(-.8, -.95), t(.8, -.95), t(.8, -.7), t(-.8, -.7)], LIGHT_BLUE, BLACK, .9))
 
     def wand(x, y, a):
-        return limb([(x, y + 8), (x, y - 26)], 2.6, WHITE) + circle(x, y - 27, 2, WHITE, BLACK, 1)
-    mage = soft_figure(MID, 236, 164, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
-                      hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
-                      hand1=('S', -.4, -2.5), grip1='grip', held1=wand, hand2=('S', 1.3, 1.9), grip2='point')
+        return limb([(x, y + 7), (x, y - 20)], 2.6, WHITE) + circle(x, y - 21, 2, WHITE, BLACK, 1)
+    mage = soft_figure(MID + 4, 226, 150, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
+                       hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
+                       hand1=('S', -.55, -1.9), grip1='grip', held1=wand, hand2=('S', 1.6, 2.35), grip2='point')
     s.append(mage.svg)
-    s.append(lemniscate(mage.j['head'][0], mage.j['head'][1] - 24, 5.5, BLACK, 2.0))
-    # the table and the four emblems
-    s.append(poly([(L - 2, 164), (R + 2, 164), (R + 2, 172), (L - 2, 172)], GOLD))
-    s.append(rect(L - 2, 172, SCENE_W + 4, 38, BROWN))
-    s.append(line(L, 191, R, 191, BLACK, 1))
-    s.append(prop_cup(30, 164, 28))
-    s.append(prop_coin(57, 151, 12))
-    s.append(prop_sword(120, 159, 50, 90))
-    s.append(prop_baton(154, 144, 40, 10))
-    # garden below
-    s.append(ground(210, GREEN))
-    for i, x in enumerate(range(L + 10, R, 22)):
-        y = 226 + (i % 2) * 18
-        s.append(leaf(x - 3, y + 6, 9, 200, LIGHT_GREEN))
-        if i % 2:
-            s.append(flower(x, y, 9, WHITE, YELLOW, 6))
-        else:
-            s.append(flower(x, y, 9, RED, YELLOW))
+    s.append(lemniscate(mage.j['head'][0], mage.j['head'][1] - 20, 5.5, BLACK, 2.0))
+    # the table, seen a little from above: its top running back, a carved front, two legs
+    tx0, tx1 = L + 4, 146
+    s.append(poly([(tx0, 170), (tx1, 170), (tx1 - 8, 156), (tx0 + 8, 156)], GOLD))
+    s.append(rect(tx0, 170, tx1 - tx0, 20, BROWN))
+    for x in (tx0 + 20, (tx0 + tx1) / 2, tx1 - 20):
+        s.append(rect(x - 6, 174, 12, 12, GOLD, BLACK, .8))
+    s.append(rect(tx0 + 4, 190, 8, 44, BROWN))
+    s.append(rect(tx1 - 12, 190, 8, 44, BROWN))
+    s.append(prop_cup(30, 166, 26))
+    s.append(prop_coin(58, 157, 11))
+    s.append(prop_baton(88, 164, 34, 82))
+    s.append(prop_sword(120, 163, 36, 96))
+    # before the table, more of the garden: roses and lilies
+    for i, x in enumerate(range(L + 14, R, 26)):
+        s.append(leaf(x - 3, 252, 9, 200, LIGHT_GREEN))
+        s.append(flower(x, 246, 8, RED if i % 2 else WHITE, YELLOW, 5 if i % 2 else 6))
     return "".join(s), YELLOW
 
 
@@ -468,8 +472,8 @@ def card_emperor():
                 + limb([(x - 1, y - 18), (x + 5, y - 18)], 1.6, YELLOW))
     emperor = soft_figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
                          shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='front', expression='calm', gaze=(0, 0),
-                         seat=170, marks=armour, hat=crowned, hand1=('S', -.9, 1.4), grip1='grip', held1=ankh_held,
-                         hand2=('S', .9, 1.5), grip2='palm_up', held2=orb, plain_eyes=True)
+                         seat=170, marks=armour, hat=crowned, hand1=('S', -.55, 1.75), grip1='grip', held1=ankh_held,
+                         hand2=('S', .05, 1.45), grip2='palm_up', held2=orb, plain_eyes=True)
     s.append(emperor.svg)
     return "".join(s), GOLD
 
@@ -864,12 +868,15 @@ def card_strength():
     s.append(ground(156, GREEN))
     s.append(hills(166, LIGHT_GREEN, 4, 1))
     s.append(ground(200, GREEN))
-    # the lion, red with an orange mane, standing, its head turned up to her
-    body, neck = lion_body(126, 252, 1.0, -1, RED, GOLD)
-    s.append(body)
-    lx, ly = neck[0] + 14, neck[1] - 24
-    s.append(kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 6, ly + 6)], [26, 22], RED))
-    s.append(lion_head_profile(lx, ly, 1.55, -1, RED, GOLD, 3.0))
+    # the lion, red with an orange mane, standing before her, its head raised to her, jaws parted
+    body, neck = lion_body(106, 252, .9, -1, RED, GOLD)
+    hs, jaw = 1.8, 5.0
+    lx, ly = neck[0] + 10, neck[1] - 36
+    lion = (body + kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 4, ly + 8)], [30, 24], RED)
+            + lion_head_profile(lx, ly, hs, -1, RED, GOLD, jaw))
+
+    def LH(u, v):                         # a point of the lion's head
+        return (lx - u * hs, ly + v * hs)
     # the woman in white, bending a little to him, garlanded, the sign of infinity above her
     garland = lambda j: (polyline([(j['chest'][0] - 10, j['chest'][1] - 12), (j['chest'][0] - 2, j['chest'][1] + 20),
                                     (j['chest'][0] + 10, j['chest'][1] + 70), (j['chest'][0] + 20, j['chest'][1] + 120)],
@@ -882,13 +889,25 @@ def card_strength():
     def wreath(hc, r, d):
         return "".join(flower(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 2.8, RED, YELLOW)
                        for k in range(5))
-    # her hands close the jaws: one laid over the muzzle, the other cupping the chin
-    upper = (lx - 36, ly - 24)
-    lower = (lx - 42, ly + 26)
-    fig = soft_figure(36, 250, 178, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
-                     face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=16,
-                     hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
+    # her hands close the jaws: one laid over the upper jaw at the nose, the other under the chin
+    upper = LH(23, -13)
+    lower = LH(27, 16)
+    fig = soft_figure(34, 250, 176, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
+                      face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=14,
+                      hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
     s.append(fig.svg)
+    s.append(lion)
+    # her forearms and hands again, over the lion's head
+    h = fig.h
+    aw = .5 * h * .88
+    for k, grip, thumb in (('1', 'open', -1), ('2', 'palm_up', 1)):
+        el, wr = fig.j['el' + k], fig.j['hand' + k]
+        fo = (el[0] + (wr[0] - el[0]) * .35, el[1] + (wr[1] - el[1]) * .35)
+        mid = (el[0] + (wr[0] - el[0]) * .5, el[1] + (wr[1] - el[1]) * .5)
+        s.append(kit.taper([mid, wr], [aw * .76, aw * .56], WHITE))
+        ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
+        base = (wr[0] + math.cos(math.radians(ang)) * .84 * h * .08, wr[1] + math.sin(math.radians(ang)) * .84 * h * .08)
+        s.append(kit.hand(base[0], base[1], ang, .84 * h, grip, thumb))
     hx, hy = fig.j['head']
     s.append(lemniscate(hx, hy - 24, 5, BLACK, 2))
     return "".join(s), YELLOW
@@ -1044,8 +1063,8 @@ def card_justice():
         return scales(x, y - 2, 34)
     judge = soft_figure(hx, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=RED, trim=YELLOW,
                        hair=YELLOW, hair_style='bob', face='front', expression='calm', gaze=(0, 0), seat=172,
-                       marks=clasp, hat=crowned, hand1=('S', -.9, 1.3), grip1='grip', held1=sword_up,
-                       hand2=('S', 1.0, 1.0), grip2='grip', held2=scales_held)
+                       marks=clasp, hat=crowned, hand1=('S', -.5, 1.55), grip1='grip', held1=sword_up,
+                       hand2=('S', .55, .55), grip2='grip', held2=scales_held)
     s.append(judge.svg)
     return "".join(s), YELLOW
 
@@ -1180,7 +1199,7 @@ def card_temperance():
     for x in (26, 38):
         s.append(iris(x, 206))
     # the angel: one foot on the dry land, one in the pool, pouring water from cup to cup
-    hx = 88
+    hx = 84
     s.append(wing(hx - 8, 86, 62, 44, RED, -1, GOLD))
     s.append(wing(hx + 8, 86, 62, 44, RED, 1, GOLD))
 
@@ -1197,10 +1216,10 @@ def card_temperance():
 
     def lower_cup(x, y, a):
         return cup(x + 1, y + 8, 16, GOLD, None)
-    angel = soft_figure(hx, 244, 180, 'stand', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+    angel = soft_figure(hx, 244, 180, 'stand', 'front', build='woman', clothes='gown', color=WHITE, trim=YELLOW,
                        hair=YELLOW, face='three', face_dir=1, gaze=(.6, 1), expression='calm', marks=sign, hat=sun_dot,
                        foot1=(hx - 20, 250), foot2=(hx + 12, 236),
-                       hand1=('S', -.2, 1.3), grip1='grip', held1=upper_cup, hand2=('S', .6, 2.5), grip2='grip',
+                       hand1=('S', -.75, .25), grip1='grip', held1=upper_cup, hand2=('S', .7, 2.3), grip2='grip',
                        held2=lower_cup)
     s.append(angel.svg)
     w1, w2 = angel.j['hand1'], angel.j['hand2']
@@ -1222,22 +1241,28 @@ def horns(cx, cy, r, fill=WHITE):
                    f"{_n(cx + r * .1)},{_n(cy - r * .95)} Z", fill))
 
 
-def chained(cx, top, female):
-    """A naked man or woman standing chained, small horns on the head, a tail behind, a collar."""
-    f = 1 if female else -1                  # the tail curls away from the pedestal
-    out = [band_path(f"M{cx + f * 3},{top + 56} Q{cx + f * 26},{top + 66} {cx + f * 22},{top + 38}", 2.6, SKIN),
-           poly([(cx + f * 22, top + 30), (cx + f * 18, top + 39), (cx + f * 26, top + 39)], RED, BLACK, .8)]
-
-    def horned(hc, r, d):
-        return horns(hc[0], hc[1] - r * .2, r * .55, WHITE)
-    fig = soft_figure(cx, 246, 84, 'stand', 'front', build='woman' if female else 'man', clothes='nude', soft_body=True,
-                     hair=YELLOW if female else BROWN, face='three', face_dir=-f, gaze=(-f * .6, .3),
-                     expression='sad', hat=horned, hand1=('S', -.3 if f > 0 else .1, 2.3),
-                     hand2=('S', .3 if f < 0 else -.1, 2.3))
+def chained(cx, ground_y, female):
+    """A naked man or woman standing chained below the pedestal: small horns, a tail behind, a
+    loose collar that one hand lifts at."""
+    f = 1 if female else -1                  # +1: stands right of the pedestal, tail curls out to the right
+    ht = 94 if not female else 88
+    hip_y = ground_y - ht * .5
+    out = [band_path(f"M{_n(cx + f * 4)},{_n(hip_y + 4)} Q{_n(cx + f * 28)},{_n(hip_y + 16)} {_n(cx + f * 24)},{_n(hip_y - 14)}",
+                     2.6, SKIN),
+           poly([(cx + f * 24, hip_y - 22), (cx + f * 20, hip_y - 13), (cx + f * 28, hip_y - 13)], RED, BLACK, .8)]
+    h = ht / 7.5
+    collar_hand = (cx - f * .1 * h, ground_y - ht * .84)
+    rest = (cx + f * 1.0 * h, ground_y - ht * .47)
+    fig = nude(cx, ground_y, ht, female, f, hair=YELLOW if female else BROWN, face='three', face_dir=-f,
+               gaze=(-f * .6, .3), expression='sad',
+               hand1=collar_hand if f > 0 else rest, hand2=rest if f > 0 else collar_hand,
+               grip1='fist' if f > 0 else 'open', grip2='open' if f > 0 else 'fist', free_foot=(-.8, .4))
     out.append(fig.svg)
+    hc, r = fig.j['head'], .52 * fig.h
+    out.append(horns(hc[0], hc[1] - r * .45, r * .9, WHITE))
     n = fig.j['neck']
-    out.append(rect(n[0] - 5, n[1] - 1, 10, 3, GREY, BLACK, .8))
-    return "".join(out)
+    out.append(rect(n[0] - 5, n[1] - 2, 10, 3.4, GREY, BLACK, .8))
+    return "".join(out), n
 
 
 @trump(15)
@@ -1276,10 +1301,11 @@ def card_devil():
     s.append(rect(62, 166, 58, 80, DARK_GREY, BLACK))
     s.append(rect(56, 160, 70, 8, GREY))
     s.append(circle(MID, 190, 5, None, GREY, 2.4))
-    s.append(polyline([(MID - 4, 190), (60, 200), (44, 186)], GREY, 1.8))
-    s.append(polyline([(MID + 4, 190), (122, 200), (138, 186)], GREY, 1.8))
-    s.append(chained(38, 170, False))
-    s.append(chained(144, 170, True))
+    man, n1 = chained(36, 254, False)
+    woman, n2 = chained(146, 254, True)
+    s.append(man + woman)
+    s.append(polyline([(MID - 4, 190), (62, 204), (n1[0] + 4, n1[1])], GREY, 1.8))
+    s.append(polyline([(MID + 4, 190), (120, 204), (n2[0] - 4, n2[1])], GREY, 1.8))
     return "".join(s), BLACK
 
 
@@ -1616,8 +1642,8 @@ def card_fool():
     def white_rose(x, y, a):
         return line(x, y + 2, x - 1, y - 8, GREEN, 1.6) + leaf(x - 1, y - 4, 6, 200, GREEN) + flower(x - 1, y - 12, 7.5, WHITE, YELLOW)
     fool = soft_figure(96, 198, 150, 'walk', 'side', -1, build='man', clothes='tunic', color=GREEN, trim=RED,
-                      legs=WHITE, shoes=YELLOW, belt=YELLOW, hair=BROWN, face='three', face_dir=-1, gaze=(-.6, -1),
-                      expression='smile', head_tilt=18, hat=cap, marks=roundels,
+                      legs=WHITE, shoes=YELLOW, belt=YELLOW, hair=BROWN, face='three', face_dir=-1, gaze=(-.9, -.3),
+                      expression='smile', head_tilt=10, hat=cap, marks=roundels,
                       hand1=('S', -.4, .5), grip1='grip', held1=staff,
                       hand2=('S', 1.9, -.3), grip2='grip', held2=white_rose)
     s.append(fool.svg)
