@@ -484,43 +484,77 @@ def palm(x, y, side):
 
 def ten():
     """Face down on the shore with ten swords in the back, a yellow dawn under a black sky."""
-    s = [rect(L, T, SCENE_W, 90, BLACK, None)]
+    s = [rect(L, T, SCENE_W, 84, BLACK, None)]
     # banks of dark cloud across the black sky, their undersides caught by the dawn
-    for cx, cy, w, h in ((40, 30, 44, 9), (128, 46, 52, 10), (64, 70, 58, 9), (150, 84, 36, 7)):
+    for cx, cy, w, h in ((40, 28, 40, 8), (132, 40, 46, 9), (70, 62, 52, 8)):
         s.append(ellipse(cx, cy, w, h, DARK_GREY, None))
         for u, r in ((-.45, .9), (.05, 1.25), (.5, .8)):       # the cloud's billows along its top
             s.append(ellipse(cx + u * w, cy - h * .45, w * .3, h * r, DARK_GREY, None))
         s.append(path(f"M{_n(cx - w * .8)},{_n(cy + h * .6)} Q{_n(cx)},{_n(cy + h * 1.25)} {_n(cx + w * .8)},{_n(cy + h * .6)}",
-                      None, GOLD if cy > 60 else BROWN, 1.4))
+                      None, GOLD if cy > 50 else BROWN, 1.4))
     # the dawn: yellow under the black, gold where the sun is about to come up behind the hills
-    s.append(rect(L, 100, SCENE_W, 40, YELLOW, None))
-    s.append(path(f"M{L},100 L{R},100 L{R},104 Q140,98 {L},104 Z", GOLD, None))
-    s.append(path(f"M{L},100 Q90,94 {R},100", None, YELLOW, 1))
-    s.append(ellipse(116, 140, 40, 16, GOLD, None))
-    s.append(circle(116, 134, 11, WHITE, None))
-    s.append(mountains([(30, 118, 34), (84, 112, 36), (150, 122, 34)], 140, DARK_GREY, None))
-    # still water, the light laid on it in long flat strokes
-    s.append(rect(L, 140, SCENE_W, 42, BLUE, None))
-    s.append(line(L, 140, R, 140, BLACK, 1))
-    for y, x0, x1 in ((148, 96, 136), (156, 88, 144), (166, 100, 132), (174, 30, 54), (170, 150, 168)):
-        s.append(line(x0, y, x1, y, YELLOW if x0 > 80 and y < 170 else LIGHT_BLUE, 1.2))
-    s.append(stony_ground(180))
-    s.append(ellipse(98, 250, 84, 8, DARK_GREY, None))
-    # the fallen man lies face down along the shore, head to the left, one arm flung out
-    # past his head, the other crooked at his side: a kit figure laid on the ground
-    man = kit.figure(168, 238, 146, 'stand', 'side', -1, color=RED, legs=DARK_GREY, hair=BLACK, shoes=BLACK,
-                     face='profile', expression='closed', turn=-90,
-                     hand1=('S', 1.7, -1.3), grip1='open', hand2=('S', -.9, 1.4), grip2='open',
-                     foot1=('S', .3, 6.1), foot2=('S', -.5, 6.0))
+    s.append(rect(L, 94, SCENE_W, 36, YELLOW, None))
+    s.append(path(f"M{L},94 L{R},94 L{R},98 Q140,92 {L},98 Z", GOLD, None))
+    s.append(path(f"M{L},94 Q90,88 {R},94", None, YELLOW, 1))
+    s.append(ellipse(52, 130, 38, 14, GOLD, None))
+    s.append(circle(52, 124, 10, WHITE, None))
+    s.append(mountains([(20, 116, 26), (100, 110, 36), (160, 118, 30)], 130, DARK_GREY, None))
+    # still water, the light laid on it in long flat strokes under the sun
+    s.append(rect(L, 130, SCENE_W, 50, BLUE, None))
+    s.append(line(L, 130, R, 130, BLACK, 1))
+    for y, x0, x1 in ((138, 34, 72), (146, 26, 80), (155, 38, 66), (164, 30, 74), (150, 120, 150), (170, 128, 160)):
+        s.append(line(x0, y, x1, y, YELLOW if x1 < 90 else LIGHT_BLUE, 1.2))
+    s.append(stony_ground(178))
+    s.append(ellipse(MID, 244, 80, 7, DARK_GREY, None))
+    # the fallen man lies face down along the shore, head to the left and whole inside the
+    # frame, his near arm flung out on the stones past his head, the far one crooked at his side
+    length = 144
+    hu = kit.unit(length)
+    ground = 244                            # where his chest and thighs rest on the stones
+    feet, mid = 165, ground - .55 * hu
+
+    def laid(x, y):             # a card point as the figure's own, before it is laid down
+        return (feet + mid - y, mid + x - feet)
+    man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
+                     shoes=BROWN, face='profile', expression='closed', turn=-90,
+                     hand2=laid(106, 247), grip2='open', hand1=laid(98, 238), grip1='open',
+                     foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
     s.append(str(man))
-    # the ten swords along his back, from the shoulders to the hips, guards staggered in
-    # two heights so each one counts
-    x0, x1 = man.j['sh1'][0] + 2, man.j['kn1'][0] - 10
-    back = min(man.j['sh1'][1], man.j['sh2'][1], man.j['hip'][1]) - 4
-    for i in range(10):
-        x = x0 + (x1 - x0) * i / 9
-        s.append(sword_by_point(x, back + 6 + (0 if i % 2 else -10), 0.55, 180 + (i - 4.5) * 1.2))
+    s.append(ten_in_back(man, hu))
     return "".join(s), BLACK
+
+
+def ten_in_back(man, hu, n=10, scale=.7):
+    """n swords standing in the back of a man lying face down (head to the left): driven in from
+    the shoulders to the thighs, their blades cut off where they enter him, leaning a little
+    each its own way, the guards at two heights so that every one can be counted."""
+    j = man.j
+    # the line of his back, shoulders to knees (the side of the body that faces up)
+    back = [(j['neck'][0] + hu * .2, j['neck'][1] - hu * .5), (j['sh1'][0] + hu * 1.0, j['sh1'][1] - hu * .58),
+            (j['hip'][0], j['hip'][1] - hu * .6), (j['kn1'][0], j['kn1'][1] - hu * .45)]
+
+    def back_y(x):
+        for (xa, ya), (xb, yb) in zip(back, back[1:]):
+            if xa <= x <= xb:
+                return ya + (yb - ya) * (x - xa) / (xb - xa)
+        return back[-1][1]
+    x0, x1 = back[1][0] - hu * 1.0, j['kn1'][0] + hu * .2
+    clip = [(x0 - 30, back_y(x0) - 200)] + [(x0 - 30, back_y(x0) + 1)] + \
+           [(x, back_y(x) + 1.2) for x in (x0 + (x1 - x0) * k / 12 for k in range(13))] + \
+           [(x1 + 30, back_y(x1) + 1), (x1 + 30, back_y(x1) - 200)]
+    out = [f'<clipPath id="intheback"><path d="M{" L".join(f"{_n(a)},{_n(b)}" for a, b in clip)} Z"/></clipPath>',
+           '<g clip-path="url(#intheback)">']
+    wounds = []
+    for i in range(n):
+        x = x0 + (x1 - x0) * i / (n - 1)
+        y = back_y(x)
+        lean = (i - (n - 1) / 2) * 2.4 + (6, -5, 2, -7, 4)[i % 5]
+        sunk = 4 if i % 2 else 17
+        ux, uy = _unit(180 + lean)
+        out.append(sword_by_point(x + ux * sunk, y + uy * sunk, scale, 180 + lean))
+        wounds.append(line(x - 2, y + .6, x + 2, y + .6, BLACK, 1.2))
+    out.append('</g>')
+    return "".join(out) + "".join(wounds)
 
 
 SCENES = {2: two, 3: three, 4: four, 5: five, 6: six, 7: seven, 8: eight, 9: nine, 10: ten}
