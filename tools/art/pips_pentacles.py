@@ -314,48 +314,62 @@ def five():
     return "".join(s), GREEN
 
 
-def scales(x, y, w):
-    """A balance hung from a hand at (x, y), two level pans w apart."""
-    out = [line(x, y, x, y + 8, BLACK, 1.4), line(x - w / 2, y + 8, x + w / 2, y + 8, BROWN, 2.2)]
+def scales(x, y, w, coins=True):
+    """A balance hanging from its ring at (x, y) (where the hand holds it): the post, the level
+    beam and two pans w apart, a small coin weighing in each pan."""
+    by = y + 9
+    out = [line(x, y - 3, x, by + 2, BLACK, 2.2), line(x, y - 3, x, by + 2, GOLD, 1),
+           line(x - w / 2, by, x + w / 2, by, BLACK, 3.4), line(x - w / 2, by, x + w / 2, by, GOLD, 1.8),
+           circle(x, by, 1.8, GOLD, BLACK, .8)]
     for px in (x - w / 2, x + w / 2):
-        out.append(line(px, y + 8, px - 5, y + 20, BLACK, .8))
-        out.append(line(px, y + 8, px + 5, y + 20, BLACK, .8))
-        out.append(path(f"M{px - 7},{y + 20} L{px + 7},{y + 20} Q{px},{y + 26} {px - 7},{y + 20} Z", YELLOW))
+        out.append(line(px, by, px - 7, by + 15, BLACK, .8))
+        out.append(line(px, by, px + 7, by + 15, BLACK, .8))
+        out.append(path(f"M{px - 9},{by + 15} L{px + 9},{by + 15} Q{px},{by + 23} {px - 9},{by + 15} Z", YELLOW))
+        if coins:
+            out.append(coin(px, by + 9, 14))
     return "".join(out)
 
 
 def six():
     """A merchant with balanced scales drops coins into a kneeling beggar's hands."""
-    s = [hedge(206, r=9)]
-    s.append(field(214))
-    s.append(grass(238))
-    # the merchant, scales level in one hand, dropping coins from the other
-    cx = 104
-    merchant = kit.figure(cx, 240, 164, 'stand', 'side', -1, clothes='robe', color=RED, trim=GOLD, hair=BROWN,
-                          beard=BROWN, plain_eyes=True, face='three', expression='calm', gaze=(-0.4, 0.6), belt=GOLD,
-                          hand1=(cx + 26, 126), grip1='grip', hand2=(cx - 30, 132), grip2='open')
+    s = [town(192, L + 4, R - 2), hedge(196, r=9)]
+    s.append(field(204))
+    s.append(grass(236))
+    # the other beggar, further off on the right, kneeling and waiting his turn
+    other = kit.figure(158, 234, 92, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
+                       face='profile', expression='sad', gaze=(-0.5, -0.6), head_tilt=14,
+                       hand2=('S', .9, .8), grip2='palm_up', hand1=('S', .7, 1.0), grip1='palm_up')
+    s.append(str(other))
+    # the merchant, face on, turned to the beggar he gives to: the scales held up level by their
+    # ring in one hand, the other bent at the elbow and tipping coins out over the cupped hands
+    cx = 112
+    look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, beard=BROWN, plain_eyes=True, belt=GOLD,
+                face='three', face_dir=-1, expression='calm', gaze=(-0.5, 0.7), head_tilt=-8)
+    probe = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look)
+    h = probe.h
+    s1, s2 = probe.j['sh1'], probe.j['sh2']
+    give = (s1[0] - 1.55 * h, s1[1] + 1.6 * h)
+    ring = (s2[0] + .85 * h, s2[1] - 1.9 * h)
+    merchant = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look,
+                          hand1=give, grip1='open', hand2=ring, grip2='grip',
+                          held2=lambda x, y, a: scales(x, y, 30))
     s.append(str(merchant))
-    sx, sy = merchant.j['hand1']
-    s.append(scales(sx, sy - 2, 26))
-    s.append(coin(sx - 13, sy + 21, 11))
-    s.append(coin(sx + 13, sy + 21, 11))
-    s.append(kit.hand(sx, sy, -90, .72 * merchant.h, 'grip', 1))
-    # coins falling from his hand into the cupped hands below
-    dx, dy = merchant.j['hand2']
-    for i in range(3):
-        s.append(coin(dx - 8 + i * 1.5, dy + 16 + i * 15, 12))
-    # the beggar kneeling with his hands held out, a coin already in them
-    beggar = kit.figure(40, 244, 104, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
-                        face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=16,
-                        hand2=(dx - 8, dy + 66), grip2='palm_up', hand1=(dx - 12, dy + 68), grip1='palm_up')
+    # the coins falling from his fingers, tumbling, into the beggar's cupped hands below
+    dx, dy = merchant.j['hand1']
+    for x, y, a in ((dx - 12, dy + 13, -20), (dx - 17, dy + 33, 25)):
+        s.append(pentacle(x, y, 15 / 30, a))
+    for x, y in ((dx - 6, dy + 4), (dx - 11, dy + 23)):
+        s.append(line(x, y, x, y - 6, WHITE, 1.2))
+    catch = (dx - 16, dy + 54)
+    # the beggar kneeling in front, on the left, looking up at the hand, his own cupped together
+    # under it with two coins already in them
+    beggar = kit.figure(26, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+                        face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
+                        hand2=(catch[0] - 8, catch[1] + 2), grip2='palm_up',
+                        hand1=(catch[0] - 11, catch[1] + 5), grip1='palm_up')
     s.append(str(beggar))
     bx, by = beggar.j['hand2']
-    s.append(coin(bx + 2, by - 6, 12))
-    # the other beggar kneeling behind, waiting his turn
-    other = kit.figure(152, 244, 100, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
-                       face='profile', expression='sad', gaze=(-0.5, -0.6), head_tilt=20,
-                       hand2=('S', .9, .9), grip2='palm_up', hand1=('S', .7, 1.1), grip1='palm_up')
-    s.append(str(other))
+    s.append(coin(bx + 4, by - 7, 13) + coin(bx + 14, by - 6, 13))
     return "".join(s)
 
 
