@@ -443,13 +443,39 @@ def grapes(x, y, fill=BLUE):
     return "".join(out)
 
 
-def falcon(x, y):
-    """A hooded falcon perched at (x, y), facing left."""
-    return (path(f"M{x},{y} Q{x - 8},{y - 4} {x - 6},{y - 14} Q{x - 2},{y - 20} {x + 4},{y - 16} "
-                 f"Q{x + 8},{y - 6} {x + 12},{y + 4} Q{x + 4},{y + 2} {x},{y} Z", BROWN)
-            + circle(x - 3, y - 17, 4.5, RED, BLACK, 1)
-            + poly([(x - 7, y - 16), (x - 11, y - 14), (x - 7, y - 13)], YELLOW, BLACK, .8)
-            + path(f"M{x - 3},{y - 22} l1,-4 l2,4", None, YELLOW, 1.4))
+def falcon(x, y, k=1.0):
+    """A hooded falcon perched with its talons at (x, y), facing left: a red leather hood with a
+    gold plume over its head, folded wings, the tail hanging behind the perch."""
+    def P(u, v):
+        return _n(x + u * k), _n(y + v * k)
+    body = path("M{},{} Q{},{} {},{} Q{},{} {},{} Q{},{} {},{} L{},{} L{},{} Q{},{} {},{} Z".format(
+        *P(-6, -2), *P(-11, -12), *P(-6, -22), *P(0, -27), *P(7, -20), *P(10, -8), *P(14, 8), *P(8, 9),
+        *P(3, -1), *P(-1, 0), *P(-6, -2)), BROWN)
+    wing = path("M{},{} Q{},{} {},{} Q{},{} {},{}".format(*P(-2, -20), *P(9, -16), *P(11, 2), *P(4, -6), *P(-3, -14)),
+                GOLD, BLACK, .8)
+    breast = path("M{},{} Q{},{} {},{}".format(*P(-7, -18), *P(-11, -9), *P(-5, -2)), None, YELLOW, 1.6)
+    talons = "".join(line(x + u * k, y - 2 * k, x + (u - 1) * k, y + 1.5 * k, BLACK, 1.2) for u in (-4, -1, 2))
+    hood = (path("M{},{} Q{},{} {},{} Q{},{} {},{} Z".format(*P(-9, -24), *P(-8, -33), *P(-1, -32), *P(3, -27),
+                                                              *P(-1, -22)), RED)
+            + poly([(x - 9 * k, y - 26 * k), (x - 14 * k, y - 24 * k), (x - 9 * k, y - 22 * k)], YELLOW, BLACK, .8)
+            + path("M{},{} l{},{} l{},{}".format(*P(-4, -32), _n(-1 * k), _n(-5 * k), _n(3 * k), _n(4 * k)),
+                   None, YELLOW, 1.6))
+    return body + wing + breast + talons + hood
+
+
+def gauntlet(x, y, angle, size):
+    """A falconer's leather glove on a fist whose wrist is at (x, y), pointing along angle: the
+    brown fist and the wide cuff flaring back down the forearm, stitched along its edge."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    back = (x - ux * size * 1.1, y - uy * size * 1.1)
+    cuff = [(x + nx * size * .3, y + ny * size * .3), (back[0] + nx * size * .55, back[1] + ny * size * .55),
+            (back[0] - nx * size * .55, back[1] - ny * size * .55), (x - nx * size * .3, y - ny * size * .3)]
+    return (poly(cuff, BROWN, BLACK, 1)
+            + line(back[0] + nx * size * .45 + ux * 1.5, back[1] + ny * size * .45 + uy * 1.5,
+                   back[0] - nx * size * .45 + ux * 1.5, back[1] - ny * size * .45 + uy * 1.5, GOLD, 1.2)
+            + kit.hand(x, y, angle, size, 'fist', 1, skin=BROWN))
 
 
 def nine():
@@ -467,22 +493,26 @@ def nine():
                  (154, 236)):
         s.append(coin(x, y, 22))
     s.append(grass(240))
-    # the lady in her flowered robe, the falcon on her gloved hand
-    cx = MID
-    fx, fy = cx - 32, 100
-    look = dict(build='woman', clothes='robe', color=YELLOW, trim=RED, hair=BROWN, face='three',
-                expression='smile', gaze=(-0.7, -0.3), head_tilt=-4)
+    # the lady in her flowered robe, turned to the falcon on her raised, gloved fist, her eyes on it
+    cx = MID + 10
+    look = dict(build='woman', clothes='robe', color=YELLOW, trim=RED, hair=BROWN, face='three', face_dir=-1,
+                expression='smile', gaze=(-0.8, -0.2), head_tilt=-6)
     first = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look)
     chx, chy = first.j['chest']
     h = first.h
+    sx, sy = first.j['sh2']
+    fist = (sx - 1.55 * h, sy + .25 * h)
     flowers = "".join(flower(chx + u * h, chy + v * h, 5.5, RED, WHITE)
                       for u, v in ((-.3, -.2), (.4, .6), (-.5, 1.4), (.5, 2.3), (-.2, 3.0), (.7, 3.8), (-.8, 4.2),
                                    (.1, 4.9)))
     lady = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look, marks=flowers,
-                      hand2=(fx + 2, fy + 12), grip2='fist', hand1=('S', .2, 2.6))
+                      hand2=fist, grip2='fist', hand1=('S', .2, 2.6))
     s.append(str(lady))
-    s.append(rect(fx - 4, fy + 6, 12, 9, BROWN, BLACK, 1))
-    s.append(falcon(fx + 1, fy + 6))
+    wx, wy = lady.j['hand2']
+    ex, ey = lady.j['el2']
+    ang = math.degrees(math.atan2(wy - ey, wx - ex))
+    s.append(gauntlet(wx, wy, ang, .8 * h))
+    s.append(falcon(wx + math.cos(math.radians(ang)) * .35 * h, wy - .45 * h, 1.15))
     return "".join(s)
 
 
