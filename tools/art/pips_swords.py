@@ -236,9 +236,21 @@ def four():
     return "".join(s), LIGHT_BLUE
 
 
-def smirk(cx, cy, r):
-    return path(f"M{_n(cx - r * .35)},{_n(cy + r * .45)} Q{_n(cx + r * .05)},{_n(cy + r * .62)} "
-                f"{_n(cx + r * .45)},{_n(cy + r * .3)}", None, BLACK, 1.1)
+def smirk_over(fig):
+    """A smirk bold enough to read on a small three-quarter face: the mouth pulled up at one
+    corner into a crease, the other corner flat, drawn over the kit's mouth."""
+    hx, hy = fig.j['head']
+    r = fig.j['hr']
+    rx = r * .8
+    d = 1
+    fc = hx + d * rx * .28
+    mx, my = fc + d * rx * .08, hy + r * .64
+    w = rx * .36
+    return (ellipse(mx, my, w * 1.3, r * .14, fg.SKIN, None)
+            + path(f"M{_n(mx - w * .9)},{_n(my + r * .07)} L{_n(mx + w * .5)},{_n(my + r * .03)} "
+                   f"Q{_n(mx + w * .95)},{_n(my)} {_n(mx + w * 1.1)},{_n(my - r * .26)}", None, BLACK, 1.1)
+            + path(f"M{_n(mx + w * 1.35)},{_n(my - r * .34)} q{_n(w * .22)},{_n(r * .16)} {_n(w * .02)},{_n(r * .34)}",
+                   None, kit.shade(fg.SKIN), .9))
 
 
 def five():
@@ -257,14 +269,16 @@ def five():
     # two swords dropped on the ground
     s.append(emblem_sword(128, 238, 0.62, 100))
     s.append(emblem_sword(124, 252, 0.62, 70))
-    # the victor: two swords over his shoulder, stooping to pick up a third, smirking at us
-    cx = 60
-    victor = kit.figure(cx, 252, 152, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
-                        face='three', expression='smirk', gaze=(-0.5, 0), lean=10,
+    # the victor, near and large: two swords over his shoulder, stooping for a third, his face
+    # turned half to us with a one-sided smirk and a raised brow
+    cx = 62
+    victor = kit.figure(cx, 258, 174, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
+                        face='three', expression='smirk', gaze=(-0.6, 0), lean=10,
                         hand1=('S', .4, -.4), grip1='grip',
-                        held1=sword_by_grip(cx - 2, 112, 0.85, -24) + sword_by_grip(cx + 4, 112, 0.85, -10),
-                        hand2=(100, 196), grip2='grip', held2=sword_by_grip(100, 196, 0.85, 160))
+                        held1=sword_by_grip(cx, 104, 0.9, -24) + sword_by_grip(cx + 6, 104, 0.9, -10),
+                        hand2=(106, 196), grip2='grip', held2=sword_by_grip(106, 196, 0.9, 160))
     s.append(str(victor))
+    s.append(smirk_over(victor))
     return "".join(s), LIGHT_BLUE
 
 
