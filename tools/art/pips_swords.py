@@ -362,30 +362,39 @@ def seven():
     # the two left planted behind him
     s.append(planted(42, 246, 0.8, -6))
     s.append(planted(66, 252, 0.8, 6))
-    # the thief, stepping away on tiptoe, head turned back over his shoulder, the five swords
-    # hugged in his arms with their points trailing behind him
-    cx = 120
+    # the thief, creeping away on tiptoe, knees bent, head turned back over his shoulder to the
+    # camp, the five swords hugged in his arms with their points trailing behind him
+    cx, ground = 120, 244
+    hu = kit.unit(158)
     fan = "".join(sword_by_grip(cx + 16, 130, 0.8, -104 + i * 16) for i in range(5))
-    thief = kit.figure(cx, 240, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
+    lift = ground - 1.05 * hu            # the ankles, high over the ground: he stands on his toes
+    thief = kit.figure(cx, ground, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
                        face='profile', face_dir=-1, expression='smirk', gaze=(0.6, 0), lean=10,
                        hand1=(cx + 16, 128), grip1='grip', hand2=(cx + 18, 135), grip2='grip', held2=fan,
-                       foot1=(cx - 26, 231), foot2=(cx + 20, 234))
-    # on tiptoe: the kit's flat shoes are cut away and shoes standing on their toes drawn
-    # instead, heels high off the ground
+                       foot1=(cx - 21, lift), foot2=(cx + 15, lift + 2))
+    # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
     h = thief.h
-    boxes = "".join(f"M{_n(ax - .45 * h)},{_n(ay - .12 * h)} h{_n(1.6 * h)} v{_n(.7 * h)} h{_n(-1.6 * h)} Z "
+    boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(.9 * h)} h{_n(-1.7 * h)} Z "
                     for ax, ay in (thief.j['an1'], thief.j['an2']))
     s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
     s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
     for ax, ay in (thief.j['an1'], thief.j['an2']):
-        fl = .95 * h
-        a = math.radians(62)
-        tx, ty = ax + fl * math.cos(a), ay + fl * math.sin(a)
-        pts = [(ax - .2 * h, ay - .12 * h), (ax - .2 * h, ay + .2 * h), (tx - .06 * h, ty + .1 * h),
-               (tx + .16 * h, ty - .02 * h), (ax + .26 * h, ay + .08 * h), (ax + .16 * h, ay - .18 * h)]
-        s.append(path(kit.smooth(pts), BROWN, BLACK, 1))
+        s.append(tiptoe_shoe(ax, ay, ground, h))
     s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
+
+
+def tiptoe_shoe(ax, ay, ground, h, d=1, fill=BROWN):
+    """A shoe on tiptoe, facing d: from the ankle at (ax, ay) the heel held high, the sole
+    dropping steeply to the ball of the foot on the ground and the toes bent flat along it."""
+    ball = (ax + d * .34 * h, ground - .06 * h)
+    toe = (ball[0] + d * .4 * h, ground - .03 * h)
+    pts = [(ax - d * .24 * h, ay - .1 * h), (ax - d * .26 * h, ay + .2 * h), (ball[0] - d * .06 * h, ball[1] + .04 * h),
+           (toe[0], toe[1] + .02 * h), (toe[0] + d * .06 * h, toe[1] - .16 * h), (ball[0] + d * .02 * h, ball[1] - .3 * h),
+           (ax + d * .3 * h, ay + .22 * h), (ax + d * .24 * h, ay - .1 * h)]
+    return (ellipse(ball[0] + d * .2 * h, ground + .06 * h, .5 * h, .1 * h, DARK_GREY, None)
+            + path(kit.smooth(pts), fill, BLACK, 1)
+            + line(ball[0] - d * .1 * h, ball[1] - .2 * h, ball[0] + d * .04 * h, ball[1] + .02 * h, BLACK, .7))
 
 
 def red_cap(hc, r, back):
