@@ -405,6 +405,10 @@ def red_cap(hc, r, back):
                 f"Q{_n(hx - back * r * .2)},{_n(hy - r * .75)} {_n(hx - r * 1.0)},{_n(hy - r * .3)} Z", RED)
 
 
+def shade_of(fill):
+    return kit.shade(fill)
+
+
 def rope_loop(cx, y, hw, slant=4, fill=GOLD):
     """A loose loop of rope round the body at y, hw half wide, seen from the front, sagging."""
     return (path(f"M{_n(cx - hw - 1)},{_n(y - slant)} Q{_n(cx)},{_n(y + 5)} {_n(cx + hw + 1)},{_n(y + slant)}",
@@ -412,7 +416,13 @@ def rope_loop(cx, y, hw, slant=4, fill=GOLD):
             + path(f"M{_n(cx - hw - 1)},{_n(y - slant)} Q{_n(cx)},{_n(y + 5)} {_n(cx + hw + 1)},{_n(y + slant)}",
                    None, fill, 2.4)
             + ''.join(line(cx + k, y + 1.6 - slant * (-k / hw) * 0.6, cx + k + 1.4, y + 3.2 - slant * (-k / hw) * 0.6,
-                           BROWN, 0.7) for k in range(int(-hw) + 2, int(hw) - 1, 4)))
+                           shade_of(fill), 0.7) for k in range(int(-hw) + 2, int(hw) - 1, 4)))
+
+
+def marsh_reeds(x, y):
+    """A tuft of reeds standing in the marsh at (x, y), two of them topped with brown heads."""
+    return (path(f"M{x},{y} l-3,-12 M{x + 3},{y} l0,-14 M{x + 6},{y} l3,-11", None, GREEN, 1.6)
+            + ellipse(x + 3, y - 15, 1.3, 3, BROWN, BLACK, .6) + ellipse(x - 3, y - 12, 1.2, 2.6, BROWN, BLACK, .6))
 
 
 def eight():
@@ -423,26 +433,34 @@ def eight():
     s.append(fg.tower(150, 62, 16, 110, GREY))
     s.append(rect(140, 88, 12, 22, GREY))
     s.append(path(f"M{L},180 Q60,174 118,178 L118,{B + 2} L{L},{B + 2} Z", GREY))
+    # the marsh: open water behind her, pools and reeds among the stones at her feet
+    s.append(path(f"M{L},196 Q50,190 118,194 L{R},192 L{R},224 L{L},224 Z", CYAN))
+    for y, x0, x1 in ((202, 20, 50), (208, 70, 104), (214, 126, 160), (204, 140, 166)):
+        s.append(line(x0, y, x1, y, LIGHT_CYAN, 1.2))
     s.append(stony_ground(220))
-    for x, y, w in ((30, 236, 26), (96, 246, 34), (146, 232, 20), (60, 256, 22)):
-        s.append(ellipse(x, y, w / 2, 3.5, CYAN, BLACK, 1))
-    for x, y in ((22, 226), (140, 222), (104, 234)):
-        s.append(path(f"M{x},{y} l-2,-8 M{x + 3},{y} l0,-9 M{x + 6},{y} l2,-8", None, GREEN, 1.4))
+    for x, y, w in ((30, 236, 30), (96, 252, 40), (148, 240, 26), (62, 258, 26)):
+        s.append(ellipse(x, y, w / 2, 4, CYAN, BLACK, 1))
+    for x, y in ((16, 228), (136, 224), (110, 246), (70, 222), (160, 232)):
+        s.append(marsh_reeds(x, y))
     # the swords, four each side, thrust into the ground
     for x, g, lean in ((24, 214, -4), (40, 224, 3), (56, 234, -2), (30, 250, 2)):
         s.append(planted(x, g, 0.72, lean))
     for x, g, lean in ((126, 230, 3), (142, 216, -3), (158, 226, 2), (150, 250, -2)):
         s.append(planted(x, g, 0.72, lean))
-    # the woman: her arms bound to her sides by loose loops of rope, the hands crossed at her
-    # waist, one foot set forward as if to step out between the blades
+    # the woman: her arms held straight down at her sides and bound there by loose turns of
+    # white cloth round arms and body, one foot set forward as if to step out between the blades
     cx = MID
-    woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=BROWN,
-                       expression='sad', head_tilt=-4, hand1=(cx + 4, 176), hand2=(cx - 4, 176),
-                       foot2=(cx + 8, 244))
+    look = dict(build='woman', clothes='gown', color=RED, sleeves=GOLD, hair=BROWN, expression='sad',
+                head_tilt=-4, foot2=(cx + 8, 244))
+    probe = kit.figure(cx, 246, 146, 'stand', 'front', 1, **look)
+    h = probe.h
+    (s1x, s1y), (s2x, s2y) = probe.j['sh1'], probe.j['sh2']
+    woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, **look,
+                       hand1=(s1x - .35 * h, s1y + 2.55 * h), hand2=(s2x + .35 * h, s2y + 2.55 * h))
     s.append(str(woman))
-    s.append(rope_loop(cx, 144, 18))
-    s.append(rope_loop(cx, 176, 19, -3))
-    s.append(rope_loop(cx, 210, 17, 3))
+    hw = (s2x - s1x) / 2 + .55 * h
+    for k, (y, slant) in enumerate(((s1y + 1.0 * h, 3), (s1y + 1.9 * h, -3), (s1y + 2.8 * h, 2))):
+        s.append(rope_loop(cx, y, hw + k * .1 * h, slant, WHITE))
     s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
 
