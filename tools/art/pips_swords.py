@@ -183,13 +183,22 @@ def two():
 
 def three():
     """Three swords through a red heart in the rain."""
-    s = [rect(L, T, SCENE_W, 220, GREY, None)]
-    s.append(cloud(50, 30, 96, 30, DARK_GREY))
-    s.append(cloud(130, 44, 90, 30, DARK_GREY))
-    s.append(cloud(80, 60, 80, 22, GREY))
-    s.append(rain(L + 4, 70, R, 236, LIGHT_BLUE))
-    s.append(far_mountains(226, 194))
-    s.append(stony_ground(236))
+    s = [rect(L, T, SCENE_W, 232, GREY, None)]
+    # a black storm bank hanging low over the grey sky, its ragged underside lit by the bolt
+    d = f"M{L - 2},{T - 2} L{R + 2},{T - 2} L{R + 2},58"
+    for i, x in enumerate(range(R, L - 1, -18)):
+        d += f" Q{_n(x - 9)},{_n(74 if i % 2 else 66)} {_n(x - 18)},{_n(58 + (i % 3) * 4)}"
+    s.append(path(d + " Z", DARK_GREY))
+    for cx, cy, w in ((40, 22, 60), (120, 30, 70), (80, 48, 56)):
+        s.append(cloud(cx, cy, w, 20, BLACK, DARK_GREY))
+    s.append(poly([(150, 62), (136, 96), (146, 98), (128, 136), (156, 92), (146, 90), (160, 62)], YELLOW, BLACK, 1))
+    s.append(rain(L + 4, 76, R, 240, WHITE, 13, 8))
+    s.append(rain(L + 10, 82, R, 240, LIGHT_BLUE, 13, 8))
+    # the hills gone blue in the rain, the wet ground dark under them, pools standing on it
+    s.append(mountains([(30, 202, 30), (76, 194, 34), (126, 206, 30), (164, 198, 26)], 238, BLUE, None))
+    s.append(stony_ground(232, DARK_GREY, BLACK))
+    for x, y, w in ((40, 246, 36), (126, 252, 44), (84, 258, 26)):
+        s.append(ellipse(x, y, w / 2, 3.5, CYAN, BLACK, 1) + line(x - w / 4, y, x + w / 4, y, LIGHT_CYAN, 1))
     cx, cy = MID, 138
     s.append(heart(cx, cy, 96))
     # three blades driven through the middle of the heart, hilts above, points out below
