@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figures as fg  # noqa: E402
 from figures import (rect, circle, ellipse, poly, path, line, limb, head,  # noqa: E402
                      cloud, mountains, star, brick_wall, flower, _n)
-from frame import (BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
+from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
                    card_frame)
 from emblems import sword as emblem_sword  # noqa: E402
@@ -294,13 +294,16 @@ def five():
 def six():
     """A ferryman poles a woman and child across to calmer water, six swords in the boat."""
     s = [far_mountains(126, 98)]
-    # the far shore ahead, calm
-    s.append(path(f"M110,130 Q134,116 {R},118 L{R},136 L110,136 Z", GREY))
-    # ahead, to the right, the water lies calm: flat, pale, long still lines
+    # the far shore ahead: green land with trees, where the crossing ends
+    s.append(path(f"M96,130 Q120,112 146,116 Q160,114 {R},112 L{R},136 L96,136 Z", GREEN))
+    for x, y, hh in ((128, 118, 16), (146, 117, 20), (162, 114, 18)):
+        s.append(fg.tree(x, y, hh, LIGHT_GREEN if x == 146 else GREEN, BROWN))
+    # the water: dark and choppy behind them on the left, pale and still ahead on the right
     s.append(rect(L, 126, SCENE_W, B - 124, CYAN, None))
-    s.append(line(L, 126, R, 126, BLACK, 1))
-    for y, x0, x1 in ((140, 120, 166), (152, 104, 150), (166, 130, 170), (248, 140, 170), (256, 110, 136)):
-        s.append(line(x0, y, x1, y, LIGHT_CYAN, 1.2))
+    s.append(path(f"M92,132 Q120,128 {R},128 L{R},{B + 2} L150,{B + 2} Q120,190 92,132 Z", LIGHT_CYAN, None))
+    s.append(line(L, 126, 100, 126, BLACK, 1))
+    for y, x0, x1 in ((140, 120, 166), (152, 114, 150), (166, 130, 170), (180, 136, 168), (248, 150, 170)):
+        s.append(line(x0, y, x1, y, CYAN, 1.2))
     # behind, to the left, it is choppy: dark rows of peaked waves with white crests
     for k, y in enumerate((134, 152, 172, 194, 218, 242, 262)):
         x, d = L - 6 + (k % 2) * 7, ""
