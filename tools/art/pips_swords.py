@@ -211,7 +211,7 @@ def three():
 
 def four():
     """A knight's effigy resting on a tomb in a quiet chapel."""
-    s = [brick_wall(L, T, SCENE_W, 230, GREY, DARK_GREY, 8, 16)]
+    s = [brick_wall(L, T, SCENE_W, 230, DARK_GREY, BLACK, 8, 16)]
     # an arched window onto the sky and the mountains
     wx, wy, ww, wh = 64, 24, 54, 70
     s.append(path(f"M{wx},{wy + wh} L{wx},{wy + ww / 2} A{ww / 2},{ww / 2} 0 0 1 {wx + ww},{wy + ww / 2} "
@@ -226,10 +226,10 @@ def four():
     for x in (46, MID, 136):
         s.append(sword_by_point(x, 176, 0.82, 180))
     # floor and tomb
-    s.append(rect(L, 238, SCENE_W, B - 238 + 2, DARK_GREY))
+    s.append(rect(L, 238, SCENE_W, B - 238 + 2, GREY))
     for x in range(L + 18, R, 26):
         s.append(line(x, 238, x - 8, B, BLACK, 1))
-    s.append(rect(22, 200, 138, 44, GREY))
+    s.append(rect(22, 200, 138, 44, WHITE))
     s.append(rect(28, 206, 126, 32, GREY, DARK_GREY, 1.2))
     # the fourth sword carved along the side of the tomb
     s.append(sword_by_point(150, 222, 0.72, 90))
@@ -239,8 +239,8 @@ def four():
     s.append(rect(26, 180, 18, 14, WHITE, BLACK, 1))
     knight = kit.figure(156, 188, 128, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
                         sleeves=LIGHT_CYAN, shoes=GREY, hair=GREY, beard=GREY, skin=WHITE, face='profile',
-                        expression='closed', turn=-90, hand1=('S', .9, .5), grip1='open',
-                        hand2=('S', 1.0, .4), grip2='open')
+                        expression='closed', turn=-90, hand1=('S', .8, 1.05), grip1='open',
+                        hand2=('S', .9, .95), grip2='open')
     s.append(str(knight))
     return "".join(s), LIGHT_BLUE
 
