@@ -141,10 +141,17 @@ def ace():
 
 def two():
     """A juggler dances with two coins in a ribbon's figure eight, ships on the waves behind."""
-    s = [waves(150, 14, CYAN)]
-    s.append(ship(42, 156, 1.1, -14))
-    s.append(ship(140, 146, 1.0, 16))
-    s.append(waves(168, 10, CYAN))
+    # a high sea behind him: big rolling waves, the ships tossed on their crests
+    s = [rect(L, 150, SCENE_W, 40, BLUE, None)]
+    s.append(waves(124, 26, BLUE))
+    s.append(ship(43, 128, 1.25, -20))
+    s.append(ship(154, 132, 1.1, 22))
+    for x in (43, 87, 131, 175):
+        s.append(path(f"M{x - 9},{130} q4,-7 10,-6 q-3,3 -1,6", None, WHITE, 1.4))
+    s.append(waves(150, 18, CYAN))
+    for x in range(L + 4, R, 22):
+        s.append(path(f"M{x},{162} q5,-9 12,-6", None, WHITE, 1.4))
+    s.append(waves(172, 10, CYAN))
     s.append(field(188, GREEN))
     s.append(grass(226))
     cx = MID
