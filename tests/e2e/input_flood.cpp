@@ -13,35 +13,48 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
-void send_key(Display* d, Window w, KeyCode code, unsigned state, bool press) {
-    XEvent e{};
-    e.xkey.type = press ? KeyPress : KeyRelease;
-    e.xkey.display = d;
-    e.xkey.window = w;
-    e.xkey.root = DefaultRootWindow(d);
-    e.xkey.time = CurrentTime;
-    e.xkey.state = state;
-    e.xkey.keycode = code;
-    e.xkey.same_screen = True;
-    XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, &e);
-}
+// A key or the left button, pressed and then released.
+struct Press {
+    bool button;
+    unsigned detail;     // the keycode, or the button
+    unsigned state = 0;  // the modifiers held
+    int x = 0, y = 0;    // where in the window a button is pressed
+};
 
-void send_button(Display* d, Window w, int x, int y, bool press) {
-    XEvent e{};
-    e.xbutton.type = press ? ButtonPress : ButtonRelease;
-    e.xbutton.display = d;
-    e.xbutton.window = w;
-    e.xbutton.root = DefaultRootWindow(d);
-    e.xbutton.time = CurrentTime;
-    e.xbutton.x = x;
-    e.xbutton.y = y;
-    e.xbutton.button = Button1;
-    e.xbutton.state = press ? 0 : Button1Mask;
-    e.xbutton.same_screen = True;
-    XSendEvent(d, w, True, press ? ButtonPressMask : ButtonReleaseMask, &e);
+// Key and button events share every field but the keycode or button, and a button's release
+// carries the button in its state.
+void send(Display* d, Window w, const Press& p) {
+    for (const bool press : {true, false}) {
+        XEvent e{};
+        const auto common = [&](auto& ev) {
+            ev.display = d;
+            ev.window = w;
+            ev.root = DefaultRootWindow(d);
+            ev.time = CurrentTime;
+            ev.x = p.x;
+            ev.y = p.y;
+            ev.same_screen = True;
+        };
+        long mask = 0;
+        if (p.button) {
+            common(e.xbutton);
+            e.xbutton.type = press ? ButtonPress : ButtonRelease;
+            e.xbutton.button = p.detail;
+            e.xbutton.state = press ? p.state : p.state | Button1Mask;
+            mask = press ? ButtonPressMask : ButtonReleaseMask;
+        } else {
+            common(e.xkey);
+            e.xkey.type = press ? KeyPress : KeyRelease;
+            e.xkey.keycode = p.detail;
+            e.xkey.state = p.state;
+            mask = press ? KeyPressMask : KeyReleaseMask;
+        }
+        XSendEvent(d, w, True, mask, &e);
+    }
 }
 
 }  // namespace
@@ -68,16 +81,11 @@ int main(int argc, char** argv) {
     for (long i = 0; sent < count; ++i) {
         const bool click = kind == "clicks" || (kind == "mixed" && i % 3 == 2);
         if (kind == "mixed" && i % 50 == 49) {
-            send_key(d, w, enter, Mod1Mask, true);
-            send_key(d, w, enter, Mod1Mask, false);
+            send(d, w, {false, enter, Mod1Mask});
         } else if (click) {
-            const int x = 20 + static_cast<int>(i * 37 % 1200), y = 20 + static_cast<int>(i * 53 % 900);
-            send_button(d, w, x, y, true);
-            send_button(d, w, x, y, false);
+            send(d, w, {true, Button1, 0, 20 + static_cast<int>(i * 37 % 1200), 20 + static_cast<int>(i * 53 % 900)});
         } else {
-            const KeyCode k = letters[i % 5];
-            send_key(d, w, k, 0, true);
-            send_key(d, w, k, 0, false);
+            send(d, w, {false, letters[i % 5]});
         }
         sent += 2;
         if (sent % 2000 == 0) XFlush(d);
