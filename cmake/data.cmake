@@ -62,7 +62,7 @@ target_link_libraries(texts_check PRIVATE solis_texts_pack)
 # The image-block codec is the program's own, compiled in here so the tools need nothing else of it.
 add_library(solis_picture_tools STATIC
   tools/picture_convert.cpp tools/png_io.cpp tools/picture_check.cpp tools/subjects_check.cpp
-  src/platform/image_block.cpp)
+  src/gfx/image_block.cpp)
 target_include_directories(solis_picture_tools PUBLIC tools src)
 target_link_libraries(solis_picture_tools PUBLIC PNG::PNG solis_texts_pack)
 

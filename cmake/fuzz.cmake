@@ -20,7 +20,7 @@ target_compile_definitions(solis_core PRIVATE _GLIBCXX_ASSERTIONS)
 # The pixel loops of the surface and of the image blocks would spend most of every run of the
 # program in comparison tracing, which finds nothing there: edge coverage is enough for them.
 set_source_files_properties(
-  ${CMAKE_SOURCE_DIR}/src/platform/graphics.cpp ${CMAKE_SOURCE_DIR}/src/platform/image_block.cpp
+  ${CMAKE_SOURCE_DIR}/src/gfx/graphics.cpp ${CMAKE_SOURCE_DIR}/src/gfx/image_block.cpp
   PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=trace-cmp")
 # Whatever links the library needs the sanitizer runtimes too.
 target_link_options(solis_core INTERFACE -fsanitize=address,undefined)

@@ -10,8 +10,8 @@
 #include <span>
 
 #include "fuzz_support.h"
-#include "platform/graphics.h"
-#include "platform/image_block.h"
+#include "gfx/graphics.h"
+#include "gfx/image_block.h"
 
 using namespace solis;
 

@@ -4,7 +4,7 @@
 // palette the program sets at start-up, PNG reading and writing, .put files, and the check over
 // the finished deck of pictures.
 
-#include "platform/image_block.h"
+#include "gfx/image_block.h"
 
 #include <array>
 #include <cstddef>

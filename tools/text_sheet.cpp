@@ -3,8 +3,8 @@
 
 #include "text_sheet.h"
 
+#include "gfx/fonts.h"
 #include "picture_convert.h"
-#include "platform/fonts.h"
 #include "texts_pack.h"
 
 #include <algorithm>

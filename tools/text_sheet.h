@@ -4,7 +4,7 @@
 // Cards go four to a row, each picture at its own size in the screen colours, its number, name
 // and text beside it in the program's 8 x 16 font.
 
-#include "platform/image_block.h"
+#include "gfx/image_block.h"
 
 #include <string>
 #include <vector>

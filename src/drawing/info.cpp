@@ -3,7 +3,7 @@
 
 #include "drawing/frame.h"
 #include "drawing/pictures.h"
-#include "services/services.h"
+#include "model/context.h"
 
 namespace solis {
 

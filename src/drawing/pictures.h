@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "gfx/image_block.h"
 #include "model/context.h"
-#include "platform/image_block.h"
 
 namespace solis {
 

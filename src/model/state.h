@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/image_block.h"
+#include "gfx/image_block.h"
 
 namespace solis {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/graphics.h"
 #include "platform/classic_keys.h"
-#include "platform/graphics.h"
 #include "platform/press_pacer.h"
 #include "platform/printer_port.h"
 

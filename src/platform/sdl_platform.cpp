@@ -13,16 +13,16 @@
 #include <deque>
 #include <vector>
 
-#include "platform/arrow.h"
+#include "gfx/arrow.h"
+#include "gfx/frame_convert.h"
 #include "platform/command_runner.h"
-#include "platform/frame_convert.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_pointer.h"
 #include "platform/sdl_present.h"
 #include "platform/signals.h"
 #include "platform/system_printer.h"
-#include "platform/x11_input_bound.h"
 #include "platform/window_icon.h"
+#include "platform/x11_input_bound.h"
 
 namespace solis {
 

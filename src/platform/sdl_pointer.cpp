@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/arrow.h"
+#include "gfx/arrow.h"
 
 namespace solis {
 

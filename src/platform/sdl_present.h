@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/frame_convert.h"
+#include "gfx/frame_convert.h"
 
 namespace solis {
 

@@ -8,8 +8,8 @@
 
 #include "drawing/frame.h"
 #include "drawing/info.h"
+#include "model/context.h"
 #include "program/flow.h"
-#include "services/services.h"
 
 namespace solis {
 

@@ -6,7 +6,7 @@
 
 #include "drawing/frame.h"
 #include "drawing/layouts.h"
-#include "services/services.h"
+#include "model/context.h"
 
 namespace solis {
 

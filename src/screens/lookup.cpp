@@ -8,8 +8,8 @@
 #include "drawing/boxes.h"
 #include "drawing/frame.h"
 #include "drawing/layouts.h"
+#include "model/context.h"
 #include "screens/card_operations.h"
-#include "services/services.h"
 
 namespace solis {
 

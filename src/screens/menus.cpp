@@ -4,8 +4,8 @@
 #include "drawing/frame.h"
 #include "drawing/info.h"
 #include "drawing/layouts.h"
+#include "model/context.h"
 #include "model/deal.h"
-#include "services/services.h"
 
 namespace solis {
 

@@ -6,11 +6,11 @@
 #include "drawing/frame.h"
 #include "drawing/info.h"
 #include "drawing/layouts.h"
+#include "model/context.h"
 #include "screens/menus.h"
 #include "screens/print.h"
 #include "screens/reading_screens.h"
 #include "screens/regions.h"
-#include "services/services.h"
 
 namespace solis {
 

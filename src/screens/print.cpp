@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/context.h"
 #include "model/reports.h"
 #include "model/reveal.h"
 #include "screens/card_operations.h"
-#include "services/services.h"
 
 namespace solis {
 

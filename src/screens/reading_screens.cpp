@@ -5,10 +5,10 @@
 #include "drawing/info.h"
 #include "drawing/layouts.h"
 #include "drawing/reveal.h"
+#include "model/context.h"
 #include "model/reveal.h"
 #include "screens/card_operations.h"
 #include "screens/print.h"
-#include "services/services.h"
 
 namespace solis {
 

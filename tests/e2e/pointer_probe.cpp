@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "platform/arrow.h"
+#include "gfx/arrow.h"
 
 namespace {
 

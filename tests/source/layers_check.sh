@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The source folders are layers, each using only those below it:
-#     platform < model < services < drawing < screens < program
+# The source folders are layers. Each layer uses only the layers below it:
+#     gfx < platform < model < drawing < screens < program
 # Checks every quoted #include under src/ (and the ones in a fixture tree given as $1) against
 # that order, that only platform/ names SDL, CUPS or the browser's headers, and that model/
 # draws nothing. Prints each finding as FILE:LINE and fails if there is any.
@@ -10,7 +10,7 @@ root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 src="$root/src"
 [ -d "$src" ] || { echo "layers_check: no folder $src" >&2; exit 2; }
 
-layers=(platform model services drawing screens program)
+layers=(gfx platform model drawing screens program)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "drawing/boxes.h"
-#include "platform/fonts.h"
+#include "gfx/fonts.h"
 
 namespace solis::drawing_test {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "gfx/image_block.h"
 #include "model/context.h"
 #include "support/test_machine.h"
-#include "platform/image_block.h"
 
 namespace solis::drawing_test {
 

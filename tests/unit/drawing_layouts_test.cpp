@@ -9,6 +9,7 @@
 #include "drawing/layouts.h"
 #include "drawing/pictures.h"
 #include "drawing_fixture.h"
+#include "gfx/fonts.h"
 
 namespace solis {
 namespace {

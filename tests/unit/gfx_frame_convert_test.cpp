@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/frame_convert.h"
+#include "gfx/frame_convert.h"
 
 namespace solis {
 namespace {

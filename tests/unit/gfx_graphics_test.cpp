@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 #include "program/flow.h"
 #include "support/test_machine.h"
 

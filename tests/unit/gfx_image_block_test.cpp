@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/image_block.h"
+#include "gfx/image_block.h"
 
 namespace solis {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
+#include "model/context.h"
 #include "program/flow.h"
-#include "services/services.h"
 #include "support/test_machine.h"
 
 namespace solis {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 #include "platform/web_support.h"
 
 namespace solis::web {

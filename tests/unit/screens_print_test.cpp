@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "gfx/graphics.h"
 #include "model/reports.h"
 #include "model/spreads.h"
-#include "platform/graphics.h"
 #include "reports_fixture.h"
 #include "screens/print.h"
 

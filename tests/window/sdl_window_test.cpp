@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/arrow.h"
+#include "gfx/arrow.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_platform.h"
 

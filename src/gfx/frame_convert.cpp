@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/frame_convert.h"
+#include "gfx/frame_convert.h"
 
 #include <array>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "services/services.h"
+#include "model/context.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/image_block.h"
+#include "gfx/image_block.h"
 
 namespace solis {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 
 namespace solis {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "gfx/fonts.h"
 
 namespace solis {
 

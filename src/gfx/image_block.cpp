@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/image_block.h"
+#include "gfx/image_block.h"
 
 #include <algorithm>
 #include <array>
