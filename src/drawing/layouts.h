@@ -6,7 +6,7 @@
 
 namespace solis {
 
-void Circle(Context& c);    // the shuffle animation; ends with the text area cleared
+void Circle(Context& c);    // the shuffle animation, a fan of card backs; ends with the text area cleared
 void Pattern(Context& c);   // layout `pattern` (1..11; anything else draws nothing)
 // The picture of a card (1..78) at (7, 72), then the black strip under it; colour 0 left.
 void draw_card_picture(Context& c, int card);

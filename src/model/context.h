@@ -26,6 +26,9 @@ struct ProgramEnd {
     int status;
 };
 
+// The key and mouse services keep the console library's names (kbhit, getch, cursor_on, ...)
+// because the screens' steps are described in them.
+
 // Nonzero when a key is waiting; never waits for long. Ends the program when the window closed.
 bool kbhit(Context& c);
 // Reads the waiting key into CurKey: the upper-case ASCII byte, or 256 minus the scan code of an

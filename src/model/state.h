@@ -35,7 +35,8 @@ struct State {
 
     std::int16_t CurKey = 0;
     std::int16_t x = 10, y = 10;
-    std::int16_t choice = 0, count = 0;
+    std::int16_t choice = 0;  // the box or card last clicked
+    std::int16_t count = 0;   // not a count: 1 once a mouse reading screen has turned a card over
 
     // The card back, loaded once at start-up; empty when the file could not be read.
     std::optional<ImageBlock> buffer2;

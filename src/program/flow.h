@@ -16,9 +16,9 @@ Screen run_screen(Context& c, const Screen& screen);
 
 // Start-up steps.
 bool music_driver_present(const std::string& current_dir, const std::string& path_variable);
-void Path(Context& c);
+void Path(Context& c);  // the music detection: Music = 10 when no SBSIM is on the PATH
 void Initscreen(Context& c);
-void Main(Context& c);  // the opening screen
+void Main(Context& c);  // the opening screen after the title, not the program's main()
 
 struct RunOptions {
     bool keyboard = false;  // start in the keyboard menus even when a mouse answers

@@ -32,7 +32,7 @@ void Textfile(Context& c);  // overview text of Offset/Positive, drawn
 void Text78(Context& c);    // full-deck text of CardNo, drawn at (35, 380 + 20i)
 
 // Printer headers and texts.
-void Int(Context& c);          // 22-card printer header of CardNumber: set Offset, write
+void Int(Context& c);          // not an integer: the 22-card printer header of CardNumber; sets Offset
 void Int78(Context& c);        // 78-card printer header of CardNo
 void IntN(Context& c, int k);  // Int1 .. Int13: Positive, CardNumber, Int
 void PHouse(Context& c);         // TextStart from T, then Printtext

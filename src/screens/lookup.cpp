@@ -35,7 +35,7 @@ void write_cell(Context& c, unsigned char ch, int attr) {
 }
 
 void put_text(Context& c, int col, int row, const std::string& text, int attr) {
-    gotoxy(c, col, row);
+    set_text_cursor(c, col, row);
     for (unsigned char ch : text) {
         write_cell(c, ch, attr);
         ++c.s.text_col;
@@ -85,7 +85,7 @@ Edit input(Context& c, int length) {
 
 Edit get_input(Context& c) {
     put_text(c, kFieldCol, kFieldRow, "  ", kPromptAttr);
-    gotoxy(c, kFieldCol, kFieldRow);
+    set_text_cursor(c, kFieldCol, kFieldRow);
     Edit e = input(c, kFieldLength);
     if (e.accepted && !c.s.input_string.empty()) c.s.card_number = static_cast<std::int16_t>(std::stoi(c.s.input_string));
     return e;
@@ -101,7 +101,7 @@ Screen Manual2(Context& c) {
 
 }  // namespace
 
-void gotoxy(Context& c, int col, int row) {
+void set_text_cursor(Context& c, int col, int row) {
     c.s.text_col = static_cast<std::int16_t>(col);
     c.s.text_row = static_cast<std::int16_t>(row);
 }
