@@ -3,6 +3,7 @@
 
 #include "drawing/boxes.h"
 #include "drawing/pictures.h"
+#include "drawing/style.h"
 #include "model/spreads.h"
 
 namespace solis {
@@ -17,13 +18,13 @@ struct Field {
 
 // The menu bar's colour fields, painted in this order.
 constexpr Field kFields[] = {
-    {0, 0, 639, 70, 14, 1, 1},       // background
-    {7, 5, 81, 17, 2, 8, 8},         // Quit cell
-    {86, 5, 553, 17, 1, 87, 6},      // deck title cell
-    {559, 5, 634, 17, 2, 560, 6},    // row 1, right cell
-    {7, 20, 81, 34, 3, 8, 21},       // row 3, left cell
-    {87, 21, 558, 33, 12, 89, 22},   // title cell
-    {559, 20, 634, 34, 3, 561, 22},  // Help cell
+    {0, 0, 639, 70, colour::kLightGrey, 1, 1},    // background
+    {7, 5, 81, 17, colour::kRed, 8, 8},           // Quit cell
+    {86, 5, 553, 17, colour::kBlue, 87, 6},       // deck title cell
+    {559, 5, 634, 17, colour::kRed, 560, 6},      // row 1, right cell
+    {7, 20, 81, 34, colour::kOrange, 8, 21},      // row 3, left cell
+    {87, 21, 558, 33, colour::kCyan, 89, 22},     // title cell
+    {559, 20, 634, 34, colour::kOrange, 561, 22}, // Help cell
 };
 
 // Erase strips: blocks over the cells of one legend, in the legend's field colour.
@@ -32,15 +33,15 @@ struct Strip {
     int y;
     int first_col, blocks;
 };
-constexpr Strip kDeckTitleStrip = {1, 8, 24, 36};
+constexpr Strip kDeckTitleStrip = {colour::kBlue, 8, 24, 36};
 constexpr Strip kMenuStrips[] = {
-    {2, 8, 71, 8},    // row 1, right legend
-    {3, 24, 2, 8},    // row 3, left legend
-    {12, 24, 23, 38}, // title
+    {colour::kRed, 8, 71, 8},     // row 1, right legend
+    {colour::kOrange, 24, 2, 8},  // row 3, left legend
+    {colour::kCyan, 24, 23, 38},  // title
 };
 
 void draw_strip(Context& c, const Strip& s) {
-    c.g.settextstyle(0, 0, 1);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
     c.g.setcolor(s.colour);
     std::string text(static_cast<std::size_t>(s.first_col), ' ');
     text.append(static_cast<std::size_t>(s.blocks), box::kBlock);
@@ -48,13 +49,13 @@ void draw_strip(Context& c, const Strip& s) {
 }
 
 void fill(Context& c, int colour, int left, int top, int right, int bottom) {
-    c.g.setfillstyle(1, colour);
+    c.g.setfillstyle(kSolidFill, colour);
     c.g.bar(left, top, right, bottom);
 }
 
 void draw_mask(Context& c, int mask) {
-    c.g.settextstyle(0, 0, 1);
-    c.g.setcolor(0);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
+    c.g.setcolor(colour::kBlack);
     const std::vector<std::string> lines = mask_lines(mask);
     for (std::size_t r = 0; r < lines.size(); ++r) c.g.outtextxy(0, static_cast<int>(8 * r), lines[r]);
 }
@@ -65,16 +66,16 @@ void Startup_Mask(Context& c) {
     for (const Field& f : kFields) {
         c.g.setcolor(f.colour);
         c.g.rectangle(f.left, f.top, f.right, f.bottom);
-        c.g.setfillstyle(1, f.colour);
+        c.g.setfillstyle(kSolidFill, f.colour);
         c.g.floodfill(f.seed_x, f.seed_y, f.colour);
     }
-    c.g.settextstyle(0, 0, 1);
-    c.g.setcolor(0);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
+    c.g.setcolor(colour::kBlack);
 }
 
 void MaskMain(Context& c) {
     draw_mask(c, kMainMaskId);
-    c.g.setcolor(14);
+    c.g.setcolor(colour::kLightGrey);
     c.g.rectangle(0, 70, 639, 479);
     c.g.rectangle(3, 70, 636, 476);
 }
@@ -87,7 +88,7 @@ void ManualMask(Context& c) { draw_mask(c, kManualMaskId); }
 
 void EraseMain(Context& c) {
     for (const Strip& s : kMenuStrips) draw_strip(c, s);
-    fill(c, 14, 0, 34, 639, 66);  // the rows of spread and position names
+    fill(c, colour::kLightGrey, 0, 34, 639, 66);  // the rows of spread and position names
 }
 
 void EraseTrilogyMain(Context& c) {
@@ -95,20 +96,20 @@ void EraseTrilogyMain(Context& c) {
     EraseMain(c);
 }
 
-void EraseText(Context& c) { fill(c, 0, 193, 71, 634, 475); }
+void EraseText(Context& c) { fill(c, colour::kBlack, 193, 71, 634, 475); }
 
-void EraseBoth(Context& c) { fill(c, 0, 6, 71, 634, 475); }
+void EraseBoth(Context& c) { fill(c, colour::kBlack, 6, 71, 634, 475); }
 
 void Lady(Context& c) {
     draw_picture(c, "maidam.put", 7, 72, kPictureW, kPictureH);
-    fill(c, 0, 5, 372, 188, 374);
+    fill(c, colour::kBlack, 5, 372, 188, 374);
 }
 
 void Deck1(Context& c) { c.s.buffer2 = load_picture(c, "card.put"); }
 
 void Deck(Context& c) {
     draw_card_back(c, 380, 216);
-    fill(c, 0, 380, 310, 447, 310);
+    fill(c, colour::kBlack, 380, 310, 447, 310);
 }
 
 }  // namespace solis

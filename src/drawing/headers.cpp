@@ -4,6 +4,8 @@
 
 #include "drawing/headers.h"
 
+#include "drawing/style.h"
+
 namespace solis {
 
 namespace {
@@ -11,9 +13,7 @@ namespace {
 constexpr int kLeft = 210;  // the text column right of the card picture
 
 // Text settings of the header.
-constexpr int kJustifyLeft = 0, kJustifyTop = 2;
-constexpr int kNameColour = 12;
-constexpr int kTitleSize = 4;
+constexpr int kNameColour = colour::kCyan;
 constexpr int kNameY = 80, kTitle1Y = 120, kTitle2Y = 160;
 
 // The attribute lines: where each goes (the single views use the first two rows), and their
@@ -23,7 +23,7 @@ struct AttributeColour {
     int orientation;
     int colour;
 };
-constexpr AttributeColour kColours[] = {{1, 15}, {2, 14}, {3, 3}};
+constexpr AttributeColour kColours[] = {{1, colour::kWhite}, {2, colour::kLightGrey}, {3, colour::kOrange}};
 
 }  // namespace
 
@@ -31,14 +31,14 @@ void draw_header(Context& c, const ScreenHeader& h) {
     if (h.name == nullptr) return;
     Graphics& g = c.g;
 
-    g.settextjustify(kJustifyLeft, kJustifyTop);
-    g.settextstyle(static_cast<int>(TextFont::Gothic), 0, kTitleSize);
+    g.settextjustify(kLeftText, kTopText);
+    g.settextstyle(TextFont::Gothic, kTitleSize);
     g.setcolor(kNameColour);
     g.outtextxy(kLeft, kNameY, h.name);
     g.outtextxy(kLeft, kTitle1Y, h.title1);
     if (h.title2 != nullptr) g.outtextxy(kLeft, kTitle2Y, h.title2);
 
-    g.settextstyle(static_cast<int>(TextFont::Bitmap), 0, 1);
+    g.settextstyle(TextFont::Bitmap, kBitmapSize);
     for (const AttributeColour& a : kColours) {
         if (a.orientation != h.orientation) continue;
         g.setcolor(a.colour);

@@ -3,6 +3,7 @@
 
 #include "drawing/frame.h"
 #include "drawing/pictures.h"
+#include "drawing/style.h"
 #include "model/context.h"
 
 namespace solis {
@@ -45,17 +46,17 @@ constexpr PlacedLine kNoticeLines[] = {
 constexpr const char* kNoticesHeading = "Notices";
 
 void title_style(Context& c) {
-    c.g.settextstyle(4, 0, 4);
-    c.g.setcolor(3);
+    c.g.settextstyle(TextFont::Gothic, kTitleSize);
+    c.g.setcolor(colour::kOrange);
 }
 
 void body_style(Context& c) {
-    c.g.settextstyle(0, 0, 1);
-    c.g.setcolor(14);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
+    c.g.setcolor(colour::kLightGrey);
 }
 
 void close_line(Context& c) {
-    c.g.setcolor(2);
+    c.g.setcolor(colour::kRed);
     c.g.outtextxy(kInfoX, kInfoCloseY, kPressAnyKey);
 }
 
@@ -67,7 +68,7 @@ void Title(Context& c) {
     c.g.outtextxy(165, 50, kTitle.subtitle);
     draw_block(c, picture, "card22.put", 231, 100, kPictureW, kPictureH);
     // A black band across the lower part of the picture, drawn with the title's own pen.
-    c.g.setcolor(0);
+    c.g.setcolor(colour::kBlack);
     c.g.outtextxy(220, 373, "____________");
 }
 
@@ -84,8 +85,8 @@ const TitleTexts& title_texts() { return kTitle; }
 NoticesTexts notices_texts() { return {kNoticesHeading, kNoticeLines}; }
 
 void Intro(Context& c) {
-    c.g.setbkcolor(0);
-    c.g.settextjustify(0, 2);
+    c.g.setbkcolor(colour::kBlack);
+    c.g.settextjustify(kLeftText, kTopText);
     title_style(c);
     Title(c);
     Intro2(c);
@@ -101,13 +102,13 @@ void Notices(Context& c) {
 
 void Wisdom(Context& c) {
     cursor_off(c);
-    c.g.setbkcolor(0);
-    c.g.settextjustify(0, 2);
+    c.g.setbkcolor(colour::kBlack);
+    c.g.settextjustify(kLeftText, kTopText);
     title_style(c);
     c.g.outtextxy(kInfoX, kInfoTitleY, "Solis Tarot User's Manual");
     body_style(c);
     for (const PlacedLine& line : wisdom_lines()) c.g.outtextxy(kInfoX, line.y, line.text);
-    c.g.setcolor(3);
+    c.g.setcolor(colour::kOrange);
     c.g.outtextxy(kInfoX, 435, "For entertainment only -- Not for commercial use.");
     close_line(c);
 }

@@ -7,6 +7,7 @@
 
 #include "drawing/frame.h"
 #include "drawing/pictures.h"
+#include "drawing/style.h"
 #include "model/context.h"
 
 namespace solis {
@@ -141,7 +142,7 @@ void Circle(Context& c) {
     for (int i = 0; i < kShuffleSteps; ++i) {
         const int x = shuffle_x(i);
         draw_card_back(c, x, 216);
-        c.g.setcolor(0);
+        c.g.setcolor(colour::kBlack);
         c.g.line(x, 310, x + shuffle_line(i), 310);
         delay(c, 100);
     }
@@ -155,11 +156,11 @@ void Pattern(Context& c) {
             const Place& p = layout.places[i];
             draw_card_back(c, p.card_x, p.card_y);
             if (p.strip_left < 0) continue;
-            c.g.setfillstyle(1, 0);
+            c.g.setfillstyle(kSolidFill, colour::kBlack);
             c.g.bar(p.strip_left, p.strip_top, p.strip_right, p.strip_bottom);
         }
-        c.g.setcolor(2);
-        c.g.settextstyle(0, 0, 1);
+        c.g.setcolor(colour::kRed);
+        c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
         for (int i = 0; i < layout.count; ++i) {
             const Place& p = layout.places[i];
             c.g.outtextxy(p.letter_x, p.letter_y, std::string(1, p.letter));
@@ -171,10 +172,10 @@ void Pattern(Context& c) {
 void draw_card_picture(Context& c, int card) {
     if (card >= 1 && card <= 78) {
         draw_picture(c, "card" + std::to_string(card) + ".put", 7, 72, kPictureW, kPictureH);
-        c.g.setfillstyle(1, 0);
+        c.g.setfillstyle(kSolidFill, colour::kBlack);
         c.g.bar(7, 372, 188, 374);
     }
-    c.g.setcolor(0);
+    c.g.setcolor(colour::kBlack);
 }
 
 // Only the low 16 bits of CardNo name the card.

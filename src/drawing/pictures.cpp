@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/frame.h"
+#include "drawing/style.h"
 #include "platform/process.h"
 #include "platform/regular_file.h"
 
@@ -76,7 +77,7 @@ void draw_placeholder(Context& c, const std::string& name, int x, int y, int w, 
     const std::string label = name.substr(0, room);
     if (label.empty() || h < 12) return;
     const int colour = c.g.getcolor(), font = c.g.textfont(), size = c.g.textsize();
-    c.g.settextstyle(0, 0, 1);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
     c.g.setcolor(kPlaceholderText);
     c.g.outtextxy(x + (w - 8 * static_cast<int>(label.size())) / 2, y + (h - 8) / 2, label);
     c.g.settextstyle(font, 0, size);

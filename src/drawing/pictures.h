@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "drawing/style.h"
 #include "gfx/image_block.h"
 #include "model/context.h"
 
@@ -30,9 +31,10 @@ void draw_block(Context& c, const std::optional<ImageBlock>& block, const std::s
 // The card back (buffer2) at (x, y), or its 68 x 96 placeholder.
 void draw_card_back(Context& c, int x, int y);
 
-// The placeholder: a box filled in colour 8 with a colour 14 outline and the file's name in
-// colour 15, 8 x 8 text. It changes no drawing state of the caller (colour, fill, text style).
-inline constexpr int kPlaceholderFill = 8, kPlaceholderEdge = 14, kPlaceholderText = 15;
+// The placeholder: a dark grey box with a light grey outline and the file's name in white,
+// 8 x 8 text. It changes no drawing state of the caller (colour, fill, text style).
+inline constexpr int kPlaceholderFill = colour::kDarkGrey, kPlaceholderEdge = colour::kLightGrey,
+                     kPlaceholderText = colour::kWhite;
 void draw_placeholder(Context& c, const std::string& name, int x, int y, int w, int h);
 
 }  // namespace solis

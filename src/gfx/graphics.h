@@ -25,6 +25,11 @@ struct Rgb6 {
 
 enum class TextFont { Bitmap = 0, Triplex = 1, Gothic = 4 };
 
+// The other arguments of the drawing calls, by what they mean.
+inline constexpr int kSolidFill = 1;               // setfillstyle: every pixel in the fill colour
+inline constexpr int kHorizontal = 0;              // settextstyle: the only direction drawn
+inline constexpr int kLeftText = 0, kTopText = 2;  // settextjustify: (x, y) is the top left corner
+
 class Graphics {
 public:
     Graphics();
@@ -42,6 +47,7 @@ public:
     int getcolor() const { return colour_; }
     void setfillstyle(int pattern, int c) { fill_pattern_ = pattern; fill_colour_ = c & 15; }
     void settextstyle(int font, int direction, int size);
+    void settextstyle(TextFont font, int size) { settextstyle(static_cast<int>(font), kHorizontal, size); }
     void settextjustify(int horiz, int vert) { just_h_ = horiz; just_v_ = vert; }
     int textfont() const { return font_; }
     int textsize() const { return size_; }

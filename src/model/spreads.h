@@ -71,7 +71,4 @@ struct ClassicHouse {
 };
 const ClassicHouse& classic_house(int house);
 
-// Section start of a house (1..12) in a major-arcana record.
-inline constexpr std::int32_t house_section(int house) { return (house - 1) * 660; }
-
 }  // namespace solis

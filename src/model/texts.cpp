@@ -20,10 +20,8 @@ namespace {
 
 // "solis.txt": records of 13 sections, a section an upright and a reversed text, a text six lines
 // of 53 characters and CR LF. The read drops the CRs, so a text arrives as six 54-byte slices.
-constexpr std::int64_t kRecordBytes = 8580;
-constexpr std::int64_t kSectionBytes = 660;
-constexpr std::int64_t kTextBytes = 330;
-static_assert(kOverviewStart == 12 * kSectionBytes);
+constexpr std::int64_t kRecordBytes = 13 * kSectionBytes;
+constexpr std::int64_t kTextBytes = kSectionBytes / 2;
 
 // "starot.txt": one 377-byte line per card, its first 375 characters shown as five lines of 75.
 constexpr std::int64_t kFullRecordBytes = 377;

@@ -17,7 +17,11 @@ namespace solis {
 constexpr int kMajorLines = 6;
 constexpr int kMajorChars = 53;
 constexpr int kSliceBytes = 54;  // a line and its line feed
-constexpr std::int32_t kOverviewStart = 7920;
+// A record is thirteen sections, a section an upright and a reversed text: a house (1..12) each,
+// then the overview.
+constexpr std::int32_t kSectionBytes = 660;
+constexpr std::int32_t kOverviewStart = 12 * kSectionBytes;
+constexpr std::int32_t house_section(int house) { return (house - 1) * kSectionBytes; }
 
 // One text of "solis.txt", six slices of 53 characters and a line feed. What the file did not
 // deliver reads as blank lines, so that nothing stale is shown and the printer still feeds lines.

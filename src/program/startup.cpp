@@ -35,20 +35,26 @@ void Path(Context& c) {
     if (!music_driver_present(cwd, path ? path : "")) c.s.Music = 10;
 }
 
+namespace {
+
+// The palette the screens are drawn in (drawing/style.h names the entries by what they show):
+// entry -> colour register, the power-on mapping elsewhere. Register 60 is redefined as orange.
+struct PaletteSetting {
+    int entry, reg;
+};
+constexpr PaletteSetting kPalette[] = {{2, 4},  {3, 60},  {4, 2},  {7, 62}, {14, 7},
+                                       {12, 3}, {13, 59}, {5, 58}, {11, 20}};
+constexpr int kOrangeReg = 60;
+constexpr Rgb6 kOrange = {63, 42, 21};
+
+}  // namespace
+
 void Initscreen(Context& c) {
     Graphics& g = c.g;
     g.reset_palette();
     g.cleardevice();
-    g.setpalette(2, 4);
-    g.setpalette(3, 60);
-    g.setrgbpalette(60, 63, 42, 21);
-    g.setpalette(4, 2);
-    g.setpalette(7, 62);
-    g.setpalette(14, 7);
-    g.setpalette(12, 3);
-    g.setpalette(13, 59);
-    g.setpalette(5, 58);
-    g.setpalette(11, 20);
+    g.setrgbpalette(kOrangeReg, kOrange.r, kOrange.g, kOrange.b);
+    for (const PaletteSetting& p : kPalette) g.setpalette(p.entry, p.reg);
 }
 
 void Main(Context& c) {

@@ -8,6 +8,7 @@
 #include "drawing/boxes.h"
 #include "drawing/frame.h"
 #include "drawing/layouts.h"
+#include "drawing/style.h"
 #include "model/context.h"
 #include "screens/card_operations.h"
 
@@ -48,17 +49,17 @@ Edit input(Context& c, int length) {
     bool first = true;
     for (;;) {
         const int key = getch(c);
-        if (key == 8) {
+        if (key == keys::kBackspaceByte) {
             if (!entry.empty()) {
                 --c.s.text_col;
                 writech(c, ' ', 0);
                 entry.pop_back();
             }
-        } else if (key == 13) {
+        } else if (key == keys::kEnterByte) {
             if (!entry.empty()) c.s.input_string = entry;
             else put_text(c, c.s.text_col, c.s.text_row, std::string(static_cast<std::size_t>(length), ' '), 0);
             return Edit{true, std::nullopt};
-        } else if (key == 27) {
+        } else if (key == keys::kEscByte) {
             c.s.card_number = 0;
             EraseTrilogyMain(c);
             MaskMain(c);
@@ -93,7 +94,7 @@ Edit get_input(Context& c) {
 
 // The end of a card display: its text, a key, then back to the prompt.
 Screen Manual2(Context& c) {
-    c.g.setcolor(12);
+    c.g.setcolor(colour::kCyan);
     Text78(c);
     getch(c);
     return Optdisp13(c);
@@ -128,12 +129,12 @@ std::string wisdom2_line(int i) {
 
 void Wisdom2(Context& c) {
     Graphics& g = c.g;
-    g.settextstyle(0, 0, 1);
-    g.setcolor(2);
+    g.settextstyle(TextFont::Bitmap, kBitmapSize);
+    g.setcolor(colour::kRed);
     g.outtextxy(224, 158, "Enter the face value of the Major Arcane (1 - 22).");
-    g.setcolor(12);
+    g.setcolor(colour::kCyan);
     for (int i = 0; i <= 30; ++i) g.outtextxy(224, 174 + 8 * i, wisdom2_line(i));
-    g.setcolor(2);
+    g.setcolor(colour::kRed);
     g.outtextxy(224, 430, "Example: The Ten of Coins = 78");
 }
 

@@ -4,15 +4,16 @@
 #include "drawing/frame.h"
 #include "drawing/info.h"
 #include "drawing/layouts.h"
+#include "drawing/style.h"
 #include "model/context.h"
 #include "model/deal.h"
 
 namespace solis {
 
 void draw_deck_title(Context& c, DeckId deck) {
-    c.g.settextstyle(0, 0, 1);
-    c.g.settextjustify(0, 2);
-    c.g.setcolor(14);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
+    c.g.settextjustify(kLeftText, kTopText);
+    c.g.setcolor(colour::kLightGrey);
     c.g.outtextxy(40, 8, deck_title(deck));
 }
 

@@ -34,23 +34,23 @@ Screen mouse_main_menu(Context& c, DeckId deck) {
             mouse_position(c, c.s.x, c.s.y);
             c.s.choice = static_cast<std::int16_t>(hit_choice(main_menu_boxes(), c.s.x, c.s.y));
         }
-        if (c.s.choice == 1) quit(c);  // the quit box; never returns
+        if (c.s.choice == menu_choice::kQuit) quit(c);  // the quit box; never returns
         switch (c.s.choice) {
             case 0: break;
-            case 3:
+            case menu_choice::kOtherDeck:
                 cursor_off(c);
                 EraseTrilogyMain(c);
                 MaskMain(c);
                 return Screen{Screen::MouseMenu, other_deck(deck)};
-            case 18:
+            case menu_choice::kKeyboard:
                 cursor_off(c);
                 return Screen{Screen::KeyMenu, deck};
-            case 17:
+            case menu_choice::kHelp:
                 cursor_off(c);
                 show_manual(c);
                 cursor_on(c);
                 break;
-            case 16:
+            case menu_choice::kLookup:
                 cursor_off(c);
                 music_cue(c, 7);
                 return ManualSet(c);
@@ -70,7 +70,7 @@ namespace {
 std::optional<Screen> mouse_reading_key(Context& c, DeckId deck) {
     const int key = Get_One_Char(c);
     if (key == 'Q') quit(c);
-    if (key != 27) return std::nullopt;
+    if (key != keys::kEscByte) return std::nullopt;
     cursor_off(c);
     EraseMain(c);
     MaskMain(c);
@@ -110,20 +110,20 @@ Screen mouse_reading_screen(Context& c, int s, DeckId deck) {
             reveal_position(c, s, deck, choice);
             continue;
         }
-        if (choice == 15) quit(c);  // the quit box; never returns
+        if (choice == reading_choice::kQuit) quit(c);  // the quit box; never returns
         switch (choice) {
-            case 14:
+            case reading_choice::kMainMenu:
                 cursor_off(c);
                 MainSet(c);
                 return Screen{Screen::MouseMenu, deck};
-            case 16: {
+            case reading_choice::kPrint: {
                 cursor_off(c);
                 c.s.SendBack = send_back_code(s, deck, Input::Mouse);
                 if (const auto back = CheckPrint(c)) return reading_screen(*back);
                 cursor_on(c);
                 break;
             }
-            case 17:
+            case reading_choice::kHelp:
                 cursor_off(c);
                 EraseText(c);
                 SpreadHelp(c, s);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/style.h"
 #include "model/context.h"
 #include "model/reports.h"
 #include "model/reveal.h"
@@ -32,10 +33,8 @@ bool printer_ready(PrinterPort& printer) {
     return true;
 }
 
-constexpr int kMessageColour = 15;
-constexpr int kEraseColour = 0;
-constexpr int kSolidFill = 1;
-constexpr int kLeftText = 0, kTopText = 2;
+constexpr int kMessageColour = colour::kWhite;
+constexpr int kEraseColour = colour::kBlack;
 constexpr int kMessageX = 5, kMessageY = 400, kPromptY = 420;
 constexpr int kEraseRight = 227, kEraseBottom = 428;
 
@@ -71,7 +70,7 @@ std::optional<ScreenRef> Error(Context& c) {
 
 void show_printer_error(Context& c) {
     c.g.setcolor(kMessageColour);
-    c.g.settextstyle(static_cast<int>(TextFont::Bitmap), 0, 1);
+    c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
     c.g.settextjustify(kLeftText, kTopText);
     c.g.outtextxy(kMessageX, kMessageY, "Error occurred with printer");
     c.g.outtextxy(kMessageX, kPromptY, "Press any key to continue...");

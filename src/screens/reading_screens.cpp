@@ -45,7 +45,7 @@ Screen keyboard_reading_screen(Context& c, int s, DeckId deck) {
                 EraseText(c);
                 Pattern(c);
                 break;
-            case 27:
+            case keys::kEscByte:
                 if (full) cursor_off(c);
                 MainSet(c);
                 return Screen{Screen::KeyMenu, deck};

@@ -8,10 +8,11 @@ namespace solis {
 namespace {
 
 constexpr Region kMainBoxes[] = {
-    {1, 5, 82, 4, 18},     {3, 559, 634, 4, 18},   {18, 5, 82, 20, 34},    {17, 559, 634, 19, 34},
+    {menu_choice::kQuit, 5, 82, 4, 18},     {menu_choice::kOtherDeck, 559, 634, 4, 18},
+    {menu_choice::kKeyboard, 5, 82, 20, 34}, {menu_choice::kHelp, 559, 634, 19, 34},
     {5, 5, 98, 36, 50},    {6, 102, 194, 36, 50},  {9, 198, 338, 36, 50},  {11, 342, 434, 36, 50},
     {14, 438, 522, 36, 50}, {13, 526, 634, 36, 50}, {8, 5, 98, 52, 66},     {7, 102, 194, 52, 66},
-    {10, 198, 338, 52, 66}, {12, 342, 434, 52, 66}, {15, 438, 522, 52, 66}, {16, 526, 634, 52, 66},
+    {10, 198, 338, 52, 66}, {12, 342, 434, 52, 66}, {15, 438, 522, 52, 66}, {menu_choice::kLookup, 526, 634, 52, 66},
 };
 
 // Main-menu choice -> spread index (choices 5..15; 16 is the manual lookup).
@@ -52,9 +53,15 @@ constexpr Region kPPF9[] = {{1, 231, 295, 100, 192}, {2, 363, 427, 100, 192}, {3
 const std::span<const Region> kCards[11] = {kStar,   kQA,     kCeltic, kFrench, kDaily, kWeekly,
                                             kPlanetary, kConsequences, kPPF3, kPPF9, kClassic};
 
-constexpr Region kBoxes[] = {{15, 5, 82, 4, 18}, {14, 559, 634, 4, 18}, {16, 5, 82, 20, 34}, {17, 559, 634, 19, 34}};
+constexpr Region kBoxes[] = {{reading_choice::kQuit, 5, 82, 4, 18},
+                             {reading_choice::kMainMenu, 559, 634, 4, 18},
+                             {reading_choice::kPrint, 5, 82, 20, 34},
+                             {reading_choice::kHelp, 559, 634, 19, 34}};
 // The Classic and Daily menu bars start their "Esc Main" box one pixel further right.
-constexpr Region kBoxes560[] = {{15, 5, 82, 4, 18}, {14, 560, 634, 4, 18}, {16, 5, 82, 20, 34}, {17, 559, 634, 19, 34}};
+constexpr Region kBoxes560[] = {{reading_choice::kQuit, 5, 82, 4, 18},
+                                {reading_choice::kMainMenu, 560, 634, 4, 18},
+                                {reading_choice::kPrint, 5, 82, 20, 34},
+                                {reading_choice::kHelp, 559, 634, 19, 34}};
 
 }  // namespace
 

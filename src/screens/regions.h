@@ -13,9 +13,27 @@ struct Region {
     bool hit(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
 };
 
-// The boxes of the mouse main menus (choices 1, 3, 18, 17 and the spreads 5..16).
+// The choices of the mouse main menus' boxes: the menu bar's four, then the spreads (5..15) and
+// the manual lookup.
+namespace menu_choice {
+inline constexpr int kQuit = 1;
+inline constexpr int kOtherDeck = 3;
+inline constexpr int kLookup = 16;
+inline constexpr int kHelp = 17;
+inline constexpr int kKeyboard = 18;  // the keyboard menu of the same deck
+}  // namespace menu_choice
+
+// The choices of a mouse reading screen's menu bar; its cards are choices 1 .. the spread's count.
+namespace reading_choice {
+inline constexpr int kMainMenu = 14;
+inline constexpr int kQuit = 15;
+inline constexpr int kPrint = 16;
+inline constexpr int kHelp = 17;
+}  // namespace reading_choice
+
+// The boxes of the mouse main menus.
 std::span<const Region> main_menu_boxes();
-// The card backs of spread s (choice = position), then the four boxes (14..17) of its menu bar.
+// The card backs of spread s (choice = position), then the four boxes of its menu bar.
 std::span<const Region> reading_card_regions(int s);
 std::span<const Region> reading_boxes(int s);
 
