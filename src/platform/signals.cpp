@@ -128,6 +128,4 @@ void set_wake(std::function<void()> wake) {
     if (quit_requested()) call_wake();
 }
 
-void request_quit() { note_request(); }
-
 }  // namespace solis::signals

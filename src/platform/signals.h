@@ -35,7 +35,4 @@ int* quit_flag();
 // already). Set it before anything waits; it replaces any earlier one.
 void set_wake(std::function<void()> wake);
 
-// Records a request exactly as a signal does; for tests.
-void request_quit();
-
 }  // namespace solis::signals
