@@ -198,11 +198,11 @@ def five():
     # x, feet, height, facing, pose, lean, tunic, hair, staff (low end, high end), grips as
     # fractions along the staff; the back row first, the front pair over it
     youths = [
-        (40, 214, 92, 1, 'walk', 12, GREEN, BLACK, (28, 160), (86, 106), (0.1, 0.26), 'shout'),
-        (138, 214, 92, -1, 'stand', -6, BLUE, YELLOW, (160, 140), (142, 62), (0.2, 0.42), 'shout'),
+        (40, 214, 92, 1, 'walk', 12, GREEN, BLACK, (18, 188), (80, 112), (0.16, 0.34), 'shout'),
+        (136, 214, 92, -1, 'stand', -6, BLUE, YELLOW, (166, 148), (152, 64), (0.2, 0.42), 'shout'),
         (98, 210, 88, -1, 'walk', 10, YELLOW, BROWN, (112, 162), (50, 112), (0.12, 0.3), 'shout'),
         (50, 260, 116, 1, 'walk', 16, RED, BROWN, (30, 212), (150, 166), (0.14, 0.3), 'shout'),
-        (134, 260, 116, -1, 'walk', 8, LIGHT_BLUE, BROWN, (150, 232), (112, 134), (0.3, 0.58), 'stare'),
+        (134, 260, 116, -1, 'walk', 8, LIGHT_BLUE, BROWN, (158, 232), (102, 150), (0.3, 0.56), 'stare'),
     ]
     for x, y, h, f, pose, lean, tunic, hair, foot, top, (t1, t2), mood in youths:
         dx, dy = top[0] - foot[0], top[1] - foot[1]

@@ -518,18 +518,23 @@ def ten():
     dancing beside them near a cottage."""
     out = [land(196, 226)]
     out.append(house(156, 234, 22, 16, WHITE, RED))
-    rcx, rcy, rr = CX, 150, 74
+    rcx, rcy, rr = CX, 150, 78
     out.append(rainbow(rcx, rcy, rr))
     # the couple, an arm round each other, the other raised
     man = kit.figure(46, 258, 126, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
-                     hand1=('S', -.8, -2.6), grip1='spread', hand2=('S', 1.3, 1.2))
+                     hand1=('S', -.3, -2.7), grip1='spread', hand2=('S', 1.3, 1.2))
     woman = kit.figure(76, 258, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
-                       expression='smile', hand2=('S', .8, -2.6), grip2='spread', hand1=('S', -1.2, 1.0))
+                       expression='smile', hand2=('S', .4, -2.7), grip2='spread', hand1=('S', -1.2, 1.0))
     out += [str(man), str(woman)]
     # the ten cups over the arch, drawn over the raised hands so that every one shows
     for i in range(10):
         a = math.pi * (i + 0.5) / 10
         out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
+    # ... and the raised hands over them again, so that no cup hides a hand waved for joy
+    for fig, k in ((man, '1'), (woman, '2')):
+        (ex, ey), (wx, wy) = fig.j['el' + k], fig.j['hand' + k]
+        out.append(kit.hand(wx, wy, math.degrees(math.atan2(wy - ey, wx - ex)), .72 * fig.h, 'spread',
+                            -1 if k == '1' else 1))
     # the children, hands joined, dancing
     boy = kit.figure(114, 260, 58, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
                      face='three', expression='smile', hand2=(125, 228), hand1=('S', -1.4, -1.0),
