@@ -42,6 +42,11 @@ add_test(NAME Source.LayersPointDown
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check.sh ${CMAKE_SOURCE_DIR})
 add_test(NAME Source.LayersCheckFindsFaults
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/layers_check_test.sh)
+# The format check of changed lines (scripts/format-check) fails on a misformatted one.
+find_program(SOLIS_CLANG_FORMAT_DIFF NAMES clang-format-diff)
+solis_test_needs("clang-format-diff" SOLIS_CLANG_FORMAT_DIFF "clang-format")
+add_test(NAME Source.FormatCheckFindsFaults
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/format_check_test.sh ${CMAKE_SOURCE_DIR})
 # Every source file names its licence in an SPDX line (COPYING says which files have which).
 add_test(NAME Source.LicenceLines
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/licence_check.sh ${CMAKE_SOURCE_DIR})

@@ -46,6 +46,7 @@ constexpr std::array<Place, 13> with_letters(std::array<Place, 13> places, const
     return places;
 }
 
+// clang-format off
 constexpr Layout kLayouts[] = {
     {1, 5, {{  // Star
         {360, 100, 360, 192, 427, 194, 'B', 350, 100},
@@ -129,6 +130,7 @@ constexpr Layout kLayouts[] = {
         {560, 300, 560, 392, 626, 394, 'F', 550, 300},
     }}},
 };
+// clang-format on
 
 // The shuffle: nineteen card backs fanning out to the right, the third step only 10 pixels.
 constexpr int kShuffleSteps = 19;

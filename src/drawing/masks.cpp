@@ -36,6 +36,7 @@ constexpr const char* kPrint = " P. Print";
 constexpr Cell kEmptyRow{"", 78};
 constexpr Cell kEnd{nullptr};
 
+// clang-format off
 constexpr MaskText kMasks[] = {
     {"Main", " X. Deck ", " W. Mouse", "Card Spread Selection Menu", 29,
      {{{" A. Star   "}, {" B. Celtic "}, {" C. Quest & Ans  "}, {" D. Daily  "}, {" E. 3 PPF "},
@@ -92,6 +93,7 @@ constexpr MaskText kMasks[] = {
      {{{"Enter the Card Number and Press the Return Button", 13, 16}, kEnd}},
      {{kEmptyRow, kEnd}}},
 };
+// clang-format on
 
 constexpr int kTitleCellFirstCol = 11;  // the title cell follows the bar at column 10
 constexpr int kTitleCellWidth = 58;

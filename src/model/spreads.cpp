@@ -40,6 +40,7 @@ constexpr Position classic_position(int k) {
     return {kClassic[k - 1].domains, F, k, kClassic[k - 1].heading};
 }
 
+// clang-format off
 const Spread kSpreads[kSpreadCount] = {
     {1, 'A', "Star", "Star", 1, 2, 3, 5,
      {{{"THE QUESTION IS CONTAINED IN THE FOLLOWING:", H, 0, nullptr},
@@ -130,6 +131,7 @@ const Spread kSpreads[kSpreadCount] = {
        {"THE COMPREHENSIVE OVERVIEW OF THIS READING:", O, 0, nullptr}}},
      "THE CLASSIC HOROSCOPE SPREAD \n\n\n\r"},
 };
+// clang-format on
 
 constexpr int kOptBase[2][2] = {{0, 22}, {11, 33}};       // [deck][input]
 constexpr int kSendBackBase[2][2] = {{11, 0}, {33, 22}};  // [deck][input]

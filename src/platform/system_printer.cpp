@@ -635,7 +635,8 @@ private:
 std::unique_ptr<PrinterPort> make_system_printer(std::function<bool()> keep_going) {
     const char* value = std::getenv("SOLIS_PRINTER");
     std::string target = value ? value : "";
-    if (!target.empty() && target[0] == '/') return std::make_unique<PathPrinter>(std::move(target), std::move(keep_going));
+    if (!target.empty() && target[0] == '/')
+        return std::make_unique<PathPrinter>(std::move(target), std::move(keep_going));
     return std::make_unique<QueuePrinter>(std::move(target), std::move(keep_going));
 }
 

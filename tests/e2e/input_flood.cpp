@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         if (kind == "mixed" && i % 50 == 49) {
             send(d, w, {false, enter, Mod1Mask});
         } else if (click) {
-            send(d, w, {true, Button1, 0, 20 + static_cast<int>(i * 37 % 1200), 20 + static_cast<int>(i * 53 % 900)});
+            send(d, w,
+                 {true, Button1, 0, 20 + static_cast<int>(i * 37 % 1200), 20 + static_cast<int>(i * 53 % 900)});
         } else {
             send(d, w, {false, letters[i % 5]});
         }

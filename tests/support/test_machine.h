@@ -16,7 +16,9 @@ class TestMachine final : public CapturePrinterHolder, public HeadlessPlatform {
 public:
     TestMachine() : HeadlessPlatform(capture) {}
     // A copy (a scenario returned by value) prints on its own copy of the printer.
-    TestMachine(const TestMachine& other) : CapturePrinterHolder(other), HeadlessPlatform(other) { use_printer(capture); }
+    TestMachine(const TestMachine& other) : CapturePrinterHolder(other), HeadlessPlatform(other) {
+        use_printer(capture);
+    }
     TestMachine& operator=(const TestMachine&) = delete;
 };
 
