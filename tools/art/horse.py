@@ -8,7 +8,9 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
           rider=None, head_up=0.0) -> Horse
         x: the middle of the barrel; ground: the line its standing hooves touch (a gallop keeps
         one hind hoof on it, a rear both hind hooves). The body is about 90 * s long from chest
-        to buttock and 80 * s high at the withers.
+        to buttock and 80 * s high at the withers; its head is about as long as its neck, the
+        neck arched with a crest and mane, the legs thick at the forearm and gaskin with knobbly
+        knees, hocks and fetlocks, and the body, neck and near legs share one outline.
         gait: 'stand' (four hooves down), 'walk' (a near fore lifted, slow), 'gallop' (forelegs
             reaching far forward, hind legs driving, neck stretched), 'charge' (flat out, long and
             low, a fore reaching ahead and one folded, one hind driving and one thrown back), 'leap' (racing with the
@@ -44,8 +46,8 @@ SW = 1.2
 # leg segment lengths (fore: upper, forearm, cannon, pastern; hind: thigh, gaskin, cannon, pastern)
 FORE = (13.0, 21.0, 15.0, 7.0)
 HIND = (18.0, 19.0, 17.0, 7.0)
-FORE_W = (12.0, 8.0, 5.2, 4.6, 4.6)
-HIND_W = (17.0, 10.0, 6.0, 4.6, 4.6)
+FORE_W = (18.0, 14.0, 11.0, 8.4, 6.0, 7.4, 5.4)     # top, elbow, forearm, knee, cannon, fetlock, pastern
+HIND_W = (26.0, 16.0, 12.0, 8.6, 6.4, 7.4, 5.4)    # top, stifle, gaskin, hock, cannon, fetlock, pastern
 
 # absolute angles of each segment in degrees, 0 = straight down, positive = lower end forward.
 # Each leg: (angles, planted)
@@ -68,7 +70,7 @@ GAITS = {
     'charge': dict(pitch=-12, neck=22,
                    far_fore=((25, 95, -30, -60), False), far_hind=((-30, -66, -50, -66), False),
                    near_fore=((0, 38, 36, 22), False), near_hind=((22, -26, 8, 32), True)),
-    'rear': dict(pitch=-42, neck=-4,
+    'rear': dict(pitch=-42, neck=18,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
 }
@@ -118,27 +120,38 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     def N(p):                                 # neck and head point
         return B(_rot(p, neck_turn, neck_pivot))
 
-    barrel = [B(p) for p in ((-42, -74), (-28, -80), (-4, -74), (20, -80), (36, -72), (42, -60), (30, -46),
-                             (2, -42), (-24, -45), (-44, -54), (-46, -64))]
-    neck = [N(p) for p in ((14, -74), (26, -86), (38, -100), (47, -110), (52, -113), (57, -110), (64, -100),
-                           (72, -88), (75, -82), (72, -78), (66, -79), (58, -86), (52, -90), (46, -80),
-                           (44, -64), (30, -56))]
-    crest = [N(p) for p in ((14, -76), (22, -88), (34, -102), (46, -113), (48, -108), (38, -96), (26, -82))]
-    ear = [N(p) for p in ((50, -111), (48, -121), (54, -113))]
-    forelock = [N(p) for p in ((50, -112), (58, -110), (56, -104))]
-    eye = N((56, -103))
-    nostril = N((71, -85))
-    mouth = (N((73, -80)), N((67, -80)))
-    rein = N((66, -82))
-    cheek = N((58, -92))
-    tail_root = B((-43, -72))
+    # the barrel: withers, a dip of the back, the rounded croup and buttock, a deep girth and
+    # belly, the chest rounding out in front of the forelegs
+    barrel = [B(p) for p in ((18, -85), (2, -80), (-18, -81), (-34, -85), (-46, -80), (-52, -68), (-49, -54),
+                             (-38, -46), (-18, -43), (2, -40), (22, -41), (36, -46), (46, -56), (47, -67),
+                             (40, -78))]
+    # the neck: an arched crest from the withers to the poll, the throat running down to the chest
+    neck = [N(p) for p in ((10, -84), (24, -96), (36, -106), (46, -113), (54, -110), (59, -98), (55, -86),
+                           (50, -74), (46, -62), (30, -58))]
+    crest = [N(p) for p in ((8, -84), (22, -98), (36, -109), (47, -116), (50, -112), (38, -102), (24, -90),
+                            (14, -80))]
+    # locks of mane falling down the near side of the neck from the crest
+    locks = [N(p) for p in ((20, -93), (19, -82), (26, -89), (27, -80), (33, -97), (33, -86), (40, -103), (40, -93))]
+    # the head: the length of the neck, set on at the throat; the forehead and the flat of the
+    # face running down to a rounded muzzle, the round jowl under the eye
+    head = [N(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77, -82), (77, -76), (72, -73),
+                           (66, -75), (62, -80), (58, -85), (52, -88), (47, -94), (45, -104))]
+    ear = [N(p) for p in ((48, -112), (47, -124), (53, -114))]
+    far_ear = [N(p) for p in ((45, -111), (41, -121), (49, -113))]
+    forelock = [N(p) for p in ((48, -115), (57, -112), (58, -104), (53, -108))]
+    eye = N((59, -103))
+    nostril = N((73, -81))
+    mouth = (N((76, -76)), N((68, -76)))
+    rein = N((68, -77))
+    jowl = [N(p) for p in ((57, -99), (53, -93), (50, -92))]
+    tail_root = B((-45, -80))
     if gait in ('gallop', 'leap', 'charge'):
-        tail = [tail_root, B((-58, -76)), B((-74, -70)), B((-82, -62)), B((-70, -64)), B((-56, -66)), B((-44, -64))]
+        tail = [tail_root, B((-60, -84)), B((-78, -80)), B((-92, -70)), B((-80, -70)), B((-64, -70)), B((-50, -72))]
     elif gait == 'rear':
-        tail = [tail_root, B((-54, -66)), B((-60, -46)), B((-56, -30)), B((-52, -44)), B((-48, -58)), B((-42, -64))]
+        tail = [tail_root, B((-58, -74)), B((-64, -52)), B((-62, -30)), B((-56, -40)), B((-52, -58)), B((-47, -70))]
     else:
-        tail = [tail_root, B((-52, -70)), B((-54, -50)), B((-52, -28)), B((-46, -38)), B((-46, -56)), B((-42, -64))]
-    seat = B((2, -78))
+        tail = [tail_root, B((-54, -76)), B((-58, -56)), B((-58, -32)), B((-52, -36)), B((-50, -58)), B((-46, -70))]
+    seat = B((0, -80))
 
     # legs: top points move with the body, the segments keep their absolute angles
     tops = {'far_fore': B((26, -56)), 'near_fore': B((30, -56)),
@@ -164,55 +177,80 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     def WL(lst):
         return [W(p) for p in lst]
 
-    def leg(name, fill):
+    def leg_shape(name):
+        """The leg's outline points and widths: a muscled top, a knobbly knee (or hock) and
+        fetlock, a lean cannon between them, and the hoof."""
         pts, planted = chains[name]
+        top, j1, j2, j3, end = pts
+        mid = lambda a, b, k=.5: (a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k)
+        chain = [top, j1, mid(j1, j2, .45), j2, mid(j2, j3), j3, end]
         widths = FORE_W if 'fore' in name else HIND_W
-        out = kit.taper(WL(pts), [w * s for w in widths], fill, o)
-        # the hoof: a wedge at the end of the pastern, its sole square to the cannon
-        fet, end = pts[3], pts[4]
-        ang = math.atan2(end[0] - pts[2][0], end[1] - pts[2][1]) if not planted else 0.0
+        # the hoof: a wedge at the end of the pastern, its sole flat on the ground when planted
+        ang = math.atan2(end[0] - j3[0], end[1] - j3[1]) if not planted else 0.0
         ux, uy = math.sin(ang), math.cos(ang)
         nx, ny = uy, -ux
-        hw = 3.6
-        hoof = [(end[0] + nx * hw * .8 - ux * 1.5, end[1] + ny * hw * .8 - uy * 1.5),
-                (end[0] - nx * hw * .7 - ux * 1.5, end[1] - ny * hw * .7 - uy * 1.5),
-                (end[0] - nx * hw * .9 + ux * 3.2, end[1] - ny * hw * .9 + uy * 3.2),
-                (end[0] + nx * hw * 1.3 + ux * 3.2, end[1] + ny * hw * 1.3 + uy * 3.2)]
-        out += poly(WL(hoof), hooves, o, 1)
-        return out
+        hoof = [(end[0] + nx * 3.4 - ux * 1.5, end[1] + ny * 3.4 - uy * 1.5),
+                (end[0] - nx * 3.0 - ux * 1.5, end[1] - ny * 3.0 - uy * 1.5),
+                (end[0] - nx * 3.8 + ux * 3.0, end[1] - ny * 3.8 + uy * 3.0),
+                (end[0] + nx * 5.4 + ux * 3.0, end[1] + ny * 5.4 + uy * 3.0)]
+        return WL(chain), [w * s for w in widths], WL(hoof)
+
+    def leg(name, fill):
+        chain, widths, hoof = leg_shape(name)
+        return kit.taper(chain, widths, fill, o) + poly(hoof, hooves, o, 1)
+
+    def rim(d):
+        return path(d, o, o, 2 * SW)
 
     out = [leg('far_hind', far), leg('far_fore', far)]
     out.append(path(kit.smooth(WL(tail)), mane, o, SW))
-    out.append(stroke_path(kit.smooth(WL(tail[:4]), closed=False), kit.shade(mane), .8))
+    for k in (2, 3):
+        out.append(stroke_path(kit.smooth(WL([tail[0], tail[1], tail[k]]), closed=False), kit.shade(mane), .8))
     seat_w = W(seat)
     rein_w = W(rein)
     back_r = front_r = ""
     if rider:
         back_r, front_r = rider(seat_w[0], seat_w[1] * 1.0, pitch * f, rein_w)
     out.append(back_r)
-    out.append(path(kit.smooth(WL(barrel)), coat, o, SW))
-    # shoulder and haunch lines give the body its muscles
-    out.append(stroke_path(kit.smooth(WL([B((30, -74)), B((24, -62)), B((28, -50))]), closed=False), kit.shade(coat), .9))
-    out.append(stroke_path(kit.smooth(WL([B((-26, -76)), B((-18, -62)), B((-26, -48))]), closed=False), kit.shade(coat), .9))
-    out.append(path(kit.smooth(WL(neck)), coat, o, SW))
-    out.append(poly(WL(ear), coat, o, 1))
+    # the body, the neck and the near legs are one outline: all the rims first, then all the fills,
+    # so that no seam shows where a leg or the neck grows out of the barrel
+    body_d, neck_d = kit.smooth(WL(barrel)), kit.smooth(WL(neck))
+    near = [leg_shape('near_hind'), leg_shape('near_fore')]
+    for chain, widths, hoof in near:
+        out.append(kit.taper(chain, [w + 2 * SW for w in widths], o, None))
+    out.append(rim(body_d) + rim(neck_d))
+    out.append(path(body_d, coat, None) + path(neck_d, coat, None))
+    for chain, widths, hoof in near:
+        out.append(kit.taper(chain, widths, coat, None) + poly(hoof, hooves, o, 1))
+    # the muscles: the round of the haunch and the stifle, the shoulder, the elbow
+    sh = kit.shade(coat) if coat != BLACK else DARK_GREY
+    for pts in (((-34, -84), (-24, -72), (-22, -56), (-28, -48)), ((32, -80), (26, -66), (30, -52)),
+                ((-46, -60), (-40, -52))):
+        out.append(stroke_path(kit.smooth(WL([B(p) for p in pts]), closed=False), sh, .9))
+    # the head over the neck, the jaw's round and the throat showing as its outline
+    out.append(path(kit.smooth(WL(head)), coat, o, SW))
+    out.append(stroke_path(kit.smooth(WL(jowl), closed=False), sh, .8))
+    out.append(poly(WL(far_ear), kit.shade(coat) if coat != BLACK else DARK_GREY, o, .9))
+    # the mane: the crest along the top of the neck, locks falling on the near side, a forelock
     out.append(path(kit.smooth(WL(crest)), mane, o, 1))
+    for i in range(0, len(locks), 2):
+        r0, tip = locks[i], locks[i + 1]
+        out.append(poly(WL([(r0[0] - 4, r0[1] + 3), tip, (r0[0] + 4, r0[1] - 3)]), mane, o, .8))
+    out.append(poly(WL(ear), coat, o, 1))
     out.append(poly(WL(forelock), mane, o, .8))
     ex, ey = W(eye)
-    out.append(ellipse(ex, ey, 1.6 * s, 1.3 * s, BLACK if coat != BLACK else WHITE, None))
+    out.append(ellipse(ex, ey, 1.7 * s, 1.4 * s, BLACK if coat != BLACK else WHITE, None))
     if coat != BLACK:
         out.append(circle(ex + f * .4 * s, ey - .4 * s, .5 * s, WHITE, None))
     nx_, ny_ = W(nostril)
-    out.append(ellipse(nx_, ny_, 1.2 * s, .9 * s, kit.shade(coat) if coat != BLACK else DARK_GREY, None))
+    out.append(ellipse(nx_, ny_, 1.5 * s, 1.1 * s, kit.shade(coat) if coat != BLACK else DARK_GREY, None))
     m0, m1 = W(mouth[0]), W(mouth[1])
     out.append(line(m0[0], m0[1], m1[0], m1[1], kit.shade(coat) if coat != BLACK else DARK_GREY, .9))
-    # bridle: noseband, cheek strap, brow band
+    # bridle: cheek strap from behind the ear to the bit, noseband, brow band
     if bridle:
-        for a, b in (((53, -107), (62, -88)), ((62, -88), (70, -93))):
+        for a, b in (((50, -108), (64, -84)), ((64, -84), (70, -77)), ((60, -90), (71, -94)), ((50, -110), (56, -111))):
             p, q = W(N(a)), W(N(b))
             out.append(line(p[0], p[1], q[0], q[1], bridle, 1.2))
-    out.append(leg('near_hind', coat))
-    out.append(leg('near_fore', coat))
     if saddle:
         cloth = [B(p) for p in ((-12, -79), (14, -79), (16, -56), (-14, -56))]
         out.append(poly(WL(cloth), saddle, o, SW))
@@ -238,7 +276,7 @@ def ride(height=86, facing=1, **look):
             elif v is None:
                 args[k] = (rein[0] - facing * (9 if k == 'hand2' else 12), rein[1] + 4)
         # the thighs lie along the horse's side, the lower legs hang down it
-        foot = (sx + facing * .45 * h, sy + 2.45 * h)
+        foot = (sx + facing * .2 * h, sy + 3.0 * h)
         fig = kit.figure(sx, sy, height, 'ride', 'side', facing, seat=sy + 1.0, lean=lean,
                          foot1=foot, foot2=foot, **args)
         reins = ""

@@ -60,6 +60,13 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         round something passing across the palm: held is drawn between palm and fingers),
         'point' (index out), 'palm_up' (open, cupped, holding something on it), 'raised'
         (palm out, fingers up: blessing or halt). thumb: which side of the hand the thumb is on.
+        Every open hand has four fingers notched apart and a thumb standing off the palm; a
+        closed one a band of curled fingers with the thumb over them. Give hands drawn apart
+        from a figure the size HAND * head unit, like the figures' own.
+
+    HAND: a hand's length in head units. SMALL_FACE: a head whose radius is below it is drawn,
+        with the rest of its figure's skin, in flat orange (dithered peach turns a face of a
+        few pixels into noise).
 
     taper(points, widths, fill, outline=BLACK) -> str
         A limb along points, its width changing from joint to joint (tapered, rounded joints).
@@ -193,6 +200,39 @@ def taper(points, widths, fill, outline=BLACK):
 
 # ---------------------------------------------------------------- hands
 
+# the four fingers, little to index: (middle line across the hand, length from the wrist)
+_FINGERS = ((-.19, .8), (-.065, .93), (.06, .98), (.18, .9))
+
+
+def _fingered(P, fan=0.0, lengths=1.0, w=.066, palm=.27, knuckle=.48):
+    """The outline of a flat hand: the palm and four fingers with notches between their tips,
+    the fingers fanned out by `fan` degrees each from the middle. Points in hand units."""
+    pts = [(0, -.21), (knuckle * .8, -palm)]
+    tips = []
+    for i, (c, ln) in enumerate(_FINGERS):
+        a = math.radians(fan * (i - 1.5))
+        base = (knuckle, c * (palm / .27))
+        ln = knuckle + (ln - knuckle) * lengths
+        dx, dy = math.cos(a), math.sin(a)
+        L = ln - knuckle
+        tip = (base[0] + dx * L, base[1] + dy * L)
+        nx, ny = -dy, dx
+        tips.append((tip, (nx, ny), (dx, dy), base))
+    for i, (tip, (nx, ny), (dx, dy), base) in enumerate(tips):
+        if i == 0:
+            pts.append((base[0] + .05 - nx * w, base[1] - ny * w - .02))
+        pts += [(tip[0] - dx * .06 - nx * w, tip[1] - dy * .06 - ny * w),
+                (tip[0] - nx * w * .5, tip[1] - ny * w * .5), (tip[0] + nx * w * .5, tip[1] + ny * w * .5),
+                (tip[0] - dx * .06 + nx * w, tip[1] - dy * .06 + ny * w)]
+        if i < 3:                   # the notch between this finger and the next
+            t2, _, d2, b2 = tips[i + 1]
+            depth = min(_dist(base, tip), _dist(b2, t2)) * .45
+            m = ((base[0] + b2[0]) / 2, (base[1] + b2[1]) / 2)
+            pts.append((m[0] + (dx + d2[0]) / 2 * depth, m[1] + (dy + d2[1]) / 2 * depth))
+    pts += [(knuckle * .9, palm * .95), (0, .21)]
+    return [P(u, v) for u, v in pts], [(t[3], t[0]) for t in tips]
+
+
 def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     """A hand with its wrist at (x, y) pointing along angle; see the module notes."""
     k = size
@@ -201,50 +241,70 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     def P(u, v):
         p = _rot((u * k, v * k * t), angle)
         return (x + p[0], y + p[1])
-    sw = 0.9 if k < 9 else 1.0
+    sw = 0.8 if k < 9 else .9 if k < 16 else 1.1
+    fine = .45 if k < 16 else .7          # the lines between fingers: at 2x they read, at 1:1 they melt
     out = []
     if callable(held):
         held = held(*P(.36 if grip in ('fist', 'grip') else .55, 0), angle)
-    if grip in ('open', 'spread', 'palm_up', 'raised', 'point'):
-        if grip in ('raised', 'spread', 'point'):
+
+    def thumb_at(a, b, w0=.2, w1=.15):
+        return taper([P(*a), P(*b)], [w0 * k, w1 * k], skin, BLACK)
+
+    def finger_lines(bases_tips, k0=.2):
+        s = ""
+        for i in range(3):
+            (b1, t1), (b2, t2) = bases_tips[i], bases_tips[i + 1]
+            m = ((b1[0] + b2[0]) / 2, (b1[1] + b2[1]) / 2)
+            e = ((t1[0] + t2[0]) / 2, (t1[1] + t2[1]) / 2)
+            a = (m[0] + (e[0] - m[0]) * k0, m[1] + (e[1] - m[1]) * k0)
+            b = (m[0] + (e[0] - m[0]) * .62, m[1] + (e[1] - m[1]) * .62)
+            s += polyline([P(*a), P(*b)], BLACK, fine)
+        return s
+
+    if grip in ('open', 'spread', 'raised', 'palm_up'):
+        fan = {'open': 2.0, 'spread': 13.0, 'raised': 5.0, 'palm_up': 1.0}[grip]
+        outline, bt = _fingered(P, fan, 1.0 if grip != 'spread' else 1.05)
+        if grip in ('raised', 'spread'):
             out.append(held)
-        if grip == 'raised':                 # palm to the viewer, fingers up along the angle
-            out.append(poly([P(0, -.2), P(.42, -.26), P(.45, .26), P(0, .22)], skin, BLACK, sw))
-            for i, v in enumerate((-.21, -.07, .07, .21)):
-                ln = (.98, 1.05, 1.0, .86)[i]
-                out.append(taper([P(.42, v), P(ln, v * 1.25)], [.13 * k, .11 * k], skin))
-            out.append(taper([P(.16, .22), P(.42, .44)], [.16 * k, .12 * k], skin))
-            return "".join(out)
+        # the thumb first, so that the hand's outline closes over its root
         if grip == 'spread':
-            out.append(poly([P(0, -.2), P(.45, -.25), P(.48, .25), P(0, .2)], skin, BLACK, sw))
-            for v, a in ((-.2, -14), (-.07, -5), (.07, 4), (.2, 12)):
-                tip = _rot((.55, 0), a)
-                out.append(taper([P(.45, v), P(.45 + tip[0], v + tip[1])], [.13 * k, .1 * k], skin))
-            out.append(taper([P(.12, .2), P(.4, .5)], [.16 * k, .11 * k], skin))
-            return "".join(out)
-        if grip == 'point':
-            out.append(path(smooth([P(0, -.22), P(.5, -.26), P(.62, 0), P(.5, .26), P(0, .22)]), skin, BLACK, sw))
-            out.append(taper([P(.5, -.16), P(1.02, -.16)], [.13 * k, .11 * k], skin))
-            out.append(polyline([P(.5, -.02), P(.62, .04)], BLACK, .7))
-            out.append(taper([P(.2, .22), P(.48, .3)], [.14 * k, .12 * k], skin))
-            return "".join(out)
-        # open / palm_up: flat hand, fingers together, finger lines, thumb apart
-        cup = .12 if grip == 'palm_up' else 0
-        out.append(path(smooth([P(0, -.22), P(.5, -.25 - cup), P(.98, -.14 - cup), P(1.02, .02 - cup),
-                                P(.96, .16), P(.5, .24), P(0, .22)]), skin, BLACK, sw))
-        for v in (-.1, .03):
-            out.append(polyline([P(.58, v), P(.92, v - cup * .5)], shade(SKIN) if k < 7 else BLACK, .6))
-        out.append(taper([P(.14, -.2), P(.42, -.46 - cup)], [.17 * k, .12 * k], skin))
-        out.append(held)
+            out.append(thumb_at((.2, .2), (.42, .5)))
+        elif grip == 'raised':
+            out.append(thumb_at((.18, .2), (.46, .5)))
+        elif grip == 'palm_up':
+            out.append(thumb_at((.16, -.18), (.44, -.42)))
+        else:
+            out.append(thumb_at((.18, .18), (.44, .36)))
+        out.append(poly(outline, skin, BLACK, sw))
+        out.append(finger_lines(bt, .1 if grip == 'spread' else .3))
+        if grip == 'raised':            # the crease of the palm turned to the viewer
+            out.append(stroke_path(f"M{_n(P(.12, .14)[0])},{_n(P(.12, .14)[1])} Q{_n(P(.3, -.02)[0])},{_n(P(.3, -.02)[1])} "
+                                   f"{_n(P(.42, -.16)[0])},{_n(P(.42, -.16)[1])}", shade(skin), fine))
+        if grip in ('open', 'palm_up'):
+            out.append(held)
         return "".join(out)
-    # closed hands: fist or grip
-    out.append(path(smooth([P(0, -.22), P(.3, -.32), P(.66, -.3), P(.72, 0), P(.66, .3), P(.3, .32),
-                            P(0, .22)]), skin, BLACK, sw))
-    out.append(held)
-    # fingers curled over the front: knuckle bumps
-    for i, v in enumerate((-.2, -.07, .07, .2)):
-        out.append(ellipse(*P(.6, v), .13 * k, .09 * k, skin, BLACK, .7, angle + 90))
-    out.append(taper([P(.2, -.28), P(.5, -.34)], [.16 * k, .13 * k], skin))
+    if grip == 'point':
+        out.append(held)
+        out.append(path(smooth([P(0, -.22), P(.34, -.3), P(.62, -.26), P(.68, .02), P(.6, .26), P(.3, .3), P(0, .22)]),
+                        skin, BLACK, sw))
+        out.append(taper([P(.5, .14), P(1.05, .14)], [.16 * k, .13 * k], skin))      # the index, out
+        for v in (-.16, -.02):                                                        # the curled fingers
+            out.append(polyline([P(.66, v + .07), P(.5, v + .07)], BLACK, fine))
+        out.append(thumb_at((.22, .26), (.5, .06), .19, .15))
+        return "".join(out)
+    # closed hands: a fist, or a grip round something passing across the palm
+    out.append(path(smooth([P(0, -.22), P(.3, -.3), P(.56, -.29), P(.58, .25), P(.3, .3), P(0, .22)]), skin, BLACK, sw))
+    if grip == 'grip':
+        out.append(held)
+    # the curled fingers: a band of four across the front, their joints marked
+    band = [P(.4, -.3), P(.66, -.28), P(.74, -.1), P(.74, .14), P(.64, .28), P(.4, .27)]
+    out.append(path(smooth(band), skin, BLACK, sw))
+    for v in (-.15, -.02, .11):
+        out.append(polyline([P(.5, v + .03), P(.73, v + .03)], BLACK, fine))
+    # the thumb wrapped over the fingers
+    out.append(thumb_at((.2, .28), (.54, .2), .19, .15))
+    if grip == 'fist':
+        out.append(held)
     return "".join(out)
 
 
@@ -283,6 +343,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
     gx, gy = gaze
     eye_y = cy + r * (.12 if child else .02)
     big = r >= 5.5
+    fsw = SW if r >= SMALL_FACE else .9      # a thinner rim on a small face leaves room for its eyes
 
     def eye(ex, ey, w=1.0, lash=False):
         if expression == 'closed':
@@ -326,7 +387,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
                                     (cx + rx * 1.25, cy + r * 1.9), (cx + rx * 1.1, cy - r * .2)]), hair, BLACK, .9))
         out.append(ellipse(cx - rx * .98, cy + r * .1, r * .16, r * .24, skin, BLACK, .7))
         out.append(ellipse(cx + rx * .98, cy + r * .1, r * .16, r * .24, skin, BLACK, .7))
-        out.append(ellipse(cx, cy, rx * 1.02, r * 1.02, hair or skin, BLACK, SW))
+        out.append(ellipse(cx, cy, rx * 1.02, r * 1.02, hair or skin, BLACK, fsw))
         if hair and hair_style != 'bald':
             out.append(stroke_path(f"M{_n(cx)},{_n(cy - r * .9)} q{_n(-r * .2)},{_n(r * .9)} 0,{_n(r * 1.5)}", shade(hair), .8))
         return "".join(out)
@@ -350,7 +411,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
         jaw = .62 if female or child else .7
         out.append(path(smooth([(cx - rx, cy - r * .5), (cx - rx * 1.0, cy + r * .45), (cx - rx * jaw, cy + r * .95),
                                 (cx, cy + r * 1.05), (cx + rx * jaw, cy + r * .95), (cx + rx * 1.0, cy + r * .45),
-                                (cx + rx, cy - r * .5), (cx, cy - r * 1.05)]), skin, BLACK, SW))
+                                (cx + rx, cy - r * .5), (cx, cy - r * 1.05)]), skin, BLACK, fsw))
         if beard:
             out.append(path(smooth([(cx - rx * .98, cy + r * .05), (cx - rx * .85, cy + r * 1.1), (cx, cy + r * 1.75),
                                     (cx + rx * .85, cy + r * 1.1), (cx + rx * .98, cy + r * .05),
@@ -383,7 +444,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
         out.append(path(smooth([(cx - d * rx, cy - r * .3), (cx - d * rx * .9, cy + r * .6), (cx - d * rx * .3, cy + r * 1.0),
                                 (fc + d * rx * .2, cy + r * 1.04), (cx + d * rx * .85, cy + r * .6),
                                 (cx + d * rx * 1.02, cy + r * .1), (cx + d * rx * .98, cy - r * .5), (cx, cy - r * 1.05)]),
-                        skin, BLACK, SW))
+                        skin, BLACK, fsw))
         if beard:
             out.append(path(smooth([(cx - d * rx * .8, cy + r * .1), (cx - d * rx * .5, cy + r * 1.2),
                                     (fc + d * rx * .2, cy + r * 1.7), (cx + d * rx * .9, cy + r * .9),
@@ -425,7 +486,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
                 (cx + d * rx * (.92 + nose_len), cy + r * .3), (cx + d * rx * .92, cy + r * .42),
                 (cx + d * rx * .92, cy + r * .62), (cx + d * rx * .8, cy + r * .92),
                 (cx + d * rx * .1, cy + r * 1.02), (cx - d * rx * .3, cy + r * .9)]
-    out.append(path(smooth(face_pts), skin, BLACK, SW))
+    out.append(path(smooth(face_pts), skin, BLACK, fsw))
     if beard:
         out.append(path(smooth([(cx - d * rx * .2, cy + r * .2), (cx - d * rx * .3, cy + r * 1.0),
                                 (cx + d * rx * .5, cy + r * 1.6), (cx + d * rx * .95, cy + r * .8),
@@ -476,8 +537,15 @@ BUILDS = {
     'old': (7.0, .9, .7, .66, False),
     'boy': (6.0, .82, .65, .55, True),
     'girl': (6.0, .72, .7, .5, True),
-    'child': (4.8, .82, .72, .66, True),
+    'child': (4.8, .7, .66, .62, True),
 }
+
+
+# a hand's length in head units, for every figure (and for hands drawn apart from a figure), so
+# that hands keep one size across the deck
+HAND = .82
+# heads smaller than this (vertical radius, pixels) are drawn in flat skin
+SMALL_FACE = 5.0
 
 
 def unit(height, build='man'):
@@ -520,6 +588,10 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     if face is None:
         face = 'profile' if side else 'front'
     fdir = face_dir if face_dir is not None else facing
+    if skin == SKIN and (.52 if not is_child else .5) * h < SMALL_FACE:
+        # a small figure's skin is flat orange: dithered peach checkers a face of a few pixels
+        # into noise in which the eyes are lost, and its black outline keeps it off the gold
+        skin = GOLD
     sleeves = sleeves or (skin if clothes in ('nude', 'loin') or bare_arms else color)
     if legs is None:
         legs = skin if clothes in ('nude', 'loin') else shade(color) if clothes == 'tunic' else color
@@ -608,7 +680,13 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         if soft_body:       # a thigh that narrows to the knee, a calf that swells below it, a slim ankle
             mt = _add(hip, ((knee[0] - hip[0]) * .5, (knee[1] - hip[1]) * .5))
             calf = _add(knee, ((ankle[0] - knee[0]) * .3, (ankle[1] - knee[1]) * .3))
-            s = taper([hip, mt, knee, calf, ankle], [w0, w0 * .8, .56 * h, .62 * h, .34 * h], fill)
+            s = taper([hip, mt, knee, calf, ankle], [w0, w0 * .8, .52 * h, .64 * h, .3 * h], fill)
+            if fill == skin:        # a bare knee: the kneecap's lower edge
+                kd = math.atan2(ankle[1] - knee[1], ankle[0] - knee[0])
+                c = _add(knee, (math.cos(kd) * .1 * h, math.sin(kd) * .1 * h))
+                a, b = _add(c, _rot((0, -.17 * h), math.degrees(kd))), _add(c, _rot((0, .17 * h), math.degrees(kd)))
+                s += stroke_path(f"M{_n(a[0])},{_n(a[1])} Q{_n(c[0] + math.cos(kd) * .12 * h)},{_n(c[1] + math.sin(kd) * .12 * h)} "
+                                 f"{_n(b[0])},{_n(b[1])}", shade(skin), .7)
         else:
             s = taper([hip, knee, ankle], [w0, .6 * h, .4 * h], fill)
         # foot: a shoe pointing towards facing (front view: slightly outwards)
@@ -624,9 +702,13 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             o = -1 if ankle[0] < P[0] else 1
             if ankle[1] < ground - .6 * h:      # a raised foot points down, toes stretched
                 toe = (ankle[0] + o * .12 * h, ankle[1] + .6 * h)
-            else:
-                toe = (ankle[0] + o * .42 * h, ankle[1] + .3 * h)
-            s += taper([(ankle[0], ankle[1] + .04 * h), toe], [.34 * h, .26 * h], skin)
+                s += taper([(ankle[0], ankle[1] + .04 * h), toe], [.3 * h, .24 * h], skin)
+            else:                               # a foot on the ground comes towards the viewer
+                toe = (ankle[0] + o * .14 * h, ankle[1] + .34 * h)
+                s += taper([(ankle[0], ankle[1] + .02 * h), toe], [.3 * h, .42 * h], skin)
+                for k in (-.1, .06):
+                    t0 = (toe[0] + k * h, toe[1] + .05 * h)
+                    s += line(t0[0], t0[1], t0[0], t0[1] + .14 * h, shade(skin), .5)
         else:
             o = -1 if ankle[0] < P[0] else 1
             s += ellipse(ankle[0] + o * .15 * h, ankle[1] + .18 * h, .42 * h, .24 * h, shoes if shoes else skin, BLACK, 1)
@@ -646,8 +728,9 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     legs_svg = (l1, l2)
 
     # arms
-    rest1 = (sh1[0] - (0 if side else .25 * h), sh1[1] + upper + fore - .1 * h)
-    rest2 = (sh2[0] + (.15 * h * d if side else .25 * h), sh2[1] + upper + fore - .1 * h)
+    # arms at rest hang with the elbows a little bent, the hands by the thighs
+    rest1 = (sh1[0] - (.1 * h * d if side else .3 * h), sh1[1] + upper + fore - (.45 if side else .22) * h)
+    rest2 = (sh2[0] + (.35 * h * d if side else .3 * h), sh2[1] + upper + fore - (.45 if side else .22) * h)
     t1 = _target(hand1, sh1, h, d if side else 1, rest1)
     t2 = _target(hand2, sh2, h, d if side else 1, rest2)
     # elbows bend backwards in profile and outwards face on
@@ -659,7 +742,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     mid = None if side else P[0]
     el1, w1 = _low_elbow(sh1, t1, upper, fore, mid)
     el2, w2 = _low_elbow(sh2, t2, upper, fore, mid)
-    hand_len = .72 * h if not soft_body else .84 * h     # soft_body: hands big enough to show fingers
+    hand_len = HAND * h
 
     def arm(sh, el, wr, fill, grip, held, thumb):
         aw = .5 * h if clothes != 'robe' else .6 * h
