@@ -22,7 +22,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
 import kit  # noqa: E402
-from pips_swords import skin  # noqa: E402
+from pips_swords import skin, hood  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
 R, B = SCENE_X + SCENE_W, SCENE_Y + SCENE_H
@@ -224,11 +224,7 @@ def three():
     monk = kit.figure(46, 242, 112, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
                       face='three', expression='calm', hand2=('S', 1.2, 1.4), hand1=('S', 1.0, 1.6))
     s.append(str(monk))
-    hx, hy = monk.j['head']
-    r = monk.j['hr']
-    s.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 1.6)} Q{_n(hx - r * 1.5)},{_n(hy - r * 1.5)} {_n(hx + r * .3)},{_n(hy - r * 1.3)} "
-                  f"Q{_n(hx + r * 1.25)},{_n(hy - r * 1.0)} {_n(hx + r * .95)},{_n(hy - r * .3)} "
-                  f"Q{_n(hx)},{_n(hy - r * .7)} {_n(hx - r * .4)},{_n(hy + r * 1.5)} Z", BROWN))
+    s.append(hood(monk, BROWN))
     plans = rect(86, 160, 30, 20, WHITE, BLACK, 1) + path("M90,166 L112,166 M90,172 L106,172 M102,162 L102,178",
                                                         None, BLUE, 1)
     arch = kit.figure(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
@@ -313,11 +309,7 @@ def five():
                        face='profile', expression='sad', lean=18, head_tilt=14, shoes=None,
                        hand2=('S', 1.0, .8), hand1=('S', .8, .9))
     s.append(str(woman))
-    hx, hy = woman.j['head']
-    r = woman.j['hr']
-    s.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 2.2)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .1)},{_n(hy - r * 1.3)} "
-                  f"Q{_n(hx - r * 1.1)},{_n(hy - r * 1.0)} {_n(hx - r * 1.0)},{_n(hy - r * .2)} "
-                  f"Q{_n(hx)},{_n(hy + r * 1.2)} {_n(hx + r * .9)},{_n(hy + r * 2.4)} Z", GREEN))
+    s.append(hood(woman, BLUE, -1, 2.2))
     return "".join(s), GREEN
 
 
@@ -363,14 +355,14 @@ def six():
     s.append(str(merchant))
     # the coins falling from his fingers, tumbling, into the beggar's cupped hands below
     dx, dy = merchant.j['hand1']
-    for x, y, a in ((dx - 12, dy + 13, -20), (dx - 17, dy + 33, 25)):
+    for x, y, a in ((dx - 10, dy + 13, -20), (dx - 12, dy + 33, 25)):
         s.append(pentacle(x, y, 15 / 30, a))
-    for x, y in ((dx - 6, dy + 4), (dx - 11, dy + 23)):
+    for x, y in ((dx - 5, dy + 4), (dx - 7, dy + 23)):
         s.append(line(x, y, x, y - 6, WHITE, 1.2))
-    catch = (dx - 16, dy + 54)
+    catch = (dx - 11, dy + 54)
     # the beggar kneeling in front, on the left, looking up at the hand, his own cupped together
     # under it with two coins already in them
-    beggar = kit.figure(26, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+    beggar = kit.figure(29, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
                         hand2=(catch[0] - 8, catch[1] + 2), grip2='palm_up',
                         hand1=(catch[0] - 11, catch[1] + 5), grip1='palm_up')

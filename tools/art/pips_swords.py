@@ -331,11 +331,9 @@ def six():
     woman = kit.figure(70, 226, 110, 'sit', 'side', 1, build='woman', clothes='robe', color=RED, hair=BROWN,
                        seat=204, expression='sad', head_tilt=24, lean=12, hand2=('S', 1.0, .9), hand1=('S', .8, 1.0))
     s.append(str(woman))
+    s.append(hood(woman, RED, drop=1.8))
     hx, hy = woman.j['head']
     r = woman.j['hr']
-    s.append(path(f"M{_n(hx - r * 1.4)},{_n(hy + r * 1.8)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .2)},{_n(hy - r * 1.3)} "
-                  f"Q{_n(hx + r * 1.3)},{_n(hy - r * 1.1)} {_n(hx + r * 1.0)},{_n(hy - r * .1)} "
-                  f"Q{_n(hx + r * .1)},{_n(hy - r * .7)} {_n(hx - r * .3)},{_n(hy + r * 1.6)} Z", RED))
     s.append(path(f"M{_n(hx - r * .9)},{_n(hy - r * .9)} Q{_n(hx - r * 1.1)},{_n(hy + r * .6)} {_n(hx - r * .8)},{_n(hy + r * 1.5)}",
                   None, BROWN, 0.9))
     child = kit.figure(90, 226, 60, 'sit', 'side', 1, build='child', color=YELLOW, hair=BROWN, seat=206,
@@ -351,6 +349,22 @@ def six():
     s.append(str(man))
     s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
     return "".join(s), LIGHT_BLUE
+
+
+def hood(fig, fill, facing=1, drop=1.6):
+    """A cloth hood over the head of a kit figure, open on the side it faces (facing +1 right,
+    -1 left), its back falling `drop` head radii below the head's centre onto the shoulders."""
+    hx, hy = fig.j['head']
+    r = fig.j['hr']
+
+    def X(u):
+        return _n(hx + facing * u * r)
+
+    def Y(v):
+        return _n(hy + v * r)
+    return path(f"M{X(-1.35)},{Y(drop)} Q{X(-1.55)},{Y(-1.5)} {X(.25)},{Y(-1.3)} "
+                f"Q{X(1.3)},{Y(-1.05)} {X(1.0)},{Y(-.2)} "
+                f"Q{X(.05)},{Y(-.7)} {X(-.35)},{Y(drop - .1)} Z", fill)
 
 
 def tent(x, base, w, h, fill, stripe):
