@@ -4,7 +4,7 @@
 #   fuzz_picture_file  the picture-file loader and drawing, on any file contents
 #   fuzz_texts         the two interpretation-file readers, on any file contents and record numbers
 #   fuzz_program       the whole program on the headless machine, fed keys and clicks
-# The program's library is instrumented for coverage and built with AddressSanitizer and
+# The program's libraries are instrumented for coverage and built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; scripts/fuzz builds and runs them.
 
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -13,10 +13,12 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 set(SOLIS_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-target_compile_options(solis_core PRIVATE -fsanitize=fuzzer-no-link ${SOLIS_FUZZ_SANITIZERS})
-# Index checks of std::array, std::vector and std::string: an index that stays inside the shared
-# state is no fault to AddressSanitizer.
-target_compile_definitions(solis_core PRIVATE _GLIBCXX_ASSERTIONS)
+foreach(layer IN LISTS SOLIS_LAYERS)
+  target_compile_options(solis_${layer} PRIVATE -fsanitize=fuzzer-no-link ${SOLIS_FUZZ_SANITIZERS})
+  # Index checks of std::array, std::vector and std::string: an index that stays inside the
+  # shared state is no fault to AddressSanitizer.
+  target_compile_definitions(solis_${layer} PRIVATE _GLIBCXX_ASSERTIONS)
+endforeach()
 # The pixel loops of the surface and of the image blocks would spend most of every run of the
 # program in comparison tracing, which finds nothing there: edge coverage is enough for them.
 set_source_files_properties(

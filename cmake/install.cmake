@@ -47,7 +47,7 @@ add_custom_command(
   BYPRODUCTS ${SOLIS_WINDOW_ICON_PNG}
   COMMENT "Compiling the window icon"
   VERBATIM)
-target_sources(solis_desktop PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/window_icon.cpp ${SOLIS_WINDOW_ICON_CPP})
+target_sources(solis_desktop_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/window_icon.cpp ${SOLIS_WINDOW_ICON_CPP})
 
 install(FILES ${SOLIS_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/solis-tarot.desktop

@@ -12,7 +12,7 @@ if(NOT SOLIS_HOST_BUILD_DIR)
 endif()
 foreach(needed gen/fonts_data.cpp data/solis.txt data/starot.txt data/card.put data/maidam.put)
   if(NOT EXISTS "${SOLIS_HOST_BUILD_DIR}/${needed}")
-    message(FATAL_ERROR "${SOLIS_HOST_BUILD_DIR}/${needed} is missing: build the targets solis_data and solis_core in that folder first")
+    message(FATAL_ERROR "${SOLIS_HOST_BUILD_DIR}/${needed} is missing: build the targets solis_data and solis_gfx in that folder first")
   endif()
 endforeach()
 
@@ -23,8 +23,10 @@ add_custom_command(
   COMMENT "Taking the fonts table from the native build")
 
 # Quitting unwinds the screens with an exception, caught once by the run loop.
-target_compile_options(solis_core PUBLIC -fexceptions)
-target_link_options(solis_core PUBLIC -fexceptions)
+foreach(layer IN LISTS SOLIS_LAYERS)
+  target_compile_options(solis_${layer} PUBLIC -fexceptions)
+  target_link_options(solis_${layer} PUBLIC -fexceptions)
+endforeach()
 
 file(GLOB SOLIS_WEB_DATA CONFIGURE_DEPENDS ${SOLIS_HOST_BUILD_DIR}/data/*.txt ${SOLIS_HOST_BUILD_DIR}/data/*.put)
 set(SOLIS_WEB_SHELL ${CMAKE_SOURCE_DIR}/src/platform/web_page.html)
