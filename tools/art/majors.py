@@ -80,7 +80,7 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     def P(u, v):                       # u in head units to the screen right, v up from the ground
         return (x + u * h, ground_y - v * h)
     sw_ = .62 if child else .82 if female else 1.0
-    hip_w = .6 if child else .94 if female else .72
+    hip_w = .6 if child else .94 if female else .68
     waist_w = .55 if child else .5 if female else .62
     top = 4.0 if child else 7.5
     k = top / 7.5
@@ -105,7 +105,7 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         kn = (mid[0] - side * bend * h + (0 if side == w else .0), mid[1] - (0 if side == w else -.05 * h))
         th = (hp[0] + (kn[0] - hp[0]) * .45, hp[1] + (kn[1] - hp[1]) * .45)
         calf = (kn[0] + (an[0] - kn[0]) * .3 + side * .04 * h, kn[1] + (an[1] - kn[1]) * .3)
-        ws = [1.08 if female else .9, .8 if female else .74, .44, .52, .26]
+        ws = [1.08 if female else .84, .8 if female else .72, .44, .52, .26]
         if child:
             ws = [.62, .54, .4, .44, .28]
         leg_pts.append(([hp, th, kn, calf, an], [v * h for v in ws]))
@@ -449,6 +449,8 @@ def card_emperor():
     s.append(mountains([(30, 40, 45), (100, 28, 50), (160, 50, 40)], 130, BROWN, None))
     s.append(ground(230, BROWN))
     # stone throne with rams' heads
+    # the throne seen a little from the left: its front and its shadowed right flank
+    s.append(poly([(158, 62), (170, 54), (170, 226), (158, 240)], DARK_GREY))
     s.append(rect(24, 62, 134, 178, GREY))
     s.append(rect(30, 68, 122, 100, GREY, DARK_GREY, 1))
     s.append(ram_head(36, 66, 9))
@@ -471,7 +473,7 @@ def card_emperor():
         return (circle(x + 2, y - 8, 7, YELLOW) + limb([(x + 2, y - 15), (x + 2, y - 21)], 1.6, YELLOW)
                 + limb([(x - 1, y - 18), (x + 5, y - 18)], 1.6, YELLOW))
     emperor = soft_figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
-                         shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='front', expression='calm', gaze=(0, 0),
+                         shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='three', face_dir=-1, expression='calm', gaze=(-.5, 0),
                          seat=170, marks=armour, hat=crowned, hand1=('S', -.55, 1.75), grip1='grip', held1=ankh_held,
                          hand2=('S', .05, 1.45), grip2='palm_up', held2=orb, plain_eyes=True)
     s.append(emperor.svg)
@@ -661,8 +663,8 @@ def card_lovers():
     s.append(cloud(MID, 106, 116, 20, WHITE))
     # the man, his weight on one leg, turns to the woman and opens a hand to her; she looks up to
     # the angel, one hand lifted towards it, the other at her hip
-    man = nude(48, 254, 122, False, 1, hair=BROWN, face='three', face_dir=1, gaze=(1, 0),
-               hand1=(30, 196), hand2=(76, 178), grip2='palm_up', free_foot=(-.8, .5))
+    man = nude(48, 254, 122, False, 1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
+               hand1=(30, 196), hand2=(76, 178), grip2='palm_up', free_foot=(-.75, .45))
     woman = nude(134, 254, 112, True, -1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
                  gaze=(-.6, -1), head_tilt=10, hand1=(112, 126), grip1='raised', hand2=(150, 184),
                  free_foot=(-.8, .5))
@@ -770,15 +772,14 @@ def card_chariot():
 
     def wand_held(x, y, a):
         return wand(x + 6, y + 12, x - 8, y - 34, GOLD, 3, False, WHITE)
-    prince = soft_figure(hx + 2, 176, 132, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
+    prince = soft_figure(hx + 2, 176, 126, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
                          hair=BROWN, face='three', face_dir=-1, gaze=(-.6, 0), expression='calm', lean=-4,
                          marks=breastplate, hat=starred_crown,
                          hand1=('S', -1.3, .2), grip1='grip', held1=wand_held, hand2=('S', .55, 1.6), grip2='fist')
     s.append(prince.svg)
     for k in ('sh1', 'sh2'):
-        mx, my, mr = prince.j[k][0], prince.j[k][1] - 1, 5.5
-        s.append(path(f"M{_n(mx - mr)},{_n(my)} A{mr},{mr} 0 0 0 {_n(mx + mr)},{_n(my)} "
-                      f"A{_n(mr * .8)},{_n(mr * .55)} 0 0 1 {_n(mx - mr)},{_n(my)} Z", WHITE, BLACK, 1))
+        mx, my = prince.j[k][0], prince.j[k][1] - 1
+        s.append(circle(mx, my, 5.2, WHITE, BLACK, 1) + circle(mx, my - 2.6, 4.4, GREY, None))
     # the stone car, seen a little from the side: its front and a shadowed flank
     s.append(poly([(150, 124), (162, 118), (162, 174), (150, 182)], DARK_GREY))
     s.append(rect(32, 124, 118, 58, GREY))
