@@ -1013,8 +1013,8 @@ def card_wheel():
                         hand2=('S', 1.6, -1.3), grip2='open', hand1=('S', .8, -1.6), grip1='open')
     s.append(anubis.svg)
     # the sphinx with the sword on top
-    s.append(sphinx(cx, cy - r + 4, 0.8, BLUE, 1, YELLOW))
-    s.append(prop_sword(cx + 18, cy - r - 22, 40, 0))
+    s.append(prop_sword(cx - 18, cy - r - 24, 44, 0))
+    s.append(sphinx_couchant(cx + 4, cy - r + 3, .66, -1, BLUE, YELLOW))
     return "".join(s), LIGHT_BLUE
 
 
@@ -1498,13 +1498,13 @@ def card_judgement():
     # the angel leans out of the clouds towards the dead, wings rising from its shoulders, and
     # blows the great trumpet, a banner with a cross hung from it
     def angel_fig(h1, h2):
-        return soft_figure(124, 196, 150, 'stand', 'side', -1, build='woman', clothes='robe', color=LIGHT_BLUE,
-                           trim=WHITE, hair=YELLOW, hair_style='curly', face='profile', gaze=(-1, .4),
+        return soft_figure(126, 192, 164, 'stand', 'side', -1, build='woman', clothes='robe', color=LIGHT_BLUE,
+                           trim=WHITE, hair=YELLOW, hair_style='long', face='three', face_dir=-1, gaze=(-1, .5),
                            lean=34, head_tilt=-4, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
     first = angel_fig(None, None)
     hx, hy = first.j['head']
     hr = first.j['hr']
-    mouth = (hx - hr * .95, hy + hr * .45)
+    mouth = (hx - hr * .3, hy + hr * .64)
     bell = (mouth[0] - 50, mouth[1] + 30)
     ux, uy = (bell[0] - mouth[0]), (bell[1] - mouth[1])
     ln = math.hypot(ux, uy)
