@@ -1147,12 +1147,12 @@ def card_death():
     r = soft_ride(104, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
                   hair=None, face='profile', hat=skull_hat, hand1=('S', .9, .1), grip1='grip', held1=banner,
                   hand2=lambda seat, rein: (rein[0] - 14, rein[1] + 2), grip2='fist')
-    steed = kit_horse(68, 214, 'walk', 1, 1.08, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
+    steed = kit_horse(64, 214, 'walk', 1, 1.06, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
     s.append(steed.svg)
     # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
     king = soft_figure(104, 238, 84, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
                        beard=WHITE, face='profile', expression='closed', turn=-90,
-                       hand1=('S', .1, 2.3), hand2=('S', .3, 2.3), grip2='open')
+                       hand1=('S', -.3, 2.4), hand2=('S', .3, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
     s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(24)} {_n(252)}) rotate(-30)"))
     # a bishop stands before him and pleads, hands joined and raised; a maiden kneels and turns her
@@ -1295,7 +1295,7 @@ def card_devil():
                            f"{_n(t(.5, -1.2)[0])},{_n(t(.5, -1.2)[1])}", BLACK, 1)
     devil = soft_figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=DARK_GREY, hair_style='short',
                        beard=DARK_GREY, face='front', expression='stare', gaze=(0, .4), seat=148, marks=belly,
-                       hat=goat_head, hand1=('S', -1.3, -1.2), grip1='raised', hand2=('S', 1.6, .9), grip2='grip',
+                       hat=goat_head, hand1=('S', -1.05, -1.15), grip1='raised', hand2=('S', 1.5, .7), grip2='grip',
                        held2=torch)
     s.append(devil.svg)
     # the pedestal with its ring and chains
