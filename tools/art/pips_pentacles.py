@@ -236,28 +236,28 @@ def three():
 
 def four():
     """A crowned man before a city hugs a coin; one on his crown, two under his feet."""
-    s = [town(176, L + 2, R)]
+    s = [fg.tower(30, 112, 14, 176, GREY, RED), fg.tower(150, 100, 16, 176, GREY, RED), town(176, L + 2, R)]
     s.append(field(176))
     s.append(hedge(200, r=8))
     s.append(grass(232))
     cx = MID
     # his stone seat
-    s.append(rect(cx - 30, 196, 60, 40, GREY))
-    s.append(line(cx - 30, 206, cx + 30, 206, DARK_GREY, 1))
+    s.append(rect(cx - 34, 186, 68, 50, GREY))
+    s.append(line(cx - 34, 196, cx + 34, 196, DARK_GREY, 1))
     # the two under his feet
-    s.append(coin(cx - 17, 248, 24))
-    s.append(coin(cx + 17, 248, 24))
+    s.append(coin(cx - 18, 250, 26))
+    s.append(coin(cx + 18, 250, 26))
     # the seated man, stout, in a blue mantle, hugging the third coin to his chest
-    look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True, expression='stare', seat=200,
-                foot1=(cx - 17, 236), foot2=(cx + 17, 236))
-    first = person(cx, 240, 150, 'sit', 'front', 1, **look)
+    look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True, expression='stare', seat=190,
+                foot1=(cx - 18, 236), foot2=(cx + 18, 236))
+    first = person(cx, 240, 178, 'sit', 'front', 1, **look)
     chx, chy = first.j['chest']
     h = first.h
     belly = ellipse(chx, chy + h * 1.1, h * 1.3, h * 1.1, RED) + path(
         f"M{_n(chx - h * .9)},{_n(chy + h * 1.6)} Q{_n(chx)},{_n(chy + h * 2.3)} {_n(chx + h * .9)},{_n(chy + h * 1.6)}",
         None, BROWN, .9)
-    hug = coin(chx, chy + 2, 32)
-    man = person(cx, 240, 150, 'sit', 'front', 1, marks=belly, **look,
+    hug = coin(chx, chy + 2, 36)
+    man = person(cx, 240, 178, 'sit', 'front', 1, marks=belly, **look,
                      hand1=(chx + 10, chy + 10), grip1='open', hand2=(chx - 10, chy + 10), grip2='open',
                      held1=hug)
     s.append(str(man))
@@ -265,7 +265,7 @@ def four():
     r = man.j['hr']
     s.append(crown(hx, hy - r * .75, r * 2.1, YELLOW, 3))
     # the one balanced on his crown
-    s.append(coin(hx, hy - r * 2.6, 24))
+    s.append(coin(hx, hy - r * 2.6, 26))
     return "".join(s)
 
 
