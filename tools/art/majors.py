@@ -1147,24 +1147,24 @@ def card_death():
     r = soft_ride(104, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
                   hair=None, face='profile', hat=skull_hat, hand1=('S', .9, .1), grip1='grip', held1=banner,
                   hand2=lambda seat, rein: (rein[0] - 14, rein[1] + 2), grip2='fist')
-    steed = kit_horse(64, 214, 'walk', 1, 1.06, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r)
+    steed = kit_horse(64, 206, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r, head_up=6)
     s.append(steed.svg)
     # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
     king = soft_figure(104, 238, 84, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
                        beard=WHITE, face='profile', expression='closed', turn=-90,
-                       hand1=('S', -.3, 2.4), hand2=('S', .3, 2.3), grip1='open', grip2='open')
+                       hand1=('S', -.7, 2.1), hand2=('S', .4, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
     s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(24)} {_n(252)}) rotate(-30)"))
-    # a bishop stands before him and pleads, hands joined and raised; a maiden kneels and turns her
+    # a bishop kneels before him and pleads, hands joined and raised; a maiden kneels and turns her
     # face away; a small child looks up at the rider
     def mitre(hc, r, d):
         return (poly([(hc[0] - r * .85, hc[1] - r * .55), (hc[0] - r * .6, hc[1] - r * 1.8), (hc[0], hc[1] - r * 2.4),
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(158, 234, 100, 'stand', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
-                         hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=12,
-                         hand1=('S', 1.2, .2), hand2=('S', 1.25, .1), grip1='raised', grip2='raised')
+    bishop = soft_figure(154, 246, 106, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+                         hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=16,
+                         hand1=('S', 1.1, -.1), hand2=('S', 1.15, -.2), grip1='raised', grip2='raised')
     s.append(bishop.svg)
     maiden = soft_figure(126, 254, 84, 'kneel', 'side', -1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                          face='profile', face_dir=1, head_tilt=-14, expression='sad',
