@@ -141,16 +141,17 @@ def bouquet(x, y, petal=RED):
             + flower(x, y - 13, 5, petal, YELLOW))
 
 
-def garland(xs, y, sag=30):
-    """A swag of leaves and flowers hung between the tops of planted staves."""
+def garland(ends, sag=30):
+    """Swags of leaves and flowers hung from one staff top to the next along ends."""
     out = []
-    for a, b in zip(xs, xs[1:]):
-        d = f'M{a} {y} Q{(a + b) / 2} {y + sag} {b} {y}'
+    for (a, ay), (b, by) in zip(ends, ends[1:]):
+        mx, my = (a + b) / 2, (ay + by) / 2 + sag
+        d = f'M{_n(a)} {_n(ay)} Q{_n(mx)} {_n(my)} {_n(b)} {_n(by)}'
         out.append(f'<path d="{d}" fill="none" stroke="{BLACK}" stroke-width="6.4" stroke-linecap="round"/>')
         out.append(f'<path d="{d}" fill="none" stroke="{GREEN}" stroke-width="4" stroke-linecap="round"/>')
         for t, c in ((0.25, RED), (0.5, WHITE), (0.75, RED)):
-            u = (1 - t) ** 2 * a + 2 * t * (1 - t) * (a + b) / 2 + t * t * b
-            v = (1 - t) ** 2 * y + 2 * t * (1 - t) * (y + sag) + t * t * y
+            u = (1 - t) ** 2 * a + 2 * t * (1 - t) * mx + t * t * b
+            v = (1 - t) ** 2 * ay + 2 * t * (1 - t) * my + t * t * by
             out.append(circle(u, v, 3, c, BLACK, 1))
     return ''.join(out)
 
@@ -158,11 +159,18 @@ def garland(xs, y, sag=30):
 def four():
     """Four staves hung with garlands make a canopy; beneath it two people raise bouquets, and
     a castle stands beyond."""
-    out = [land(200, 236), castle(147, 206, 24, GREY, RED)]
+    out = [land(196, 232), castle(146, 200, 22, GREY, RED)]
+    # the canopy seen a little from the side: the two far staves stand back, shorter, the two
+    # near ones tall at either edge, so the couple stand inside it
+    back = ((54, 222, 84), (128, 222, 84))
+    front = ((17, 262, 40), (165, 262, 40))
+    for x, foot, top in back:
+        out.append(staff(x, foot, x, top, 5.2))
+    out.append(garland([(54, 86), (128, 86)], 16))
     # the couple, arms raised with their flowers, faces bright
-    man = kit.figure(78, 248, 120, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
+    man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
                      expression='smile', hand1=('S', -.5, -2.6), hand2=('S', .4, -2.7), grip1='grip', grip2='grip')
-    woman = kit.figure(104, 248, 112, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
+    woman = kit.figure(106, 248, 116, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
                        hair=YELLOW, expression='smile', hand1=('S', -.4, -2.7), hand2=('S', .5, -2.6),
                        grip1='grip', grip2='grip')
     out += [str(man), str(woman)]
@@ -170,10 +178,10 @@ def four():
         for k in ('hand1', 'hand2'):
             x, y = fig.j[k]
             out.append(bouquet(x, y - 4))
-    xs = [20, 50, 132, 162]
-    for i, x in enumerate(xs):
-        out.append(staff(x, 258, x + (-2, 1, -1, 2)[i], 52, 6.5))
-    out.append(garland(xs, 60, 30))
+    for x, foot, top in front:
+        out.append(staff(x, foot, x, top, 7))
+    out.append(garland([(54, 86), (17, 42)], 8) + garland([(165, 42), (128, 86)], 8))
+    out.append(garland([(17, 42), (165, 42)], 26))
     return ''.join(out)
 
 
