@@ -284,10 +284,10 @@ def seven():
     out.append(grass_tufts([(120, 166), (148, 162), (98, 190)], GOLD))
     # he braces on the rise, staff held across in both hands against the blows from below;
     # one shoe black, one white
-    held = staff(152, 110, 81, 54, 6)
-    man = kit.figure(130, 170, 112, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
+    held = staff(154, 104, 79, 44, 6.5)
+    man = kit.figure(132, 170, 126, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
                      expression='shout', face='three', lean=6, gaze=(-0.4, 0.5),
-                     hand1=(131, 93), hand2=(108, 76), grip1='grip', grip2='grip', held2=held)
+                     hand1=(133, 86), hand2=(108, 67), grip1='grip', grip2='grip', held2=held)
     out.append(str(man))
     out.append(odd_shoe(man, 1, WHITE, -1))
     # the six thrusting up at him from below the rise
