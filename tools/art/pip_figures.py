@@ -110,6 +110,19 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
     return ''.join(out), (hx, hy, r)
 
 
+def child_head(hair, hair_style='short', face='three', expression='smile', gaze=(0, 0), scale=1.3, cap=None):
+    """A hat for kit.figure that draws a small child's head again, scale times larger, over the
+    kit's own: at the pip scenes' size a little one's head as big as a quarter of the body
+    is what tells a child from a short adult. The larger head keeps its chin on the neck. cap:
+    a callable cap(centre, r, direction) -> SVG drawn on it."""
+    def hat(c, r, d):
+        big = r * scale
+        cx, cy = c[0], c[1] - (big - r) * .55
+        out = kit.head(cx, cy, big, face, d, hair, hair_style, None, expression, gaze, child=True)
+        return out + (cap((cx, cy), big, d) if cap else '')
+    return hat
+
+
 def near_arm(fig, sleeve, grip='grip', thumb=-1, skin=SKIN):
     """The near arm of a kit figure drawn again, over something placed after the figure (a
     bundle hugged to the chest): the same shoulder, elbow and wrist, the same taper."""

@@ -256,8 +256,8 @@ def six():
     # a staff raised in the fist; the horse passes in front, clear of them
     for x, g, h, f, tunic, hair, build in ((23, 214, 80, 1, BLUE, BROWN, 'man'),
                                            (42, 210, 72, 1, RED, YELLOW, 'woman'),
-                                           (152, 210, 72, -1, GREEN, BLACK, 'man'),
-                                           (165, 216, 78, -1, LIGHT_BLUE, BROWN, 'man'),
+                                           (155, 210, 72, -1, GREEN, BLACK, 'man'),
+                                           (168, 216, 78, -1, LIGHT_BLUE, BROWN, 'man'),
                                            (60, 206, 68, 1, YELLOW, BROWN, 'woman')):
         out.append(cheering(x, g, h, f, tunic, hair, build, width=3.6))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
@@ -271,7 +271,7 @@ def six():
         return laurel_crown(*j['head'], j['hr'])
     rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
                  hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, extra=crown_and_reins)
-    steed = kit_horse(68, 262, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
+    steed = kit_horse(68, 262, 'walk', 1, 0.98, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
     return ''.join(out)
 

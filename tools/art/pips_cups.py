@@ -14,7 +14,7 @@ from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, f
                      brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
 import kit
-from pip_figures import SKIN, X0, X1, Y1, CX, sitter, laurel, castle, house, bush_of_flowers
+from pip_figures import SKIN, X0, X1, Y1, CX, sitter, child_head, laurel, castle, house, bush_of_flowers
 
 
 def land(sea_y=212, shore_y=244):
@@ -326,15 +326,16 @@ def six():
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
     # the two children, small beside the old gate and the house: the elder stooping a little
     # to give, the little one reaching up to take
-    cx, cy = 94, 196
-    giver = kit.figure(68, 258, 96, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
-                       hair=BROWN, face='three', expression='smile', lean=14, head_tilt=-12, gaze=(.6, .6),
+    cx, cy = 94, 198
+    giver = kit.figure(68, 258, 90, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
+                       hair=BROWN, face='three', lean=12, head_tilt=-10,
+                       hat=child_head(BROWN, gaze=(.6, .6), cap=lambda c, r, d: child_cap(c, r, d)),
                        hand1=(cx - 7, cy + 9), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
-    taker = kit.figure(120, 260, 70, 'stand', 'side', -1, build='child', clothes='tunic', color=YELLOW,
-                       legs=WHITE, shoes=RED, hair=YELLOW, hair_style='bob', face='three', expression='smile',
-                       head_tilt=16, gaze=(-.5, -.8), hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14),
-                       grip1='open', grip2='open')
-    out += [str(taker), str(giver), child_cap(giver.j['head'], giver.j['hr'], 1)]
+    taker = kit.figure(120, 260, 66, 'stand', 'side', -1, build='child', clothes='tunic', color=YELLOW,
+                       legs=WHITE, shoes=RED, hair=YELLOW, hair_style='bob', face='three', head_tilt=16,
+                       hat=child_head(YELLOW, 'bob', gaze=(-.5, -.8)),
+                       hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
+    out += [str(taker), str(giver)]
     out.append(cup_held(cx, cy + 12, 0.95))
     out.append(blossoms(cx, cy + 8 - 15, 1.0))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
@@ -537,10 +538,11 @@ def ten():
                             -1 if k == '1' else 1))
     # the children, hands joined, dancing
     boy = kit.figure(114, 260, 58, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
-                     face='three', expression='smile', hand2=(125, 228), hand1=('S', -1.4, -1.0),
+                     face='three', hat=child_head(BROWN), hand2=(125, 228), hand1=('S', -1.4, -1.0),
                      grip1='spread')
     girl = kit.figure(136, 260, 55, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
-                      hair_style='bob', face='three', expression='smile', hand2=(126, 228), hand1=('S', -1.4, -1.0),
+                      hair_style='bob', face='three', hat=child_head(BLACK, 'bob'), hand2=(126, 228),
+                      hand1=('S', -1.4, -1.0),
                       grip1='spread')
     out += [str(boy), str(girl)]
     return ''.join(out)
