@@ -164,7 +164,7 @@ def torn_clouds():
 
 def two():
     """Blindfolded on a stone bench by the sea, two swords crossed over the heart."""
-    s = [crescent(142, 44, 12, YELLOW)]
+    s = [crescent(150, 40, 12, YELLOW)]
     s.append(far_mountains(166, 148))
     s.append(sea(166, 226))
     for x, y, w, h in ((22, 196, 20, 14), (150, 186, 16, 12), (132, 204, 22, 12)):
@@ -181,7 +181,7 @@ def two():
     hy = person(cx, 244, 150, 'sit', 'front', 1, **look).j['chest'][1] - 2
     woman = person(cx, 244, 150, 'sit', 'front', 1, **look,
                        hand1=(cx + 6, hy), hand2=(cx - 6, hy), grip1='grip', grip2='grip',
-                       held1=sword_by_grip(cx + 6, hy, 1.2, -38), held2=sword_by_grip(cx - 6, hy, 1.2, 38))
+                       held1=sword_by_grip(cx + 6, hy, 1.35, -36), held2=sword_by_grip(cx - 6, hy, 1.35, 36))
     s.append(str(woman))
     s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
