@@ -479,8 +479,18 @@ def gauntlet(x, y, angle, size):
 
 def nine():
     """A lady in a flowered robe stands in a vineyard, a hooded falcon on her gloved hand."""
-    s = [hedge(196, r=9)]
+    # her house on the rise beyond the vineyard
+    s = [rect(112, 166, 40, 26, WHITE, BLACK, 1), poly([(108, 166), (132, 148), (156, 166)], RED, BLACK, 1),
+         rect(138, 150, 6, 12, GREY, BLACK, 1), rect(118, 172, 6, 7, BLACK, None), rect(140, 172, 6, 7, BLACK, None),
+         rect(129, 178, 7, 14, BROWN, BLACK, 1)]
+    s.append(hedge(196, r=9))
     s.append(field(204))
+    # the rows of vines going back behind her, smaller with the distance
+    for vx, top, base in ((58, 150, 214), (124, 150, 214), (76, 176, 206), (106, 176, 206)):
+        s.append(limb([(vx, base), (vx, top)], 1.6, BROWN))
+        for y in range(top + 6, base - 4, 14):
+            s.append(leaf(vx, y, 8, 200 if (y // 14) % 2 else -20, GREEN))
+        s.append(grapes(vx + 5, top + 14))
     # the vines on either side, heavy with grapes and coins
     for vx in (28, 154):
         s.append(limb([(vx, 240), (vx, 40)], 3, BROWN))
