@@ -389,8 +389,13 @@ def vision(kind, x, y):
         return band_path(f"M{x - 6},{y + 6} Q{x - 8},{y} {x},{y} Q{x + 8},{y} {x + 4},{y - 6}", 2.4, GREEN) + \
             circle(x + 4, y - 7, 2, GREEN, BLACK, 0.8)
     if kind == 'veiled':
-        return (path(f"M{x - 6},{y + 8} Q{x - 6},{y - 9} {x},{y - 9} Q{x + 6},{y - 9} {x + 6},{y + 8} Z", WHITE)
-                + path(f"M{x - 2},{y - 4} L{x - 2},{y + 6} M{x + 2},{y - 4} L{x + 2},{y + 6}", None, GREY, 0.9))
+        # a figure under a white veil: the head rounded on sloping shoulders, the veil falling
+        # wide to the cup's rim, the face a shadow behind it
+        return (path(f"M{x - 9},{y + 9} Q{x - 7},{y + 2} {x - 4},{y - 1} Q{x - 5},{y - 11} {x},{y - 11} "
+                     f"Q{x + 5},{y - 11} {x + 4},{y - 1} Q{x + 7},{y + 2} {x + 9},{y + 9} Z", WHITE)
+                + ellipse(x, y - 5, 2.4, 3.2, GREY, None)
+                + path(f"M{x - 3},{y + 1} L{x - 5},{y + 8} M{x},{y + 2} L{x},{y + 8} M{x + 3},{y + 1} L{x + 5},{y + 8}",
+                       None, GREY, 0.9))
     # a head
     return head(x, y, 6, YELLOW, 'curly')
 
