@@ -870,9 +870,9 @@ def card_strength():
     s.append(hills(166, LIGHT_GREEN, 4, 1))
     s.append(ground(200, GREEN))
     # the lion, red with an orange mane, standing before her, its head raised to her, jaws parted
-    body, neck = lion_body(106, 252, .9, -1, RED, GOLD)
-    hs, jaw = 1.8, 5.0
-    lx, ly = neck[0] + 10, neck[1] - 36
+    body, neck = lion_body(114, 252, .9, -1, RED, GOLD)
+    hs, jaw = 1.65, 5.0
+    lx, ly = neck[0] + 14, neck[1] - 28
     lion = (body + kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 4, ly + 8)], [30, 24], RED)
             + lion_head_profile(lx, ly, hs, -1, RED, GOLD, jaw))
 
@@ -891,24 +891,13 @@ def card_strength():
         return "".join(flower(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 2.8, RED, YELLOW)
                        for k in range(5))
     # her hands close the jaws: one laid over the upper jaw at the nose, the other under the chin
-    upper = LH(23, -13)
-    lower = LH(27, 16)
-    fig = soft_figure(34, 250, 176, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
+    upper = (lx - 37, ly - 24)
+    lower = (lx - 42, ly + 28)
+    fig = soft_figure(30, 250, 176, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
                       face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=14,
                       hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
-    s.append(fig.svg)
     s.append(lion)
-    # her forearms and hands again, over the lion's head
-    h = fig.h
-    aw = .5 * h * .88
-    for k, grip, thumb in (('1', 'open', -1), ('2', 'palm_up', 1)):
-        el, wr = fig.j['el' + k], fig.j['hand' + k]
-        fo = (el[0] + (wr[0] - el[0]) * .35, el[1] + (wr[1] - el[1]) * .35)
-        mid = (el[0] + (wr[0] - el[0]) * .5, el[1] + (wr[1] - el[1]) * .5)
-        s.append(kit.taper([mid, wr], [aw * .76, aw * .56], WHITE))
-        ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
-        base = (wr[0] + math.cos(math.radians(ang)) * .84 * h * .08, wr[1] + math.sin(math.radians(ang)) * .84 * h * .08)
-        s.append(kit.hand(base[0], base[1], ang, .84 * h, grip, thumb))
+    s.append(fig.svg)
     hx, hy = fig.j['head']
     s.append(lemniscate(hx, hy - 24, 5, BLACK, 2))
     return "".join(s), YELLOW
@@ -1519,7 +1508,7 @@ def card_judgement():
     horn += path(f"M{_n(bx)},{_n(by)} L{_n(bx + 16)},{_n(by - 6)} L{_n(bx + 19)},{_n(by + 14)} L{_n(bx + 3)},{_n(by + 20)} Z",
                  WHITE, BLACK, 1)
     horn += line(bx + 10, by + 0, bx + 12, by + 16, RED, 2.4) + line(bx + 3, by + 8, bx + 18, by + 5, RED, 2.4)
-    angel = angel_fig((on[1][0] - nx * 1.5, on[1][1] - ny * 1.5), (on[0][0] - nx * 1.5, on[0][1] - ny * 1.5))
+    angel = angel_fig((on[1][0] - nx * 6, on[1][1] - ny * 6), (on[0][0] - nx * 6, on[0][1] - ny * 6))
     # the wings grow from the back of the shoulders, one behind the body, one before the sky
     sh = angel.j['sh1']
     back = (sh[0] + 5, sh[1] + 3)
