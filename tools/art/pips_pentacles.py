@@ -565,8 +565,8 @@ def ten():
                      beard=BROWN, plain_eyes=True, face='three', expression='smile', hand1=(134, 150), grip1='open')
     woman = person(148, 216, 106, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
                        hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open', plain_eyes=True)
-    child = person(134, 224, 56, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
-                       hair=YELLOW, expression='smile', hand2=(132, 190), hand1=('S', -1.2, 1.4))
+    child = person(131, 228, 50, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
+                       hair=YELLOW, expression='smile', hand2=(130, 198), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
     s.append(archway(48, 158, 100, B))
     # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
@@ -582,7 +582,7 @@ def ten():
                      for u, v in ((-.5, -.3), (.1, .5), (-.6, 1.3), (1.2, 2.2))))
     s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
     s.append(dog(86, 262, 1.1, 1, WHITE))
-    s.append(dog(30, 266, 0.95, 1, GREY))
+    s.append(dog(35, 266, 0.95, 1, GREY))
     # ten coins laid over the scene in the pattern of the Tree of Life
     for c, r in TREE_OF_LIFE:
         s.append(coin(MID + 8 + c * 40, 30 + r * 44, 21))
