@@ -73,12 +73,18 @@ def salamander(cx, cy, s=1.0, fill=RED, rot=0):
     return f'<g transform="translate({_n(cx)} {_n(cy)}) rotate({_n(rot)})">{body}</g>'
 
 
-def butterfly(cx, cy, s=1.0, fill=WHITE, body=BLACK):
-    return (ellipse(cx - 4 * s, cy - 2 * s, 4 * s, 3.2 * s, fill, BLACK, .8, -20)
-            + ellipse(cx + 4 * s, cy - 2 * s, 4 * s, 3.2 * s, fill, BLACK, .8, 20)
-            + ellipse(cx - 3 * s, cy + 2.5 * s, 2.6 * s, 2.2 * s, fill, BLACK, .8)
-            + ellipse(cx + 3 * s, cy + 2.5 * s, 2.6 * s, 2.2 * s, fill, BLACK, .8)
-            + line(cx, cy - 4 * s, cx, cy + 4.5 * s, body, 1.4))
+def butterfly(cx, cy, s=1.0, fill=LIGHT_CYAN, body=BLACK, spot=BLUE):
+    """A butterfly seen from above: pointed fore wings, round hind wings with a spot, a dark
+    body and two feelers."""
+    out = []
+    for f in (-1, 1):
+        out.append(poly([(cx + f * .8 * s, cy - 1 * s), (cx + f * 8 * s, cy - 7 * s), (cx + f * 8.5 * s, cy - 1 * s),
+                         (cx + f * 1 * s, cy + .8 * s)], fill, BLACK, .8))
+        out.append(ellipse(cx + f * 3.6 * s, cy + 3 * s, 3 * s, 2.6 * s, fill, BLACK, .8))
+        out.append(circle(cx + f * 5.2 * s, cy - 3 * s, 1.1 * s, spot, None))
+        out.append(line(cx, cy - 4 * s, cx + f * 2.5 * s, cy - 7.5 * s, body, .7))
+    out.append(ellipse(cx, cy + .5 * s, 1.1 * s, 4.6 * s, body, None))
+    return "".join(out)
 
 
 def crescent(cx, cy, r, fill=WHITE, facing=1):
@@ -314,12 +320,12 @@ def throne_front(cx, look, top, seat_y, deco, wheel_r=19):
 
 
 def king_figure(cx, look, robe, hair, hand1, hand2, grip1='grip', grip2='grip', held1='', held2='',
-                marks='', mantle=None, face='front', gaze=(0, 0), expression='calm'):
+                marks='', mantle=None, face='front', gaze=(0, 0), expression='calm', face_dir=None):
     """A bearded, crowned king seated face on, robe over his knees, feet on the footstool."""
     def crowned(hc, r, d):
         return crown(hc[0], hc[1] - r * .72, r * 1.7, 'king')
     return soft_figure(cx, GROUND - 9, 158, 'sit', 'front', build='man', clothes='robe', color=robe,
-                      trim=mantle or look['trim'], hair=hair, beard=hair, face=face, gaze=gaze,
+                      trim=mantle or look['trim'], hair=hair, beard=hair, face=face, gaze=gaze, face_dir=face_dir,
                       expression=expression, seat=GROUND - 52, hand1=hand1, hand2=hand2,
                       grip1=grip1, grip2=grip2, held1=held1, held2=held2, marks=marks, hat=crowned,
                       shoes=BROWN, belt=GOLD, plain_eyes=True)
@@ -460,46 +466,74 @@ def king_batons(look):
     panel = (salamander(CX - 22, 94, 1.1, RED, -90) + salamander(CX + 22, 94, 1.1, RED, -90))
     throne = (throne_front(CX, look, 52, GROUND - 52, deco) + panel
               + lion_head(CX - 42, 44, 6) + lion_head(CX + 42, 44, 6))
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.9, 1.3), ('S', .5, 2.0),
-                      grip1='grip', grip2='open', held1=staff_at(110, 0, True, BROWN, 5, .6))
+    # the budding staff planted beside his foot, his hand low on it; the other hand resting on
+    # his knee; he looks out to one side
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.75, 1.75), ('S', .35, 2.05),
+                      grip1='grip', grip2='open', held1=staff_at(118, -4, True, BROWN, 5, .66), face='three',
+                      gaze=(.6, 0))
     return minors.land_batons() + throne + fig.svg
 
 
+def queen_throne_front(cx, look, top, seat_y, deco):
+    """A queen's high-backed chair seen face on: a tall rounded back, arms with carved ends and
+    four legs on the ground (no wheels: those are the kings')."""
+    seat = look['seat']
+    inner = look.get('seat_inner', kit.shade(seat))
+    out = [path(f"M{cx - 34},{seat_y} L{cx - 34},{top + 20} Q{cx - 34},{top} {cx},{top - 6} Q{cx + 34},{top} {cx + 34},{top + 20} "
+                f"L{cx + 34},{seat_y} Z", seat, BLACK, SW),
+           path(f"M{cx - 26},{seat_y} L{cx - 26},{top + 24} Q{cx - 26},{top + 8} {cx},{top + 3} Q{cx + 26},{top + 8} "
+                f"{cx + 26},{top + 24} L{cx + 26},{seat_y} Z", inner, BLACK, 1),
+           rect(cx - 44, seat_y - 30, 12, 34, seat), rect(cx + 32, seat_y - 30, 12, 34, seat),
+           rect(cx - 42, seat_y, 84, 10, seat),
+           rect(cx - 40, seat_y + 10, 8, GROUND - seat_y - 10, seat), rect(cx + 32, seat_y + 10, 8, GROUND - seat_y - 10, seat)]
+    out.append(deco(cx, top - 6))
+    out.append(deco(cx - 38, seat_y - 34))
+    out.append(deco(cx + 38, seat_y - 34))
+    return "".join(out)
+
+
 def queen_batons(look):
+    # face on, knees apart under the green gown, the flowering wand planted upright in one hand
+    # beside her knee and the sunflower raised in the other, elbow bent; the black cat sits
+    # between her feet looking out
     def deco(x, y):
         return lion_head(x, y, 6)
     gown = GREEN
-    sun_f = (lambda x, y, a: line(x, y + 4, x + 2, y - 38, GREEN, 2.4) + leaf(x + 1, y - 16, 9, -20, GREEN)
-             + leaf(x + 1, y - 24, 8, -160, GREEN) + sunflower(x + 2, y - 44, 8))
-    fig = queen_figure(CX - 2, look, gown, look['hair'], ('S', .9, -2.0), ('S', 1.5, .6), 'grip', 'grip',
-                       held2=staff_at(104, 6, True, BROWN, 4.5, .62), held1=sun_f, face='three', face_dir=1)
-    flowers = flower(CX + 30, 74, 3.4, WHITE, YELLOW) + flower(CX + 36, 84, 3.4, RED, YELLOW)
-    scene = (minors.land_batons() + queen_throne_side(CX - 2 - QBACK, look, 62, GROUND - 62 + QSEAT, deco)
-             + fig.svg + black_cat(CX + 46, GROUND + 2, 1.5, -1))
+    sun_f = (lambda x, y, a: line(x, y + 6, x + 1, y - 30, GREEN, 2.4) + leaf(x + 1, y - 10, 9, -20, GREEN)
+             + leaf(x + 1, y - 18, 8, -160, GREEN) + sunflower(x + 1, y - 36, 8.5))
+    fig = soft_figure(CX, GROUND - 2, 160, 'sit', 'front', build='woman', clothes='gown', color=gown, trim=GOLD,
+                      hair=look['hair'], hair_style='long', face='three', face_dir=1, gaze=(.6, 0),
+                      seat=GROUND - 58, hand1=('S', -.55, 1.8), grip1='grip', held1=staff_at(118, 0, True, BROWN, 4.5, .7),
+                      hand2=('S', .95, -.55), grip2='grip', held2=sun_f, shoes=BROWN, belt=GOLD,
+                      hat=lambda hc, r, d: crown(hc[0], hc[1] - r * .7, r * 1.8, 'queen'))
+    scene = (minors.land_batons() + queen_throne_front(CX, look, 46, GROUND - 58, deco)
+             + fig.svg + black_cat(CX + 4, GROUND + 4, 1.35, 1))
     return scene
 
 
 def salamander_marks(j):
-    """Yellow salamanders crawling over the knight's red tunic: up his breast and along his skirt."""
+    """Two big yellow salamanders on the knight's red tunic, black-rimmed, one climbing his breast
+    and one along his skirt, so that they read as lizards and not as spots."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] - d * .05 * h, c[1] - .35 * h, .5, YELLOW, -80 if d > 0 else -100)
-            + salamander(w[0] + d * .55 * h, w[1] + 1.05 * h, .5, YELLOW, 8 if d > 0 else 172))
+    return (salamander(c[0] - d * .3 * h, c[1] + .5 * h, .85, YELLOW, -100 if d > 0 else -80)
+            + salamander(w[0] + d * .1 * h, w[1] + 1.0 * h, .85, YELLOW, -8 if d > 0 else 188))
 
 
 def knight_batons(look):
-    # staff held up and forward like a banner, clear of his face; red tunic so that he stands off
-    # the sand and the brown horse; a tall crown round the helmet
-    r = soft_ride(106, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.7), marks=salamander_marks, lean=6,
-                   hand1=('S', 1.3, .1), grip1='grip', held1=staff_at(116, 18, True, BROWN, 4, .66),
-                   hand2=('S', 1.5, .7), grip2='fist', expression='shout', face='profile')
-    hs = horse.horse(CX - 4, GROUND - 2, 'leap', 1, .92, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
-    dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((22, 248, .5), (34, 238, .35)))
-    lines = wind_lines([(14, 150, 18), (18, 172, 14), (12, 196, 20), (150, 120, 18)])
+    # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
+    # the reins in one fist and the leafing staff held straight up in the other like a banner pole
+    r = soft_ride(112, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=-8,
+                   hand2=('S', 1.2, -.9), grip2='grip', held2=staff_at(130, -6, True, BROWN, 4.5, .6),
+                   hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
+                   face='profile')
+    hs = horse.horse(CX - 8, GROUND + 2, 'rear', 1, 1.02, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
+    dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((28, 250, .5), (104, 252, .42)))
+    lines = wind_lines([(14, 150, 18), (18, 172, 14), (150, 200, 18), (150, 120, 18)])
     sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
             + path(f"M{X0},{226} Q60,218 100,224 Q140,230 {X1},{220} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
-            + "".join(stroke_path(f"M{x},{y} q8,-3 16,0", BROWN, 1.2) for x, y in ((20, 240), (70, 252), (130, 244), (150, 258))))
-    scene = (sand + pyramid(38, 200, 22, 30) + pyramid(150, 196, 26, 38) + pyramid(118, 198, 13, 18)
+            + "".join(stroke_path(f"M{x},{y} q8,-3 16,0", BROWN, 1.2) for x, y in ((20, 240), (70, 256), (130, 244), (150, 258))))
+    scene = (sand + pyramid(30, 200, 22, 30) + pyramid(152, 196, 26, 40) + pyramid(124, 198, 13, 18)
              + dust + lines + hs.svg)
     return scene
 
@@ -526,8 +560,9 @@ def king_cups(look):
     scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco))
     cupf = (lambda x, y, a: emblems.cup(x, y - 12, .75))
     sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 22)], 3, GOLD) + circle(x, y - 24, 4, GOLD))
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.3, 1.5), ('S', .4, 1.6), 'grip', 'grip',
-                      held1=cupf, held2=sceptre, mantle=WHITE)
+    # the cup held forward low over his knee, the short sceptre upright at his shoulder
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.15, 1.95), ('S', .75, .55), 'grip', 'grip',
+                      held1=cupf, held2=sceptre, mantle=WHITE, face='three', gaze=(-.5, .3))
     scene.append(fig.svg)
     scene.append(stroke_path("M16,186 Q22,150 36,150", WHITE, 1.4))
     scene.append(fish(30, 142, 1.5, 1, LIGHT_BLUE, -50))
@@ -602,8 +637,10 @@ def king_swords(look):
     panel = (butterfly(CX, 80, 1.3) + moon(CX - 22, 98, 7.5, YELLOW, DARK_GREY, -1)
              + moon(CX + 22, 98, 7.5, YELLOW, DARK_GREY, 1))
     clouds = emblems.cloud(30, 52, 1.0) + emblems.cloud(154, 70, .9) + emblems.cloud(150, 150, .7)
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.7, 1.4), ('S', .4, 1.8), 'grip', 'open',
-                      held1=sword_at(96, 0), mantle=look['trim'])
+    # the sword held upright by his right knee, its blade rising past his shoulder; the other
+    # hand at rest on the arm of the throne; he looks straight out, judging
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.25, 2.2), ('S', .45, 1.85), 'open', 'grip',
+                      held2=sword_at(100, 0), mantle=look['trim'], gaze=(0, 0))
     return (minors.land_swords() + clouds + throne_front(CX, look, 50, GROUND - 52, deco) + panel + fig.svg)
 
 
@@ -664,8 +701,9 @@ def king_pentacles(look):
                                                                           (0, 1.2), (-.6, 3.9), (.8, 4.0)))
     coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
     sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 30)], 3, GOLD) + circle(x, y - 32, 4, GOLD))
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.5, 1.4), ('S', .1, 2.7), 'grip', 'palm_up',
-                      held1=sceptre, held2=coin, marks=marks)
+    # the golden coin resting on his knee under his hand, the sceptre planted on the footstool
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.85, 1.9), ('S', .3, 2.35), 'grip', 'palm_up',
+                      held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8))
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
             + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
 
@@ -690,13 +728,15 @@ def queen_pentacles(look):
 
 def knight_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 8, .7))
-    r = soft_ride(106, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, .5),
-                   head_tilt=-8,
-                   hand2=('S', 1.9, -.3), grip2='palm_up', held2=coin, reins=False,
-                   hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 6), grip1='fist')
-    hs = horse.horse(CX - 6, GROUND + 6, 'stand', 1, 1.26, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
-                     outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-10)
+    # he sits the standing horse bolt upright, head and crowned helmet bowed over the coin he
+    # holds out low before him; the heavy horse stands square, its head lowered, well inside the card
+    r = soft_ride(108, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, 1),
+                   head_tilt=-34, lean=6,
+                   hand2=('S', 1.45, 1.0), grip2='palm_up', held2=coin, reins=False,
+                   hand1=lambda seat, rein: (rein[0] - 16, rein[1] + 2), grip1='fist')
+    hs = horse.horse(CX - 14, GROUND + 6, 'stand', 1, 1.16, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
+                     outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-16)
     # the fields climb to a high horizon of wooded hills, so that the land fills the card
     far = (path(f"M{X0},{104} L{X0},{84} Q30,70 62,80 Q96,64 130,78 Q156,70 {X1},{80} L{X1},{104} Z", GREEN)
            + "".join(tree(x, 92, h, GREEN, BROWN) for x, h in ((26, 20), (58, 16), (112, 24), (150, 18), (166, 14))))

@@ -70,7 +70,7 @@ GAITS = {
     'charge': dict(pitch=-12, neck=22,
                    far_fore=((25, 95, -30, -60), False), far_hind=((-30, -66, -50, -66), False),
                    near_fore=((0, 38, 36, 22), False), near_hind=((22, -26, 8, 32), True)),
-    'rear': dict(pitch=-42, neck=18,
+    'rear': dict(pitch=-40, neck=38,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
 }

@@ -127,13 +127,20 @@ def ik(a, target, l1, l2, bend):
 
 
 def _low_elbow(a, target, l1, l2, cx=None):
-    """Of the two ways an arm can bend to reach target, the one with the elbow lower; when both
-    are about as low, the one with the elbow away from the body's middle line cx."""
+    """Of the two ways an arm can bend to reach target, the one with the elbow lower; seen face on
+    (cx, the body's middle line, given) not one bent in across the belly, and when both are
+    about as low, the one with the elbow away from the middle."""
     m1, e = ik(a, target, l1, l2, 1)
     m2, _ = ik(a, target, l1, l2, -1)
-    if cx is not None and abs(m1[1] - m2[1]) < .35 * l1:
-        return (m1 if abs(m1[0] - cx) >= abs(m2[0] - cx) else m2), e
-    return (m1 if m1[1] >= m2[1] else m2), e
+    low, high = (m1, m2) if m1[1] >= m2[1] else (m2, m1)
+    if cx is not None:
+        # face on, the lower elbow, unless it bends in over the belly, well inside the shoulder
+        # (that reads as a broken arm): then the one out at the side
+        if abs(low[0] - cx) < abs(a[0] - cx) - .35 * l1:
+            return high, e
+        if abs(m1[1] - m2[1]) < .35 * l1:
+            return (m1 if abs(m1[0] - cx) >= abs(m2[0] - cx) else m2), e
+    return low, e
 
 
 def _hull(points):
@@ -245,7 +252,8 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     fine = .45 if k < 16 else .7          # the lines between fingers: at 2x they read, at 1:1 they melt
     out = []
     if callable(held):
-        held = held(*P(.36 if grip in ('fist', 'grip') else .55, 0), angle)
+        # a grip's prop passes under the curled fingers, so that they close over it
+        held = held(*P(.56 if grip == 'grip' else .36 if grip == 'fist' else .55, 0), angle)
 
     def thumb_at(a, b, w0=.2, w1=.15):
         return taper([P(*a), P(*b)], [w0 * k, w1 * k], skin, BLACK)
