@@ -1396,27 +1396,32 @@ def card_star():
 @trump(18)
 def card_moon():
     s = []
-    cx, cy = MID, 46
-    s.append(sun(cx, cy, 24, 24, YELLOW, YELLOW, False, 9))
-    s.append(path(f"M{cx + 4},{cy - 22} A22,22 0 1 0 {cx + 4},{cy + 22} A16,22 0 1 1 {cx + 4},{cy - 22} Z", GOLD,
+    cx, cy = MID, 42
+    s.append(sun(cx, cy, 23, 24, YELLOW, YELLOW, False, 9))
+    s.append(path(f"M{cx + 4},{cy - 21} A21,21 0 1 0 {cx + 4},{cy + 21} A15,21 0 1 1 {cx + 4},{cy - 21} Z", GOLD,
                   BLACK, 1))
     s.append(path(f"M{cx - 4},{cy - 10} Q{cx - 6},{cy - 4} {cx - 2},{cy} L{cx - 6},{cy + 4} "
                   f"Q{cx - 4},{cy + 12} {cx - 8},{cy + 16}", None, BROWN, 1.2))
     s.append(rect(cx - 10, cy - 6, 3, 1.6, BLACK, None))
-    for i, (x, y) in enumerate(((60, 90), (78, 100), (96, 94), (116, 104), (132, 88), (50, 110), (108, 118))):
+    for x, y in ((62, 84), (80, 94), (100, 88), (118, 96), (134, 82), (52, 102), (110, 110), (72, 112)):
         s.append(yod(x, y, 3, GOLD))
-    s.append(mountains([(MID, 140, 40)], 176, LIGHT_BLUE, None))
-    s.append(ground(168, GREEN))
-    s.append(tower(14, 112, 22, 176, GREY, None, BLACK, True))
-    s.append(tower(146, 112, 22, 176, GREY, None, BLACK, True))
-    s.append(path("M88,168 Q86,186 100,198 Q118,214 96,230 Q86,238 92,244 L74,244 Q70,232 84,222 "
-                  "Q96,210 82,198 Q74,184 86,168 Z", GOLD, BLACK, 1))
-    s.append(hound(44, 222, 1.0, 1, WHITE, True, "flop"))
-    s.append(hound(138, 222, 1.0, -1, GREY, True, "prick"))
-    s.append(path(f"M{L},{B + 2} L{L},{236} Q60,228 100,236 Q140,244 {R},{236} L{R},{B + 2} Z", BLUE))
-    s.append(line(30, 248, 44, 248, LIGHT_BLUE, 1.2))
-    s.append(line(120, 252, 140, 252, LIGHT_BLUE, 1.2))
-    s.append(crayfish(86, 248, 0.9))
+    # far hills, and the two towers the path runs between
+    s.append(mountains([(MID - 20, 138, 30), (MID + 22, 142, 28)], 160, LIGHT_BLUE, None))
+    s.append(ground(156, GREEN))
+    s.append(tower(12, 98, 24, 172, GREY, None, BLACK, True))
+    s.append(tower(146, 98, 24, 172, GREY, None, BLACK, True))
+    # the path: wide at the pool, narrowing as it winds away to the hills
+    s.append(path("M88,156 Q84,166 94,176 Q112,192 92,206 Q72,220 80,236 L116,236 Q100,222 118,206 "
+                  "Q132,190 104,174 Q94,166 94,156 Z", GOLD, BLACK, 1))
+    # a dog and a wolf howl at the moon, one each side of the path
+    s.append(hound(48, 226, 1.2, 1, WHITE, True, "flop"))
+    s.append(hound(134, 226, 1.2, -1, GREY, True, "prick"))
+    # the pool in the foreground, the crayfish climbing out onto its bank
+    s.append(path(f"M{L},{B + 2} L{L},{240} Q50,230 98,236 Q140,242 {R},{234} L{R},{B + 2} Z", BLUE))
+    s.append(line(26, 252, 44, 252, LIGHT_BLUE, 1.2))
+    s.append(line(130, 256, 152, 256, LIGHT_BLUE, 1.2))
+    s.append(line(60, 258, 74, 258, LIGHT_BLUE, 1.2))
+    s.append(crayfish(98, 240, 1.2))
     return "".join(s), BLUE
 
 
