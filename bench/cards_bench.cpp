@@ -16,10 +16,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "drawing/texts.h"
-#include "model/texts.h"
-#include "support/test_machine.h"
+#include "drawing/card_text.h"
+#include "model/text_files.h"
 #include "screens/card_operations.h"
+#include "support/test_machine.h"
 
 namespace {
 

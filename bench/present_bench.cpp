@@ -23,7 +23,7 @@
 #include "drawing/frame.h"
 #include "model/deal.h"
 #include "platform/sdl_platform.h"
-#include "program/flow.h"
+#include "program/startup.h"
 #include "screens/reading_screens.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "program/startup.h"
 #include "support/test_machine.h"
-#include "program/flow.h"
 
 namespace solis::soak {
 

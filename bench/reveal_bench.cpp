@@ -18,9 +18,9 @@
 #include "drawing/frame.h"
 #include "model/deal.h"
 #include "model/spreads.h"
-#include "support/test_machine.h"
-#include "program/flow.h"
+#include "program/startup.h"
 #include "screens/reading_screens.h"
+#include "support/test_machine.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "program/startup.h"
 #include "support/test_machine.h"
-#include "program/flow.h"
 
 #ifndef SOLIS_FUZZ_DATA_DIR
 #error "SOLIS_FUZZ_DATA_DIR must name the built data directory"

@@ -8,11 +8,11 @@
 
 #include <cstdint>
 
-#include "drawing/texts.h"
+#include "drawing/card_text.h"
 #include "fuzz_support.h"
-#include "model/texts.h"
-#include "support/test_machine.h"
+#include "model/text_files.h"
 #include "screens/card_operations.h"
+#include "support/test_machine.h"
 
 using namespace solis;
 

@@ -2,6 +2,7 @@
 #include "drawing/frame.h"
 
 #include "drawing/boxes.h"
+#include "drawing/masks.h"
 #include "drawing/pictures.h"
 #include "drawing/style.h"
 #include "model/spreads.h"

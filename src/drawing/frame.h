@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The screen frame: menu-bar colour fields, the masks (menu bars), the frame, the erase regions,
-// the lady picture and the deck icon.
-
-#include <string>
-#include <vector>
+// The screen frame: menu-bar colour fields, the masks (menu bars, their text in masks.h), the
+// frame, the erase regions, the lady picture and the deck icon.
 
 #include "model/context.h"
 
@@ -21,12 +18,6 @@ void EraseBoth(Context& c);
 void Lady(Context& c);
 void Deck1(Context& c);  // loads "card.put" into buffer2
 void Deck(Context& c);   // the deck icon at (380, 216)
-
-// The nine 80-character lines (code page 437) of a mask: the main menu, a spread by its index
-// 1..11, or the manual lookup. Empty for any other number.
-inline constexpr int kMainMaskId = 0;
-inline constexpr int kManualMaskId = 12;
-std::vector<std::string> mask_lines(int mask);
 
 // Size of the picture drawn where no card is on show, and of the card back.
 inline constexpr int kPictureW = 182, kPictureH = 300;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spread help screens' texts and the user's manual.
 
+#include "drawing/help_texts.h"
+
 #include <string_view>
 
-#include "drawing/info.h"
 #include "model/spreads.h"
 
 namespace solis {

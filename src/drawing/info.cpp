@@ -2,6 +2,7 @@
 #include "drawing/info.h"
 
 #include "drawing/frame.h"
+#include "drawing/help_texts.h"
 #include "drawing/pictures.h"
 #include "drawing/style.h"
 #include "model/context.h"

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "drawing/help_texts.h"
 #include "model/context.h"
 
 namespace solis {
@@ -14,17 +15,7 @@ void Notices(Context& c);
 void Wisdom(Context& c);                  // the user's manual
 void SpreadHelp(Context& c, int spread);  // Starhelp .. PPF9help, by spread index 1..11
 
-// The texts behind the screens.
-struct PlacedLine {
-    int y;
-    const char* text;
-};
-struct HelpScreen {
-    const char* title;                    // null for a number that is no spread
-    std::span<const char* const> lines;   // body lines from y = 125 in steps of 15; "" is blank
-};
-HelpScreen help_screen(int spread);
-
+// The texts behind the screens (the help screens and the manual in help_texts.h).
 struct TitleTexts {
     const char* title;                    // gothic, at (165, 20)
     const char* subtitle;                 // gothic, at (165, 50)
@@ -37,7 +28,6 @@ struct NoticesTexts {
     std::span<const PlacedLine> lines;    // 8 x 8 text at x = 200
 };
 NoticesTexts notices_texts();
-std::span<const PlacedLine> wisdom_lines();
 
 // Where the screens in the text area put their parts.
 inline constexpr int kInfoX = 200, kInfoTitleY = 75, kInfoBodyY = 125, kInfoBodyStep = 15;

@@ -2,12 +2,13 @@
 // The menu-bar masks: nine lines of box text over the menu bar's colour fields. Each mask is
 // given by its cells; the border lines follow from where the cells' bars fall.
 
+#include "drawing/masks.h"
+
 #include <array>
 #include <cstring>
 #include <string_view>
 
 #include "drawing/boxes.h"
-#include "drawing/frame.h"
 #include "model/spreads.h"
 
 namespace solis {

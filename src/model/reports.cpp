@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "model/spreads.h"
-#include "model/texts.h"
+#include "model/text_files.h"
 
 namespace solis {
 

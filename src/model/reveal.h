@@ -2,17 +2,17 @@
 #pragma once
 // What a position of a reading shows when it is turned over, computed once from the reading: the
 // card and its orientation, its header lines, the spread's heading and label, and which text
-// interprets it. The screen draws this value (drawing/reveal.h) and the printed report prints it
+// interprets it. The screen draws this value (drawing/revealed_position.h) and the printed report prints it
 // (model/reports.h), so the two always agree.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "model/headers.h"
+#include "model/header_lines.h"
 #include "model/spreads.h"
 #include "model/state.h"
-#include "model/texts.h"
+#include "model/text_files.h"
 
 namespace solis {
 

@@ -18,7 +18,7 @@
 #include "platform/sdl_platform.h"
 #include "platform/signals.h"
 #include "program/command_line.h"
-#include "program/flow.h"
+#include "program/startup.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: music detection, the graphics surface, the title and opening screens, and the run
 // loop over the screens.
+#include "program/startup.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -7,7 +7,7 @@
 
 #include "platform/data_dir.h"
 #include "platform/web_platform.h"
-#include "program/flow.h"
+#include "program/startup.h"
 
 int main() {
     constexpr const char* kDataDir = "/data";

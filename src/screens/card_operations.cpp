@@ -5,10 +5,10 @@
 
 #include "screens/card_operations.h"
 
+#include "drawing/card_header.h"
+#include "drawing/card_text.h"
 #include "drawing/frame.h"
-#include "drawing/headers.h"
 #include "drawing/layouts.h"
-#include "drawing/texts.h"
 #include "model/catalogue.h"
 
 namespace solis {

@@ -2,7 +2,7 @@
 // The hand-overs the screens share: which main menu the input mode enters, the redraws on the way
 // back from a reading or the lookup.
 
-#include "screens/screen.h"
+#include "screens/handover.h"
 
 #include "drawing/frame.h"
 #include "drawing/layouts.h"

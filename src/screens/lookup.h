@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screens/screen.h"
+#include "screens/handover.h"
 
 namespace solis {
 

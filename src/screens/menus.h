@@ -2,7 +2,7 @@
 #pragma once
 // The keyboard main menus of both decks, and the spread start they share with the mouse menus.
 
-#include "screens/screen.h"
+#include "screens/handover.h"
 
 namespace solis {
 

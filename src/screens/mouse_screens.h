@@ -2,7 +2,7 @@
 #pragma once
 // The mouse main menus and the mouse reading screens.
 
-#include "screens/screen.h"
+#include "screens/handover.h"
 
 namespace solis {
 

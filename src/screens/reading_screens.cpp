@@ -4,7 +4,7 @@
 #include "drawing/frame.h"
 #include "drawing/info.h"
 #include "drawing/layouts.h"
-#include "drawing/reveal.h"
+#include "drawing/revealed_position.h"
 #include "model/context.h"
 #include "model/reveal.h"
 #include "screens/card_operations.h"

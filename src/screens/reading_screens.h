@@ -2,7 +2,7 @@
 #pragma once
 // The reading screens' shared reveal and the keyboard reading screens (one engine serves all 22).
 
-#include "screens/screen.h"
+#include "screens/handover.h"
 
 namespace solis {
 

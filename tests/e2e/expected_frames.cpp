@@ -13,8 +13,8 @@
 #include <string>
 
 #include "picture_convert.h"
+#include "program/startup.h"
 #include "support/test_machine.h"
-#include "program/flow.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) {

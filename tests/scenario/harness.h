@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/startup.h"
 #include "support/test_machine.h"
-#include "program/flow.h"
 
 namespace solis::test {
 

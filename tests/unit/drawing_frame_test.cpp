@@ -7,6 +7,7 @@
 
 #include "drawing/boxes.h"
 #include "drawing/frame.h"
+#include "drawing/masks.h"
 #include "drawing/pictures.h"
 #include "drawing_fixture.h"
 

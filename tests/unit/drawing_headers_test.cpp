@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/headers.h"
+#include "drawing/card_header.h"
 #include "model/catalogue.h"
-#include "model/headers.h"
+#include "model/header_lines.h"
 #include "screens/card_operations.h"
 #include "support/test_machine.h"
 

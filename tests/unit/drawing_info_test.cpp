@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/frame.h"
+#include "drawing/help_texts.h"
 #include "drawing/info.h"
 #include "drawing_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/graphics.h"
-#include "program/flow.h"
+#include "program/startup.h"
 #include "support/test_machine.h"
 
 namespace solis {

@@ -7,7 +7,6 @@
 
 #include "gfx/graphics.h"
 #include "model/context.h"
-#include "program/flow.h"
 #include "support/test_machine.h"
 
 namespace solis {

@@ -3,7 +3,7 @@
 // the picture, or the five lines of a full-deck text under it. Drawn in the colour, font and
 // justification in force.
 
-#include "drawing/texts.h"
+#include "drawing/card_text.h"
 
 namespace solis {
 

@@ -3,12 +3,12 @@
 // draws the picture over the card column and then clears the text area; the full deck clears
 // both first.
 
-#include "drawing/reveal.h"
+#include "drawing/revealed_position.h"
 
+#include "drawing/card_header.h"
+#include "drawing/card_text.h"
 #include "drawing/frame.h"
-#include "drawing/headers.h"
 #include "drawing/layouts.h"
-#include "drawing/texts.h"
 
 namespace solis {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The interpretation texts on screen, as the readers of model/texts.h deliver them.
+// The interpretation texts on screen, as the readers of model/text_files.h deliver them.
 
 #include <cstdint>
 
 #include "model/context.h"
-#include "model/texts.h"
+#include "model/text_files.h"
 
 namespace solis {
 

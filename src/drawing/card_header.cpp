@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Card headers on screen: the screen form drawn beside the card picture. Which lines a card shows
-// in an orientation is model/headers.cpp's; where and in which colours they go is this file's.
+// in an orientation is model/header_lines.cpp's; where and in which colours they go is this file's.
 
-#include "drawing/headers.h"
+#include "drawing/card_header.h"
 
 #include "drawing/style.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Card headers as data: the lines of a card's screen form in an orientation. drawing/headers.cpp
+// Card headers as data: the lines of a card's screen form in an orientation. drawing/card_header.cpp
 // draws them; the printer form is printer_form (model/catalogue.h).
 
 namespace solis {

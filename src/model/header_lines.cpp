@@ -2,7 +2,7 @@
 // Card headers as data: which catalogue lines a card's screen form shows in each orientation. The
 // both view has its own wording for a few lines (both_view_line).
 
-#include "model/headers.h"
+#include "model/header_lines.h"
 
 #include "model/catalogue.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of the two interpretation files. "solis.txt" holds, for each major card's record, an
 // upright and a reversed text per house and for the overview; "starot.txt" one text per card.
-// Each call opens the file, reads one text and closes the file again; drawing/texts.cpp shows
+// Each call opens the file, reads one text and closes the file again; drawing/card_text.cpp shows
 // what these read.
 
-#include "model/texts.h"
+#include "model/text_files.h"
 
 #include <cstdint>
 #include <cstdio>

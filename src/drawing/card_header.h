@@ -3,7 +3,7 @@
 // Card headers on screen.
 
 #include "model/context.h"
-#include "model/headers.h"
+#include "model/header_lines.h"
 
 namespace solis {
 
