@@ -1136,7 +1136,7 @@ def card_death():
     r = soft_ride(104, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
                   hair=None, face='profile', hat=skull_hat, hand1=('S', .9, .1), grip1='grip', held1=banner,
                   hand2=lambda seat, rein: (rein[0] - 14, rein[1] + 2), grip2='fist')
-    steed = kit_horse(64, 206, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r, head_up=6)
+    steed = kit_horse(70, 206, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r, head_up=6)
     s.append(steed.svg)
     # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
     king = soft_figure(104, 238, 84, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
@@ -1151,15 +1151,15 @@ def card_death():
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(154, 246, 106, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+    bishop = soft_figure(140, 226, 96, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=16,
-                         hand1=('S', 1.1, -.1), hand2=('S', 1.15, -.2), grip1='raised', grip2='raised')
+                         hand1=('S', 1.2, .25), hand2=('S', 1.25, .15), grip1='raised', grip2='raised')
     s.append(bishop.svg)
-    maiden = soft_figure(126, 254, 84, 'kneel', 'side', -1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
-                         face='profile', face_dir=1, head_tilt=-14, expression='sad',
-                         hand1=('S', .5, .9), hand2=('S', .7, .5), grip2='open')
+    maiden = soft_figure(141, 258, 88, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+                         face='profile', face_dir=1, head_tilt=-18, expression='sad',
+                         hand1=('S', .7, .7), hand2=('S', .9, .5), grip1='open', grip2='open')
     s.append(maiden.svg)
-    child = soft_figure(152, 258, 44, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
+    child = soft_figure(112, 258, 46, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
                         hair=YELLOW, hair_style='curly', face='profile', head_tilt=28, gaze=(1, -1),
                         hand2=('S', .8, .4))
     s.append(child.svg)
