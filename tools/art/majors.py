@@ -865,10 +865,11 @@ def lion_body(x, y, s=1.0, facing=-1, coat=RED, tuft=GOLD):
 @trump(8)
 def card_strength():
     s = []
-    s.append(mountains([(132, 104, 46)], 160, LIGHT_BLUE, WHITE))
-    s.append(ground(156, GREEN))
-    s.append(hills(166, LIGHT_GREEN, 4, 1))
-    s.append(ground(200, GREEN))
+    s.append(mountains([(140, 78, 50), (96, 104, 34)], 142, LIGHT_BLUE, WHITE))
+    s.append(ground(138, GREEN))
+    s.append(hills(150, LIGHT_GREEN, 4, 1))
+    s.append(tree(158, 152, 34))
+    s.append(ground(194, GREEN))
     # the lion, red with an orange mane, standing before her, its head raised to her, jaws parted
     body, neck = lion_body(114, 252, .9, -1, RED, GOLD)
     hs, jaw = 1.65, 5.0
