@@ -8,7 +8,7 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 import math
 
 from frame import BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE, SCENE_W
-from figures import rect, circle, poly, path, line, brick_wall, flower, _n
+from figures import rect, circle, poly, path, line, polyline, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse, ride
@@ -267,12 +267,18 @@ def six():
     def wreathed(hx, hy, ang):
         return staff(hx - 1, hy + 30, hx + 3, top, 6) + laurel(hx + 3.3, top - 8, 9)
 
-    def crown_and_reins(j, h):
+    joints = {}
+
+    def crown(j, h):
+        joints.update(j)
         return laurel_crown(*j['head'], j['hr'])
     rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
-                 hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, extra=crown_and_reins)
+                 hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown)
     steed = kit_horse(68, 262, 'walk', 1, 0.98, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
+    # the reins in the far hand, over the neck: the near hand is busy with the staff
+    (bx, by), (wx, wy) = steed.rein, joints['hand1']
+    out.append(polyline([(bx, by), ((bx + wx) / 2, max(by, wy) + 3), (wx, wy)], BLACK, .9))
     return ''.join(out)
 
 
