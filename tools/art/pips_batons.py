@@ -313,11 +313,14 @@ def eight():
     dx, dy = 96, 58            # every staff points the same way, down to the right
     ln = math.hypot(dx, dy)
     ux, uy = dx / ln, dy / ln
-    for i in range(8):
-        row, col = i % 4, i // 4
-        x = 18 + col * 46 + row * 8
-        y = 30 + row * 34 + col * 8
-        out.append(staff(x, y, x + ux * 86, y + uy * 86, 6))
+    # two ranks of four in one flight, evenly spaced across their line of flight and the rear
+    # rank set between the gaps of the front, so that none crosses another
+    nx, ny = -uy, ux
+    cx, cy, half = 93, 106, 31
+    for along, across in ((-34, (-36, -12, 12, 36)), (34, (-24, 0, 24, 48))):
+        for n in across:
+            mx, my = cx + ux * along + nx * n, cy + uy * along + ny * n
+            out.append(staff(mx - ux * half, my - uy * half, mx + ux * half, my + uy * half, 6))
     return ''.join(out)
 
 
