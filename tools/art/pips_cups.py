@@ -326,18 +326,18 @@ def six():
         out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
     # the two children, small beside the old gate and the house: the elder stooping a little
     # to give, the little one reaching up to take
-    cx, cy = 94, 198
-    giver = kit.figure(68, 258, 90, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
+    cx, cy = 94, 190
+    giver = kit.figure(64, 260, 104, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
                        hair=BROWN, face='three', lean=12, head_tilt=-10,
                        hat=child_head(BROWN, gaze=(.6, .6), cap=lambda c, r, d: child_cap(c, r, d)),
                        hand1=(cx - 7, cy + 9), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
-    taker = kit.figure(120, 260, 66, 'stand', 'side', -1, build='child', clothes='tunic', color=YELLOW,
+    taker = kit.figure(122, 262, 78, 'stand', 'side', -1, build='child', clothes='tunic', color=YELLOW,
                        legs=WHITE, shoes=RED, hair=YELLOW, hair_style='bob', face='three', head_tilt=16,
                        hat=child_head(YELLOW, 'bob', gaze=(-.5, -.8)),
                        hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
     out += [str(taker), str(giver)]
-    out.append(cup_held(cx, cy + 12, 0.95))
-    out.append(blossoms(cx, cy + 8 - 15, 1.0))
+    out.append(cup_held(cx, cy + 12, 1.05))
+    out.append(blossoms(cx, cy + 8 - 17, 1.1))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
     # five more cups brimming with blossom: four set in a row along the foot of the wall, one
