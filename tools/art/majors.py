@@ -1470,8 +1470,12 @@ def coffin(cx, top, w, depth=10):
     """The back of an open coffin, seen from a little above and to one side: the far rim and the
     dark inside, the lid propped against it."""
     k = depth
-    return (poly([(cx - w / 2 + k * .6, top - k - 10), (cx + w / 2 + k * .6, top - k - 12), (cx + w / 2 + k * .6 + 3, top - k),
-                  (cx - w / 2 + k * .6 + 3, top - k + 1)], BROWN)
+    # the lid stands on its foot against the far end: the coffin's six-sided outline, a cross on it
+    lx, lb, lh, lw = cx + w / 2 - w * .12, top - k + 2, w * .95, w * .36
+    lid = [(lx - lw * .28, lb), (lx + lw * .28, lb), (lx + lw * .5, lb - lh * .68), (lx + lw * .3, lb - lh),
+           (lx - lw * .3, lb - lh), (lx - lw * .5, lb - lh * .68)]
+    return (poly(lid, BROWN, BLACK, 1)
+            + line(lx, lb - lh * .88, lx, lb - lh * .45, GOLD, 1.2) + line(lx - lw * .22, lb - lh * .74, lx + lw * .22, lb - lh * .74, GOLD, 1.2)
             + poly([(cx - w / 2, top), (cx - w / 2 + k * .6, top - k), (cx + w / 2 + k * .6, top - k), (cx + w / 2, top)],
                    BLACK, BLACK, 1))
 
