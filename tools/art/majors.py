@@ -558,6 +558,10 @@ def card_hierophant():
 
     def cross_held(x, y, a):
         return triple_cross(x, y - 66, 120)
+    # the throne's arms and seat either side of him
+    for x0 in (50, 118):
+        s.append(rect(x0, 136, 14, 52, DARK_GREY, BLACK, 1))
+        s.append(rect(x0 - 2, 132, 18, 6, GREY, BLACK, 1))
     pope = soft_figure(hx, 190, 140, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
                        hair_style='bald', face='front', expression='calm', seat=144, marks=stole, hat=tiara_on,
                        hand1=('S', -.85, -.95), grip1='raised', hand2=('S', .75, .9), grip2='grip',
