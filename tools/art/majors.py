@@ -391,11 +391,15 @@ def card_empress():
     for y in range(50, 226, 12):
         s.append(line(L + 4, y, L + 4, y + 6, CYAN, 1.2))
         s.append(line(L + 10, y + 5, L + 10, y + 11, CYAN, 1.2))
-    # cushions of the couch
-    s.append(rect(48, 100, 88, 110, RED))
-    s.append(ellipse(92, 100, 44, 10, RED))
-    for x in (58, 92, 126):
-        s.append(circle(x, 100, 2, YELLOW, BLACK, 0.8))
+    # the couch and its heaped cushions, one under her arm
+    s.append(rect(40, 150, 110, 64, RED))
+    s.append(line(40, 166, 150, 166, BROWN, 1))
+    s.append(ellipse(86, 118, 42, 26, RED))
+    s.append(stroke_path("M56,110 Q86,100 116,112", BROWN, 1))
+    s.append(ellipse(128, 150, 24, 16, GOLD))
+    s.append(stroke_path("M110,146 Q128,140 146,148", BROWN, 1))
+    for x, y in ((46, 118), (126, 118), (106, 150), (150, 150)):
+        s.append(circle(x, y, 2.2, YELLOW, BLACK, 0.8))
     # the empress, crowned with stars, her gown sown with pomegranates, the sceptre raised
     def pomegranates(j):
         c, h = j['chest'], j['h']
@@ -412,10 +416,10 @@ def card_empress():
 
     def sceptre(x, y, a):
         return limb([(x, y + 14), (x, y - 44)], 2.4, YELLOW) + circle(x, y - 46, 4, YELLOW)
-    empress = soft_figure(92, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+    empress = soft_figure(88, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
                          hair=YELLOW, face='three', face_dir=-1, gaze=(-.3, .2), expression='smile', seat=160,
-                         marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip', held1=sceptre,
-                         hand2=('S', .3, 2.2), grip2='open')
+                         lean=8, head_tilt=6, marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip',
+                         held1=sceptre, hand2=('S', 1.5, 2.0), grip2='open')
     s.append(empress.svg)
     s.append(venus_shield(138, 196, 26))
     # ripe wheat
