@@ -351,14 +351,14 @@ def queen_throne_side(bx, look, top, seat_y, deco, facing=1):
 
 def queen_figure(cx, look, gown, hair, hand1, hand2, grip1='open', grip2='open', held1='', held2='',
                  facing=1, face='profile', gaze=(0, 0), expression='calm', marks='', seat_y=GROUND - 60,
-                 face_dir=None):
+                 face_dir=None, head_tilt=0.0):
     """A crowned queen seated in profile, her gown falling from her lap to the floor."""
     def crowned(hc, r, d):
         return crown(hc[0] - d * r * .1, hc[1] - r * .7, r * 1.8, 'queen')
     return soft_figure(cx, GROUND, 168, 'sit', 'side', facing, build='woman', clothes='gown', color=gown,
                       trim=look['trim'], hair=hair, hair_style='long', face=face, gaze=gaze,
                       face_dir=face_dir, expression=expression, seat=seat_y, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
-                      held1=held1, held2=held2, hat=crowned, marks=marks, shoes=BROWN)
+                      held1=held1, held2=held2, hat=crowned, marks=marks, shoes=BROWN, head_tilt=head_tilt)
 
 
 def crowned_helmet(metal=GREY, plume=None, wings=False, crown_fill=YELLOW, crown_k=1.0):
@@ -571,27 +571,57 @@ def king_cups(look):
     return "".join(scene)
 
 
+def shell_throne(bx, look, seat_y, deco, facing=1):
+    """A low stone seat seen from the side, its back a tall scalloped shell carved with a
+    cherub's head, so that the Queen of Cups' throne is not the other queens' chair. bx: where
+    the back stands."""
+    f = facing
+    stone, dark = WHITE, GREY
+    top = seat_y - 86
+    # the shell: ribs fanning up from a point at the seat, their ends scalloped
+    ribs = 7
+    c = (bx + f * 4, seat_y + 2)
+    ang = [math.radians(195 + 150 * i / (2 * ribs)) for i in range(2 * ribs + 1)]
+    pts = [(c[0] + 26 * (1.0 if i % 2 == 0 else .88) * math.cos(a), c[1] + 84 * (1.0 if i % 2 == 0 else .9) * math.sin(a))
+           for i, a in enumerate(ang)]
+    out = [poly([c] + pts, stone, BLACK, SW)]
+    for i in range(1, 2 * ribs, 2):
+        p = pts[i]
+        out.append(line(c[0], c[1] - 6, c[0] + (p[0] - c[0]) * .96, c[1] + (p[1] - c[1]) * .96, dark, 1))
+    out.append(rect(min(bx, bx + f * 58), seat_y, 58, 12, stone))
+    out.append(rect(min(bx, bx + f * 58) + 4, seat_y + 12, 50, GROUND - seat_y - 12, dark))
+    out.append(deco(bx + f * 4, top + 2))
+    return "".join(out)
+
+
 def queen_cups(look):
+    # seated on a low shell-backed stone seat at the water's edge, she holds the covered chalice
+    # in both hands on her knee and bends her head over it, her eyes on it
     def deco(x, y):
         return (wing(x - 2, y, 9, 7, WHITE, -1, GREY) + wing(x + 2, y, 9, 7, WHITE, 1, GREY)
                 + head(x, y, 3.5, YELLOW, "curly", eyes=False, mouth=False))
     gown = look['queen'][1]
 
     def chalice(x, y, a):
-        cx = x + 3
+        cx = x + 2
         return (emblems.cup(cx, y - 12, 1.0)
                 + path(f"M{_n(cx - 13)},{_n(y - 28)} Q{_n(cx)},{_n(y - 42)} {_n(cx + 13)},{_n(y - 28)} Z", GOLD, BLACK, 1)
                 + circle(cx, y - 40, 2.5, YELLOW)
                 + wing(cx - 8, y - 20, 9, 7, WHITE, -1, GREY) + wing(cx + 8, y - 20, 9, 7, WHITE, 1, GREY)
                 + head(cx - 8, y - 22, 2.6, YELLOW, "curly", eyes=False, mouth=False)
                 + head(cx + 8, y - 22, 2.6, YELLOW, "curly", eyes=False, mouth=False))
-    fig = queen_figure(CX - 20, look, gown, look['hair'], ('S', 1.9, .9), ('S', 1.9, 1.1), 'open', 'grip',
-                       held2=chalice, gaze=(1, .6), face='profile', seat_y=GROUND - 66)
+    seat_y = GROUND - 56
+    fig = soft_figure(CX - 14, GROUND, 168, 'sit', 'side', 1, build='woman', clothes='gown', color=gown,
+                      trim=look['trim'], hair=look['hair'], hair_style='long', face='profile', gaze=(1, 1),
+                      head_tilt=-22, lean=10, seat=seat_y, hand1=('S', 1.75, .95), hand2=('S', 1.55, 1.25),
+                      grip1='grip', grip2='grip', held2=chalice, shoes=BROWN,
+                      hat=lambda hc, r, d: crown(hc[0] - d * r * .1, hc[1] - r * .7, r * 1.8, 'queen'))
     land = (rect(X0, 190, SCENE_W, Y1 - 190, CYAN, None) + line(X0, 190, X1, 190, BLACK, 1.2)
             + path(f"M{X0},{236} Q40,226 80,232 L{X1 - 40},{244} L{X0},{Y1} Z", WHITE)
             + "".join(stroke_path(f"M{x},{y} q4,-4 8,0 q4,-4 8,0", BLUE, 1.4)
                       for x, y in ((110, 204), (140, 212), (120, 228), (150, 240), (100, 218), (30, 206), (60, 214))))
-    scene = land + queen_throne_side(CX - 20 - QBACK, look, 62, GROUND - 66 + QSEAT, deco) + fig.svg
+    scene = (land + emblems.cloud(44, 52, .8) + emblems.cloud(140, 70, .65) + bird(120, 40, 1.2)
+             + shell_throne(CX - 14 - 24, look, seat_y + 4, deco) + fig.svg)
     scene += "".join(stroke_path(f"M{x},{y} q5,-5 10,0 q5,-5 10,0", WHITE, 1.6) for x, y in ((CX + 30, 252), (CX + 50, 246)))
     return scene
 
@@ -648,11 +678,13 @@ def queen_swords(look):
     def deco(x, y):
         return butterfly(x, y, 1.3)
     gown = look['queen'][0]
-    fig = queen_figure(CX + 2, look, gown, look['hair'], ('S', 1.4, .9), ('S', .9, -1.9), 'grip', 'raised',
-                       held1=sword_at(84, 0), face='profile', gaze=(1, 0), seat_y=GROUND - 62)
-    scene = (minors.land_swords() + emblems.cloud(146, 176, 1.0)
-             + queen_throne_side(CX + 2 - QBACK, look, 36, GROUND - 62 + QSEAT, deco)
-             + fig.svg + bird(142, 42, 1.7))
+    # she faces left, in profile: the sword upright in her near hand, its pommel on her knee; the
+    # free hand raised before her face, palm out, elbow bent; the lone bird high over her
+    fig = queen_figure(CX + 12, look, gown, look['hair'], ('S', 1.95, -1.1), ('S', .75, 1.3), 'raised', 'grip',
+                       held2=sword_at(80, 0), face='profile', gaze=(1, -.2), seat_y=GROUND - 62, facing=-1)
+    scene = (minors.land_swords() + emblems.cloud(40, 180, 1.0)
+             + queen_throne_side(CX + 12 + QBACK, look, 36, GROUND - 62 + QSEAT, deco, -1)
+             + fig.svg + bird(48, 46, 1.7))
     return scene
 
 
@@ -681,9 +713,10 @@ def page_swords(look):
                     for x, w, h in ((28, 12, 10), (150, 14, 12), (120, 8, 7)))
 
     def both_hands_sword(x, y, a):
-        return emblems.sword(x + 4, y - 16, 1.0, 14)
-    # she strides to the right, sword aloft in both hands, and looks back over her shoulder
-    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, WHITE, (CX + 10, 70), (CX + 7, 60), 'grip', 'grip',
+        return emblems.sword(x + 3, y - 12, .8, 14)
+    # she strides to the right, sword aloft in both hands, its point well inside the card, and
+    # looks back over her shoulder
+    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, (CX + 13, 78), (CX + 10, 70), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
                       gaze=(1, 0), legs=LIGHT_CYAN)
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
@@ -708,19 +741,48 @@ def king_pentacles(look):
             + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
 
 
+def arbour(cx, base, top, half, leaves=GREEN, wood=BROWN):
+    """A wooden arbour: two posts and a round arch of brown timber, a climbing rose twined over it
+    in dark, black-rimmed leaves and red blooms, so that it stands off a green garden and a light
+    green sky."""
+    arch = f"M{cx - half},{base} L{cx - half},{top + half * .9} Q{cx - half},{top} {cx},{top} Q{cx + half},{top} {cx + half},{top + half * .9} L{cx + half},{base}"
+    out = [band_path(arch, 5, wood)]
+    # the leaves and blooms along the timber, leaves alternating sides
+    pts = []
+    for i in range(25):
+        t = i / 24
+        # walk the arch: up the left post, over the top, down the right post
+        ln_post = base - (top + half * .9)
+        ln_arc = math.pi * half * .95
+        total = 2 * ln_post + ln_arc
+        d = t * total
+        if d < ln_post:
+            pts.append((cx - half, base - d, 0))
+        elif d < ln_post + ln_arc:
+            a = math.pi * (1 - (d - ln_post) / ln_arc)
+            pts.append((cx + half * math.cos(a), top + half * .9 - half * .9 * math.sin(a), a))
+        else:
+            pts.append((cx + half, top + half * .9 + (d - ln_post - ln_arc), 0))
+    for i, (x, y, a) in enumerate(pts):
+        side = 1 if i % 2 else -1
+        out.append(leaf(x, y, 10, (-90 + side * 60) if a == 0 else math.degrees(-a) + side * 60, leaves))
+    for i, (x, y, a) in enumerate(pts):
+        if i % 3 == 1:
+            out.append(rose(x, y, 4.4))
+    return "".join(out)
+
+
 def queen_pentacles(look):
     def deco(x, y):
         return rose(x, y, 4)
     gown = look['queen'][0]
-    arch = (band_path(f"M{CX - 58},{GROUND - 20} Q{CX - 64},{36} {CX},{32} Q{CX + 64},{36} {CX + 62},{GROUND - 20}", 5, GREEN)
-            + "".join(rose(x, y, 4.2) for x, y in ((CX - 58, 200), (CX - 60, 150), (CX - 56, 100), (CX - 40, 52),
-                                                    (CX, 33), (CX + 40, 50), (CX + 58, 96), (CX + 62, 146), (CX + 62, 196))))
-    coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 4, 1.1))
-    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.1, 2.1), ('S', 1.5, 2.0), 'open', 'palm_up',
-                       held2=coin, face='three', face_dir=1, gaze=(.4, 1), seat_y=GROUND - 60)
+    coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 5, 1.15))
+    # she cradles the big coin in her lap in both hands and bows her head over it
+    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.25, 2.15), ('S', 1.55, 2.0), 'open', 'palm_up',
+                       held2=coin, face='three', face_dir=1, gaze=(.4, 1), seat_y=GROUND - 60, head_tilt=-16)
     flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (146, 230, RED),
                                                                   (30, 252, WHITE), (112, 256, RED)))
-    scene = (minors.land_pentacles() + arch + flowers
+    scene = (minors.land_pentacles() + arbour(CX, GROUND - 12, 30, 62) + flowers
              + queen_throne_side(CX - 4 - QBACK, look, 70, GROUND - 60 + QSEAT, deco)
              + fig.svg + rabbit(CX + 56, GROUND + 4, 1.1, -1))
     return scene

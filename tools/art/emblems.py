@@ -10,7 +10,8 @@ Natural sizes (scale 1.0), all upright and centred on (0, 0):
     cup       34 tall, 26 wide, mouth on top
     sword     78 tall, 24 wide at the cross-guard, point on top
     pentacle  30 across (a round golden disc with a five-pointed star)
-    hand      a fist about 14 x 14 that grips at (0, 0); palm_hand is an open hand, palm up
+    hand      a fist that grips at (x, y), ACE_HAND * scale long, drawn by the figure kit (not
+              a group: it keeps the kit's line widths); palm_hand an open hand, palm up
 """
 
 import math
@@ -116,32 +117,46 @@ def emblem(suit, x, y, scale=1.0, angle=0.0):
     return EMBLEMS[suit](x, y, scale, angle)
 
 
-def hand(x, y, scale=1.0, angle=0.0, flip=False, skin=SKIN):
-    """A fist seen from the side, gripping a staff that passes vertically through (x, y).
+# The hand that comes out of an Ace's cloud is the figure kit's hand, a little larger than the
+# largest figure's (a hand from heaven may be), with a bare forearm running back into the cloud.
+ACE_HAND = 11.5     # hand length per unit of scale
 
-    The wrist leaves towards the right (or the left when flip is set) at angle 0.
-    """
-    sw = _sw(scale)
-    body = [
-        f'<path d="M4 -5 L14 -4 L14 5 L4 6 Z" fill="{skin}" {sw}/>',
-        f'<path d="M-5 -6 Q-6 -7 -4 -7 L5 -7 Q7 -7 7 -4 L7 5 Q7 7 5 7 L-4 7 Q-6 7 -6 5 Z" '
-        f'fill="{skin}" {sw}/>',
-        f'<path d="M-6 -3.5 L2 -3.5 M-6 0 L2 0 M-6 3.5 L2 3.5" fill="none" {sw}/>',
-        f'<path d="M2 -7 Q-1 -4 2 -1" fill="none" {sw}/>',
-    ]
-    return group(x, y, scale, angle, ''.join(body), flip)
+
+def _forearm(wrist, angle, ln, scale, skin):
+    """A bare forearm from the wrist back along angle (into the cloud), tapering to the wrist."""
+    import kit
+    a = math.radians(angle)
+    elbow = (wrist[0] + math.cos(a) * ln, wrist[1] + math.sin(a) * ln)
+    return kit.taper([elbow, wrist], [4.4 * scale, 3.4 * scale], skin)
+
+
+def hand(x, y, scale=1.0, angle=0.0, flip=False, skin=SKIN):
+    """A fist gripping a staff that passes vertically through (x, y), the fingers curled round
+    it towards the viewer and the thumb over them; the forearm leaves towards the right (or
+    the left when flip is set) at angle 0, reaching about 20 * scale from (x, y)."""
+    import kit
+    f = -1 if flip else 1
+    back = angle if f > 0 else 180 - angle        # the direction from the grip to the elbow
+    size = ACE_HAND * scale
+    b = math.radians(back)
+    wrist = (x + math.cos(b) * .56 * size, y + math.sin(b) * .56 * size)
+    return (_forearm(wrist, back, 20 * scale - .56 * size, scale, skin)
+            + kit.hand(wrist[0], wrist[1], back + 180, size, 'grip', f, skin))
 
 
 def palm_hand(x, y, scale=1.0, angle=0.0, skin=SKIN):
-    """An open hand, palm up, fingers to the left; an object resting on it sits at (x, y - 2)."""
-    sw = _sw(scale)
-    body = [
-        f'<path d="M-12 0 Q-14 4 -10 5 L6 6 L16 4 L16 -3 L8 -3 Q2 -4 0 -1 L-9 -2 Q-13 -2 -12 0 Z" '
-        f'fill="{skin}" {sw}/>',
-        f'<path d="M-10 2.5 L2 2.5" fill="none" {sw}/>',
-        f'<path d="M2 -1 Q5 -8 9 -5 Q7 -3 6 -1" fill="{skin}" {sw}/>',
-    ]
-    return group(x, y, scale, angle, ''.join(body))
+    """An open hand, palm up and cupped, fingers to the left, the thumb standing up at its near
+    edge; an object resting on it sits at (x, y - 2). The forearm runs back to the right as far
+    as 16 * scale from (x, y), where an arm from a cloud may meet it."""
+    import kit
+    size = ACE_HAND * scale * 1.1
+    b = math.radians(angle)
+    # the palm's upper edge lies about .27 of the hand's length above its middle line; the
+    # object sits over the middle of the palm
+    wrist = (x + math.cos(b) * .42 * size, y + .27 * size)
+    reach = max(16 * scale - .42 * size, 2.0)
+    return (_forearm(wrist, angle, reach, scale, skin)
+            + kit.hand(wrist[0], wrist[1], angle + 180, size, 'palm_up', -1, skin))
 
 
 def cloud(x, y, scale=1.0, angle=0.0, fill=WHITE, shade=GREY):
