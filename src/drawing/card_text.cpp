@@ -15,13 +15,11 @@ constexpr int kLineStep = 20;
 
 }  // namespace
 
-void draw_major_text(Context& c, const MajorTextRef& ref) {
-    const MajorText text = read_major_text(c.data, ref);
+void draw_major_text(Context& c, const MajorText& text) {
     for (int i = 0; i < kMajorLines; ++i) c.g.outtextxy(kMajorX, kMajorY + kLineStep * i, text.line(i));
 }
 
-void draw_full_text(Context& c, std::int32_t card) {
-    const FullText text = read_full_text(c.data, card);
+void draw_full_text(Context& c, const FullText& text) {
     for (int i = 0; i < kFullLines; ++i) c.g.outtextxy(kFullX, kFullY + kLineStep * i, text.line(i));
 }
 

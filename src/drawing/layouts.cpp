@@ -171,16 +171,4 @@ void Pattern(Context& c) {
     }
 }
 
-void draw_card_picture(Context& c, int card) {
-    if (card >= 1 && card <= 78) {
-        draw_picture(c, "card" + std::to_string(card) + ".put", 7, 72, kPictureW, kPictureH);
-        c.g.setfillstyle(kSolidFill, colour::kBlack);
-        c.g.bar(7, 372, 188, 374);
-    }
-    c.g.setcolor(colour::kBlack);
-}
-
-// Only the low 16 bits of CardNo name the card.
-void Display4(Context& c) { draw_card_picture(c, static_cast<std::int16_t>(c.s.CardNo)); }
-
 }  // namespace solis

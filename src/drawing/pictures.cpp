@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "drawing/frame.h"
@@ -97,5 +98,17 @@ void draw_picture(Context& c, const std::string& name, int x, int y, int w, int 
 void draw_card_back(Context& c, int x, int y) {
     draw_block(c, c.s.buffer2, "card.put", x, y, kCardBackW, kCardBackH);
 }
+
+void draw_card_picture(Context& c, int card) {
+    if (card >= 1 && card <= 78) {
+        draw_picture(c, "card" + std::to_string(card) + ".put", 7, 72, kPictureW, kPictureH);
+        c.g.setfillstyle(kSolidFill, colour::kBlack);
+        c.g.bar(7, 372, 188, 374);
+    }
+    c.g.setcolor(colour::kBlack);
+}
+
+// Only the low 16 bits of CardNo name the card.
+void Display4(Context& c) { draw_card_picture(c, static_cast<std::int16_t>(c.s.CardNo)); }
 
 }  // namespace solis

@@ -30,6 +30,9 @@ void draw_block(Context& c, const std::optional<ImageBlock>& block, const std::s
                 int w, int h);
 // The card back (buffer2) at (x, y), or its 68 x 96 placeholder.
 void draw_card_back(Context& c, int x, int y);
+// The picture of a card (1..78) at (7, 72), then the black strip under it; colour 0 left.
+void draw_card_picture(Context& c, int card);
+void Display4(Context& c);  // the picture of CardNo
 
 // The placeholder: a dark grey box with a light grey outline and the file's name in white,
 // 8 x 8 text. It changes no drawing state of the caller (colour, fill, text style).

@@ -8,7 +8,7 @@
 #include "drawing/card_header.h"
 #include "drawing/card_text.h"
 #include "drawing/frame.h"
-#include "drawing/layouts.h"
+#include "drawing/pictures.h"
 
 namespace solis {
 
@@ -19,7 +19,7 @@ constexpr int kHeadingY = 310, kLabelY = 330;
 
 }  // namespace
 
-void draw_reveal(Context& c, const Reveal& r) {
+void draw_reveal(Context& c, const Reveal& r, const RevealText& text) {
     const bool full = r.deck == DeckId::Full78;
     if (full) EraseBoth(c);
     draw_card_picture(c, r.card);
@@ -27,8 +27,8 @@ void draw_reveal(Context& c, const Reveal& r) {
     draw_header(c, r.header);
     if (r.heading) c.g.outtextxy(kLeft, kHeadingY, r.heading);
     c.g.outtextxy(kLeft, kLabelY, r.label);
-    if (full) draw_full_text(c, r.card);
-    else draw_major_text(c, r.text);
+    if (full) draw_full_text(c, text.full);
+    else draw_major_text(c, text.major);
 }
 
 }  // namespace solis

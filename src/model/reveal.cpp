@@ -60,4 +60,11 @@ Reveal reveal_of(const State& s, int spread_index, DeckId deck, int position) {
     return r;
 }
 
+RevealText read_reveal_text(const DataDir& data, const Reveal& r) {
+    RevealText text;
+    if (r.deck == DeckId::Full78) text.full = read_full_text(data, r.card);
+    else text.major = read_major_text(data, r.text);
+    return text;
+}
+
 }  // namespace solis

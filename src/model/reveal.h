@@ -13,6 +13,7 @@
 #include "model/spreads.h"
 #include "model/state.h"
 #include "model/text_files.h"
+#include "platform/data_dir.h"
 
 namespace solis {
 
@@ -38,5 +39,14 @@ struct Reveal {
 // card outside the 22 majors or a house outside 1..12 leaves the record or the section unnamed,
 // the ones in `s` (Offset, TextStart) stand, as they always have; a dealt reading never has one.
 Reveal reveal_of(const State& s, int spread, DeckId deck, int position);
+
+// The lines a revealed position shows, read from the text its value names: `major` on the
+// 22-card deck, `full` on the full deck (the other stays blank). The screen draws these and asks
+// the files for nothing more.
+struct RevealText {
+    MajorText major{};
+    FullText full{};
+};
+RevealText read_reveal_text(const DataDir& data, const Reveal& r);
 
 }  // namespace solis

@@ -9,6 +9,7 @@
 #include "drawing/card_text.h"
 #include "drawing/frame.h"
 #include "drawing/layouts.h"
+#include "drawing/pictures.h"
 #include "model/catalogue.h"
 
 namespace solis {
@@ -82,11 +83,11 @@ void House(Context& c) {
     Text(c);
 }
 
-void Text(Context& c) { draw_major_text(c, major_ref(c.s, c.s.TextStart)); }
+void Text(Context& c) { draw_major_text(c, read_major_text(c.data, major_ref(c.s, c.s.TextStart))); }
 
-void Textfile(Context& c) { draw_major_text(c, major_ref(c.s, kOverviewStart)); }
+void Textfile(Context& c) { draw_major_text(c, read_major_text(c.data, major_ref(c.s, kOverviewStart))); }
 
-void Text78(Context& c) { draw_full_text(c, c.s.CardNo); }
+void Text78(Context& c) { draw_full_text(c, read_full_text(c.data, c.s.CardNo)); }
 
 void Int(Context& c) {
     if (!in_range(c.s.CardNumber, kMajorCards)) return;

@@ -8,6 +8,7 @@
 #include "drawing/boxes.h"
 #include "drawing/frame.h"
 #include "drawing/layouts.h"
+#include "drawing/pictures.h"
 #include "drawing/style.h"
 #include "model/context.h"
 #include "screens/card_operations.h"

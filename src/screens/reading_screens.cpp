@@ -15,7 +15,7 @@ namespace solis {
 void reveal_position(Context& c, int s, DeckId deck, int k) {
     const Reveal r = reveal_of(c.s, s, deck, k);
     show_in_context(c.s, r);
-    draw_reveal(c, r);
+    draw_reveal(c, r, read_reveal_text(c.data, r));
 }
 
 Screen keyboard_reading_screen(Context& c, int s, DeckId deck) {
