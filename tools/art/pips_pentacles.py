@@ -403,7 +403,11 @@ def seven():
 
 def eight():
     """At his bench a craftsman chisels a coin; finished ones hang on a post beside him."""
-    s = [town(180, 100, R - 4)]
+    # the town rising on its hill in the distance, roofs climbing to a church tower
+    s = [path(f"M40,182 Q56,150 74,136 Q90,124 104,132 Q118,142 130,182 Z", GREEN)]
+    s.append(fg.tower(86, 104, 10, 136, GREY, RED))
+    s.append(town(150, 66, 108) + town(166, 52, 126))
+    s.append(town(180, 100, R - 4))
     s.append(field(180))
     s.append(hedge(204, 100, R, 8))
     s.append(grass(232))
