@@ -156,19 +156,19 @@ def two():
     s.append(grass(226))
     cx = MID
     # the juggler dances on one foot, a coin in each hand, the ribbon looped round both
-    lc, rc = (cx - 30, 92), (cx + 30, 112)
-    man = person(cx, 240, 132, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
+    lc, rc = (cx - 32, 70), (cx + 32, 92)
+    man = person(cx, 246, 156, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
                      face='three', expression='smile', gaze=(0.3, -0.6), belt=RED,
                      hand1=(lc[0] + 2, lc[1] + 14), grip1='palm_up', hand2=(rc[0] - 2, rc[1] + 14), grip2='palm_up',
-                     foot2=(cx + 22, 214))
+                     foot2=(cx + 26, 214))
     s.append(str(man))
-    lx, ly = cx, 102
+    lx, ly = cx, 80
     s.append(band_path(f"M{lx},{ly} C{lx + 16},{ly - 8} {lx + 48},{ly - 16} {lx + 50},{rc[1]} "
                        f"C{lx + 50},{rc[1] + 26} {lx + 16},{ly + 24} {lx},{ly} "
                        f"C{lx - 16},{ly - 24} {lx - 50},{lc[1] - 26} {lx - 50},{lc[1]} "
                        f"C{lx - 48},{lc[1] + 16} {lx - 16},{ly + 8} {lx},{ly}", 3.2, GREEN))
-    s.append(coin(*lc, 26))
-    s.append(coin(*rc, 26))
+    s.append(coin(*lc, 28))
+    s.append(coin(*rc, 28))
     hx, hy = man.j['head']
     r = man.j['hr']
     # a tall hat
