@@ -47,8 +47,12 @@ def ace():
     out = [land(),
            path(f"M{X0},{Y1} L{X0},200 Q30,176 56,184 Q70,192 76,{Y1} Z", GOLD),
            castle(36, 190, 30, GREY, RED)]
-    hx, hy, ang = CX + 2, 124, 10
-    scale = 2.2
+    hx, hy, ang = CX + 2, 112, 10
+    scale = 2.6
+    # new leaves blown loose from the rod drift down through the sky on either side of it
+    for x, y, a in ((34, 40, 130), (52, 70, 200), (28, 104, 150), (130, 30, 40), (150, 58, 330), (142, 150, 20),
+                    (60, 28, 250)):
+        out.append(leaf(x, y, 12, a, _sw(1.0)))
     out.append(baton(hx, hy, scale, ang))
     # more leaves sprouting from the rod itself, in the rod's own frame
     s = _sw(scale)
@@ -56,7 +60,7 @@ def ace():
                + emb_leaf(3, 24, 8, 20, s) + emb_leaf(-3, 28, 6, 170, s))
     out.append(group(hx, hy, scale, ang, sprouts))
     out.append(hand(hx, hy, 2.4, ang, skin=SKIN))
-    out.append(cloud(hx + 60, hy + 18, 1.5))
+    out.append(cloud(hx + 62, hy + 14, 1.6))
     return ''.join(out)
 
 

@@ -124,7 +124,17 @@ def ace():
     s.append(field(222))
     # the arch of clipped hedge over the opening
     s.append(path("M60,224 L60,188 Q60,158 91,158 Q122,158 122,188 L122,224 L112,224 L112,190 "
-                  "Q112,170 91,170 Q70,170 70,190 L70,224 Z", GREEN))
+                  "Q112,170 91,170 Q70,170 70,190 L70,224 Z", GREEN, BLACK, 1.6))
+    # the clipped leaves of the arch, light on its dark green, so that it stands off the bushes
+    for i in range(15):
+        t = i / 14
+        a = math.pi * (1 - t)
+        if t < .25 or t > .75:        # up the posts
+            u = (t / .25) if t < .25 else ((1 - t) / .25)
+            x, y = (65 if t < .25 else 117), 222 - u * 34
+        else:
+            x, y = 91 + 26 * math.cos(math.pi * (1 - (t - .25) / .5)), 188 - 24 * math.sin(math.pi * (t - .25) / .5)
+        s.append(ellipse(x + (1.5 if i % 2 else -1.5), y, 2.6, 1.8, LIGHT_GREEN, BLACK, .6))
     s.append(path("M70,224 L112,224 L100,262 L82,262 Z", YELLOW, None))
     s.append(line(70, 224, 82, 262, BLACK, 1))
     s.append(line(112, 224, 100, 262, BLACK, 1))
