@@ -388,9 +388,9 @@ def seven():
     """Tiptoeing out of the camp with five swords, glancing back at the two left behind."""
     s = [far_mountains(140, 108)]
     s.append(stony_ground(142))
-    s.append(tent(76, 160, 40, 42, YELLOW, RED))
-    s.append(tent(38, 176, 52, 58, RED, YELLOW))
-    s.append(tent(20, 204, 34, 34, YELLOW, RED))
+    s.append(tent(92, 156, 36, 40, YELLOW, RED))
+    s.append(tent(66, 166, 44, 54, RED, YELLOW))
+    s.append(tent(34, 190, 62, 84, YELLOW, RED))
     # the two left planted behind him
     s.append(planted(42, 246, 0.8, -6))
     s.append(planted(66, 252, 0.8, 6))
