@@ -299,7 +299,7 @@ def five():
 
 def six():
     """A ferryman poles a woman and child across to calmer water, six swords in the boat."""
-    s = [far_mountains(126, 98)]
+    s = [far_mountains(126, 72)]
     # the far shore ahead: green land with trees, where the crossing ends
     s.append(path(f"M96,130 Q120,112 146,116 Q160,114 {R},112 L{R},136 L96,136 Z", GREEN))
     for x, y, hh in ((128, 118, 16), (146, 117, 20), (162, 114, 18)):
