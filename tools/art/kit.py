@@ -40,7 +40,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             plain_eyes   dark eyes without whites (small bearded faces, where whites and brows
                       read as spectacles)
             soft_body    limbs with knee, calf and upper-arm mass, bare feet with toes, and (for
-                      the nude, face on) hips that run into the thighs with no seam
+                      the nude, face on) hips that run into the thighs with no seam; on unless
+                      told False (plain tapered limbs)
             hat       SVG drawn over the head, or a callable hat(centre, r, face_dir) -> SVG
                       (helmets, crowns, caps placed on the head wherever the pose puts it)
             marks     SVG drawn over the clothes (embroidery), or a callable marks(j) -> SVG
@@ -584,7 +585,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
            seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False, plain_eyes=False,
-           soft_body=False):
+           soft_body=True):
     """One person; see the module notes."""
     tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
     female = build in ('woman', 'girl')
@@ -766,6 +767,10 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
         if clothes == 'robe' and fill != skin:    # wide sleeve cuff
             s += taper([el, wr], [aw * .9, aw * 1.25], fill)
+        if fill == (skin if clothes in ('nude', 'loin') else color) and not arms_behind:
+            # a sleeve of the body's own cloth (or a bare arm) grows out of the shoulder with
+            # no seam: the torso's corner under the deltoid is covered
+            s += circle(sh[0], sh[1], aw * .5 - .3, fill, None)
         ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
         base = _add(wr, _rot((hand_len * .08, 0), ang))
         return s + hand(base[0], base[1], ang, hand_len, grip, thumb, skin, held)
@@ -783,10 +788,14 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
                  T(.42, -torso_len + 1.35), T(.5, -.1), T(.4, .35), T(-.55, .35), T(-.6, -.2),
                  T(-.4, -torso_len + 1.3), T(-.5, -torso_len + .5)]
     else:
-        chest = [T(-sh_w, -torso_len + .15), T(-sh_w * .98, -torso_len + .55), T(-waist_w, -torso_len + 1.35),
+        # the shoulders slope down from the neck to round deltoids; a bare body narrows under
+        # the ribs to its waist
+        rib = .9 if clothes in ('nude', 'loin') else .98
+        chest = [T(-sh_w, -torso_len + .3), T(-sh_w * rib, -torso_len + .7), T(-waist_w, -torso_len + 1.35),
                  T(-hip_w, -.1), T(-hip_w * .9, .4), T(0, .62), T(hip_w * .9, .4), T(hip_w, -.1),
-                 T(waist_w, -torso_len + 1.35), T(sh_w * .98, -torso_len + .55), T(sh_w, -torso_len + .15),
-                 T(sh_w * .5, -torso_len - .02), T(-sh_w * .5, -torso_len - .02)]
+                 T(waist_w, -torso_len + 1.35), T(sh_w * rib, -torso_len + .7), T(sh_w, -torso_len + .3),
+                 T(sh_w * .8, -torso_len + .05), T(sh_w * .3, -torso_len - .08), T(-sh_w * .3, -torso_len - .08),
+                 T(-sh_w * .8, -torso_len + .05)]
     body = []
     cloth = skin if clothes in ('nude', 'loin') else color
     body.append(path(smooth(chest), cloth, BLACK, SW))
