@@ -350,8 +350,8 @@ def six():
     s.append(line(24, 214, 164, 214, BLACK, 1))
     # the ferryman standing at the stern, leaning his weight forward into the pole
     man = person(36, 216, 124, 'walk', 'side', 1, clothes='tunic', color=GREEN, legs=BROWN, hair=BLACK,
-                     beard=BLACK, plain_eyes=True, expression='calm', face='profile', lean=14, hand2=(59, 134), grip2='grip',
-                     hand1=(52, 158), grip1='grip')
+                     beard=BLACK, plain_eyes=True, expression='calm', face='profile', lean=14, hand2=(55, 135), grip2='grip',
+                     hand1=(48, 159), grip1='grip')
     s.append(str(man))
     s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
     return "".join(s), LIGHT_BLUE
