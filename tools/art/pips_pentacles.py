@@ -284,6 +284,15 @@ def crutch(x0, y0, x1, y1):
             + limb([(x0 - 5, y0), (x0 + 5, y0)], 2.4, BROWN))
 
 
+def crutch_through(fx, fy, top=164):
+    """A crutch held in the hand: its foot at (fx, fy), its shaft through the middle of the
+    grip, the crosspiece at y = top (under the arm)."""
+    def held(x, y, angle):
+        tx = fx + (x - fx) * (top - fy) / (y - fy)
+        return crutch(tx, top, fx, fy)
+    return held
+
+
 def five():
     """Two beggars limp through the snow past a lit church window with five coins in it."""
     s = [rect(L, T, 96, 222, GREY, BLACK, 1.2)]
@@ -304,8 +313,8 @@ def five():
     cx = 104
     man = person(cx, 240, 112, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=None, shoes=DARK_GREY,
                      face='profile', expression='sad', head_tilt=16, lean=8,
-                     hand1=(cx - 8, 186), grip1='grip', held1=crutch(cx - 6, 176, cx - 32, 236),
-                     hand2=(cx - 14, 182), grip2='grip', held2=crutch(cx - 14, 176, cx - 14, 242),
+                     hand1=(cx - 8, 186), grip1='grip', held1=crutch_through(cx - 38, 236),
+                     hand2=(cx - 14, 182), grip2='grip', held2=crutch_through(cx - 44, 240),
                      foot1=(cx + 10, 222), foot2=(cx - 2, 236))
     s.append(str(man))
     ax, ay = man.j['an1']
