@@ -22,7 +22,7 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
 import kit  # noqa: E402
-from pips_swords import skin, hood, person  # noqa: E402
+from pips_swords import skin, hood  # noqa: E402
 
 L, T = SCENE_X, SCENE_Y
 R, B = SCENE_X + SCENE_W, SCENE_Y + SCENE_H
@@ -167,7 +167,7 @@ def two():
     cx = MID
     # the juggler dances on one foot, a coin in each hand, the ribbon looped round both
     lc, rc = (cx - 32, 70), (cx + 32, 92)
-    man = person(cx, 246, 156, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
+    man = kit.figure(cx, 246, 156, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
                      face='three', expression='smile', gaze=(0.3, -0.6), belt=RED,
                      hand1=(lc[0] + 2, lc[1] + 14), grip1='palm_up', hand2=(rc[0] - 2, rc[1] + 14), grip2='palm_up',
                      foot2=(cx + 26, 214))
@@ -225,19 +225,19 @@ def three():
     # he faces the doorway's column, chisel set to its stone, the mallet drawn back to strike
     chisel = (line(135, 138, 140, 134, BLACK, 4.4) + line(135, 138, 140, 134, GREY, 2.4)
               + line(131, 141, 135, 138, BLACK, 5) + line(131, 141, 135, 138, BROWN, 3))
-    mason = person(122, 196, 96, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
+    mason = kit.figure(122, 196, 96, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
                        expression='stare', face='profile', gaze=(0.6, 0.4), head_tilt=6,
                        hand2=(133, 140), grip2='grip', held2=chisel, hand1=(108, 126), grip1='grip',
                        held1=limb([(108, 126), (100, 116)], 2.4, BROWN) + rect(92, 108, 12, 8, BROWN, BLACK, 1))
     s.append(str(mason))
     # the monk in his hooded habit and the architect holding out the plans
-    monk = person(46, 242, 112, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
+    monk = kit.figure(46, 242, 112, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
                       face='three', expression='calm', hand2=('S', 1.2, 1.4), hand1=('S', 1.0, 1.6))
     s.append(str(monk))
     s.append(hood(monk, BROWN))
     plans = rect(86, 160, 30, 20, WHITE, BLACK, 1) + path("M90,166 L112,166 M90,172 L106,172 M102,162 L102,178",
                                                         None, BLUE, 1)
-    arch = person(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
+    arch = kit.figure(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
                       face='three', expression='calm', gaze=(0.6, -0.4),
                       hand1=(90, 178), grip1='grip', hand2=(112, 164), grip2='grip', held2=plans)
     s.append(str(arch))
@@ -260,14 +260,14 @@ def four():
     # the seated man, stout, in a blue mantle, hugging the third coin to his chest
     look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True, expression='stare', seat=190,
                 foot1=(cx - 18, 236), foot2=(cx + 18, 236))
-    first = person(cx, 240, 178, 'sit', 'front', 1, **look)
+    first = kit.figure(cx, 240, 178, 'sit', 'front', 1, **look)
     chx, chy = first.j['chest']
     h = first.h
     belly = ellipse(chx, chy + h * 1.1, h * 1.3, h * 1.1, RED) + path(
         f"M{_n(chx - h * .9)},{_n(chy + h * 1.6)} Q{_n(chx)},{_n(chy + h * 2.3)} {_n(chx + h * .9)},{_n(chy + h * 1.6)}",
         None, BROWN, .9)
     hug = coin(chx, chy + 2, 36)
-    man = person(cx, 240, 178, 'sit', 'front', 1, marks=belly, **look,
+    man = kit.figure(cx, 240, 178, 'sit', 'front', 1, marks=belly, **look,
                      hand1=(chx + 10, chy + 10), grip1='open', hand2=(chx - 10, chy + 10), grip2='open',
                      held1=hug)
     s.append(str(man))
@@ -311,7 +311,7 @@ def five():
     s.append(path("M28,240 Q50,236 70,242 M112,232 Q134,228 150,236", None, GREY, 1.2))
     # the lame man on his crutches, the bandaged foot held up off the snow: he limps
     cx = 104
-    man = person(cx, 240, 112, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=None, shoes=DARK_GREY,
+    man = kit.figure(cx, 240, 112, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=None, shoes=DARK_GREY,
                      face='profile', expression='sad', head_tilt=16, lean=8,
                      hand1=(cx - 8, 186), grip1='grip', held1=crutch_through(cx - 38, 236),
                      hand2=(cx - 14, 182), grip2='grip', held2=crutch_through(cx - 44, 240),
@@ -324,7 +324,7 @@ def five():
     s.append(rect(hx - r, hy - r * .75, r * 2, r * .55, WHITE, BLACK, 1))
     # the woman wrapped in her shawl, bent against the cold, barefoot in the snow
     wx = 150
-    woman = person(wx, 244, 104, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
+    woman = kit.figure(wx, 244, 104, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
                        face='profile', expression='sad', lean=18, head_tilt=14, shoes=None,
                        hand2=('S', 1.0, .8), hand1=('S', .8, .9))
     s.append(str(woman))
@@ -354,7 +354,7 @@ def six():
     s.append(field(204))
     s.append(grass(236))
     # the other beggar, further off on the right, kneeling and waiting his turn
-    other = person(158, 234, 92, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
+    other = kit.figure(158, 234, 92, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
                        face='profile', expression='sad', gaze=(-0.5, -0.6), head_tilt=14,
                        hand2=('S', .9, .8), grip2='palm_up', hand1=('S', .7, 1.0), grip1='palm_up')
     s.append(str(other))
@@ -363,12 +363,12 @@ def six():
     cx = 112
     look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, beard=BROWN, plain_eyes=True, belt=GOLD,
                 face='three', face_dir=-1, expression='calm', gaze=(-0.5, 0.7), head_tilt=-8)
-    probe = person(cx, 238, 160, 'stand', 'front', 1, **look)
+    probe = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
     give = (s1[0] - 1.55 * h, s1[1] + 1.6 * h)
     ring = (s2[0] + .85 * h, s2[1] - 1.9 * h)
-    merchant = person(cx, 238, 160, 'stand', 'front', 1, **look,
+    merchant = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
                           held2=lambda x, y, a: scales(x, y, 30))
     s.append(str(merchant))
@@ -381,7 +381,7 @@ def six():
     catch = (dx - 11, dy + 54)
     # the beggar kneeling in front, on the left, looking up at the hand, his own cupped together
     # under it with two coins already in them
-    beggar = person(29, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+    beggar = kit.figure(29, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
                         hand2=(catch[0] - 8, catch[1] + 2), grip2='palm_up',
                         hand1=(catch[0] - 11, catch[1] + 5), grip1='palm_up')
@@ -408,7 +408,7 @@ def seven():
     cx = 132
     hoe = limb([(cx - 28, 242), (cx - 12, 132)], 2.6, BROWN) + poly(
         [(cx - 36, 242), (cx - 22, 242), (cx - 24, 236), (cx - 30, 236)], GREY)
-    farmer = person(cx, 242, 132, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
+    farmer = kit.figure(cx, 242, 132, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
                         face='profile', expression='calm', gaze=(-0.6, 0), lean=10, head_tilt=-4,
                         hand1=(cx - 13, 136), grip1='grip', hand2=(cx - 14, 144), grip2='grip', held2=hoe)
     s.append(str(farmer))
@@ -450,7 +450,7 @@ def eight():
     chisel = (line(100, 180, 105, 172, BLACK, 4.4) + line(100, 180, 105, 172, GREY, 2.4)
               + line(105, 172, 109, 166, BLACK, 5) + line(105, 172, 109, 166, BROWN, 3))
     mallet = limb([(142, 124), (134, 114)], 2.4, BROWN) + rect(126, 106, 14, 9, BROWN, BLACK, 1)
-    smith = person(cx, 242, 126, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK, seat=214,
+    smith = kit.figure(cx, 242, 126, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK, seat=214,
                        face='profile', expression='stare', gaze=(-0.5, 0.7), lean=16, head_tilt=22,
                        hand1=(108, 168), grip1='grip', held1=chisel, hand2=(142, 124), grip2='grip', held2=mallet)
     s.append(str(smith))
@@ -529,7 +529,7 @@ def nine():
     cx = MID + 10
     look = dict(build='woman', clothes='robe', color=YELLOW, trim=RED, hair=BROWN, face='three', face_dir=-1,
                 expression='smile', gaze=(-0.8, -0.2), head_tilt=-6)
-    first = person(cx, 244, 164, 'stand', 'side', -1, **look)
+    first = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look)
     chx, chy = first.j['chest']
     h = first.h
     sx, sy = first.j['sh2']
@@ -537,7 +537,7 @@ def nine():
     flowers = "".join(flower(chx + u * h, chy + v * h, 5.5, RED, WHITE)
                       for u, v in ((-.3, -.2), (.4, .6), (-.5, 1.4), (.5, 2.3), (-.2, 3.0), (.7, 3.8), (-.8, 4.2),
                                    (.1, 4.9)))
-    lady = person(cx, 244, 164, 'stand', 'side', -1, **look, marks=flowers,
+    lady = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look, marks=flowers,
                       hand2=fist, grip2='fist', hand1=('S', .2, 2.6))
     s.append(str(lady))
     wx, wy = lady.j['hand2']
@@ -584,18 +584,18 @@ def ten():
     s.append(field(150))
     s.append(path(f"M{L},204 Q90,196 {R},206 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN))
     # through the arch: the couple, an arm round each other, and their child between them
-    man = person(118, 214, 112, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
+    man = kit.figure(118, 214, 112, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
                      beard=BROWN, plain_eyes=True, face='three', expression='smile', hand1=(134, 150), grip1='open')
-    woman = person(148, 216, 106, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
+    woman = kit.figure(148, 216, 106, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
                        hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open', plain_eyes=True)
-    child = person(131, 228, 50, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
+    child = kit.figure(131, 228, 50, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
                        hair=YELLOW, expression='smile', hand2=(130, 198), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
     s.append(archway(48, 158, 100, B))
     # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
     # hand, his two dogs beside him, all of them turned to watch the family
     s.append(rect(12, 232, 50, 9, GREY) + rect(16, 241, 8, 22, DARK_GREY) + rect(48, 241, 8, 22, DARK_GREY))
-    old = person(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
+    old = kit.figure(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
                      hair=WHITE, beard=WHITE, plain_eyes=True, seat=232, expression='smile', gaze=(0.6, 0),
                      hand2=(56, 206), grip2='grip', hand1=(50, 222), grip1='open')
     s.append(limb([(60, 264), (55, 150)], 2.6, BROWN))

@@ -45,12 +45,6 @@ def face(cx, cy, r, hair=BROWN, style="short", beard=None, look=0, mouth=True):
     return head(cx, cy, r, hair, style, beard, skin(), True, mouth, look)
 
 
-def person(*args, **look):
-    """kit.figure with limbs that have knee, calf and arm mass (soft_body), like the trumps'."""
-    look.setdefault('soft_body', True)
-    return kit.figure(*args, **look)
-
-
 # ---------------------------------------------------------------- swords placed by a point
 
 def _unit(angle):
@@ -178,8 +172,8 @@ def two():
     cx = MID
     look = dict(build='woman', clothes='gown', color=WHITE, hair=BLACK, hair_style='bob', seat=206,
                 expression='calm')
-    hy = person(cx, 244, 150, 'sit', 'front', 1, **look).j['chest'][1] - 2
-    woman = person(cx, 244, 150, 'sit', 'front', 1, **look,
+    hy = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look).j['chest'][1] - 2
+    woman = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look,
                        hand1=(cx + 6, hy), hand2=(cx - 6, hy), grip1='grip', grip2='grip',
                        held1=sword_by_grip(cx + 6, hy, 1.35, -36), held2=sword_by_grip(cx - 6, hy, 1.35, 36))
     s.append(str(woman))
@@ -243,7 +237,7 @@ def four():
     # joined in prayer on his breast, carved in pale stone
     s.append(rect(22, 194, 138, 7, WHITE))
     s.append(rect(26, 180, 18, 14, WHITE, BLACK, 1))
-    knight = person(156, 188, 128, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
+    knight = kit.figure(156, 188, 128, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
                         sleeves=LIGHT_CYAN, shoes=GREY, hair=GREY, beard=GREY, skin=WHITE, face='profile',
                         expression='closed', turn=-90, hand1=('S', .8, 1.05), grip1='open',
                         hand2=('S', .9, .95), grip2='open')
@@ -276,7 +270,7 @@ def five():
     s.append(path(f"M{L},200 Q60,192 120,196 Q150,198 {R},192 L{R},{B + 2} L{L},{B + 2} Z", GREY))
     # the two who lost, small, walking away towards the water, one with his face in his hand
     for x, h, hair, coat, bowed in ((118, 46, BROWN, BLUE, True), (146, 50, BLACK, LIGHT_BLUE, False)):
-        fig = person(x, 200, h, 'stand', 'front', 1, color=coat, hair=hair, face='back',
+        fig = kit.figure(x, 200, h, 'stand', 'front', 1, color=coat, hair=hair, face='back',
                          head_tilt=14 if bowed else 0,
                          hand2=('S', -.2, -.3) if bowed else None)
         s.append(str(fig))
@@ -287,7 +281,7 @@ def five():
     # the victor, near and large: two swords over his shoulder, stooping for a third, his face
     # turned half to us with a one-sided smirk and a raised brow
     cx = 62
-    victor = person(cx, 258, 174, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
+    victor = kit.figure(cx, 258, 174, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
                         face='three', expression='smirk', gaze=(-0.6, 0), lean=10,
                         hand1=('S', .4, -.4), grip1='grip',
                         held1=sword_by_grip(cx, 104, 0.9, -24) + sword_by_grip(cx + 6, 104, 0.9, -10),
@@ -334,7 +328,7 @@ def six():
         s.append(sword_by_point(x, 212 + (4 if i % 2 else 0), 0.6, 180))
     # the passengers, huddled low in the boat: the woman hooded and bowed in a red cloak, the
     # child in yellow against her
-    woman = person(70, 226, 110, 'sit', 'side', 1, build='woman', clothes='robe', color=RED, hair=BROWN,
+    woman = kit.figure(70, 226, 110, 'sit', 'side', 1, build='woman', clothes='robe', color=RED, hair=BROWN,
                        seat=204, expression='sad', head_tilt=24, lean=12, hand2=('S', 1.0, .9), hand1=('S', .8, 1.0))
     s.append(str(woman))
     s.append(hood(woman, RED, drop=1.8))
@@ -342,14 +336,14 @@ def six():
     r = woman.j['hr']
     s.append(path(f"M{_n(hx - r * .9)},{_n(hy - r * .9)} Q{_n(hx - r * 1.1)},{_n(hy + r * .6)} {_n(hx - r * .8)},{_n(hy + r * 1.5)}",
                   None, BROWN, 0.9))
-    child = person(90, 226, 60, 'sit', 'side', 1, build='child', color=YELLOW, hair=BROWN, seat=206,
+    child = kit.figure(90, 226, 60, 'sit', 'side', 1, build='child', color=YELLOW, hair=BROWN, seat=206,
                        expression='sad', face='three', head_tilt=-6)
     s.append(str(child))
     # the boat
     s.append(path("M20,206 L168,206 Q158,234 128,236 L46,236 Q26,232 20,206 Z", BROWN))
     s.append(line(24, 214, 164, 214, BLACK, 1))
     # the ferryman standing at the stern, leaning his weight forward into the pole
-    man = person(36, 216, 124, 'walk', 'side', 1, clothes='tunic', color=GREEN, legs=BROWN, hair=BLACK,
+    man = kit.figure(36, 216, 124, 'walk', 'side', 1, clothes='tunic', color=GREEN, legs=BROWN, hair=BLACK,
                      beard=BLACK, plain_eyes=True, expression='calm', face='profile', lean=14, hand2=(55, 135), grip2='grip',
                      hand1=(48, 159), grip1='grip')
     s.append(str(man))
@@ -400,7 +394,7 @@ def seven():
     hu = kit.unit(158)
     fan = "".join(sword_by_grip(cx + 16, 130, 0.8, -104 + i * 16) for i in range(5))
     lift = ground - 1.05 * hu            # the ankles, high over the ground: he stands on his toes
-    thief = person(cx, ground, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
+    thief = kit.figure(cx, ground, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
                        face='profile', face_dir=-1, expression='smirk', gaze=(0.6, 0), lean=10,
                        hand1=(cx + 16, 128), grip1='grip', hand2=(cx + 18, 135), grip2='grip', held2=fan,
                        foot1=(cx - 21, lift), foot2=(cx + 15, lift + 2))
@@ -484,10 +478,10 @@ def eight():
     cx = MID
     look = dict(build='woman', clothes='gown', color=RED, sleeves=GOLD, hair=BROWN, expression='sad',
                 head_tilt=-4, foot2=(cx + 8, 244))
-    probe = person(cx, 246, 146, 'stand', 'front', 1, **look)
+    probe = kit.figure(cx, 246, 146, 'stand', 'front', 1, **look)
     h = probe.h
     (s1x, s1y), (s2x, s2y) = probe.j['sh1'], probe.j['sh2']
-    woman = person(cx, 246, 146, 'stand', 'front', 1, **look,
+    woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, **look,
                        hand1=(s1x - .35 * h, s1y + 2.55 * h), hand2=(s2x + .35 * h, s2y + 2.55 * h))
     s.append(str(woman))
     hw = (s2x - s1x) / 2 + .55 * h
@@ -519,11 +513,11 @@ def nine():
     # she sits up in the bed, seen from the side like the bed, her legs stretched out under the
     # quilt; bowed forward, her face hidden in both hands, her long fair hair down her back
     seat = 204
-    probe = person(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
+    probe = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
                        seat=seat, lean=16, head_tilt=-16)
     hx, hy = probe.j['head']
     r = probe.j['hr']
-    woman = person(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
+    woman = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
                        hair=YELLOW, hair_style='long', seat=seat, lean=16, head_tilt=-16, expression='closed',
                        foot1=(110, seat - 4), foot2=(112, seat - 2),
                        hand1=(hx + r * 1.15, hy + r * .2), hand2=(hx + r * .85, hy + r * .45),
@@ -588,7 +582,7 @@ def ten():
 
     def laid(x, y):             # a card point as the figure's own, before it is laid down
         return (feet + mid - y, mid + x - feet)
-    man = person(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
+    man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
                      shoes=BROWN, face='profile', expression='closed', turn=-90,
                      hand2=laid(106, 247), grip2='open', hand1=laid(98, 238), grip1='open',
                      foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
