@@ -515,19 +515,19 @@ def salamander_marks(j):
     """Two big yellow salamanders on the knight's red tunic, black-rimmed, one climbing his breast
     and one along his skirt, so that they read as lizards and not as spots."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] - d * .3 * h, c[1] + .5 * h, .85, YELLOW, -100 if d > 0 else -80)
-            + salamander(w[0] + d * .1 * h, w[1] + 1.0 * h, .85, YELLOW, -8 if d > 0 else 188))
+    return (salamander(c[0] - d * .12 * h, c[1] + .5 * h, 1.0, YELLOW, -100 if d > 0 else -80)
+            + salamander(w[0] + d * .45 * h, w[1] + .95 * h, 1.0, YELLOW, -8 if d > 0 else 188))
 
 
 def knight_batons(look):
     # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
-    r = soft_ride(112, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(124, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=-8,
-                   hand2=('S', 1.2, -.9), grip2='grip', held2=staff_at(130, -6, True, BROWN, 4.5, .6),
+                   hand2=('S', 1.2, -.9), grip2='grip', held2=staff_at(124, -6, True, BROWN, 5, .56),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
-    hs = horse.horse(CX - 8, GROUND + 2, 'rear', 1, 1.02, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
+    hs = horse.horse(CX - 10, GROUND + 2, 'rear', 1, 1.14, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
     dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((28, 250, .5), (104, 252, .42)))
     lines = wind_lines([(14, 150, 18), (18, 172, 14), (150, 200, 18), (150, 120, 18)])
     sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)

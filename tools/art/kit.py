@@ -597,7 +597,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     if face is None:
         face = 'profile' if side else 'front'
     fdir = face_dir if face_dir is not None else facing
-    if skin == SKIN and (.52 if not is_child else .5) * h < SMALL_FACE:
+    head_r = (.55 if not is_child else .5) * h      # an adult's head a seventh of the whole figure
+    if skin == SKIN and head_r < SMALL_FACE:
         # a small figure's skin is flat orange: dithered peach checkers a face of a few pixels
         # into noise in which the eyes are lost, and its black outline keeps it off the gold
         skin = GOLD
@@ -670,7 +671,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         sh1, sh2 = T(-sh_w * .78, -torso_len + .3), T(sh_w * .78, -torso_len + .3)
         hp1, hp2 = T(-hip_w * .6, 0), T(hip_w * .6, 0)
     neck = T(0, -torso_len - .05)
-    hr = .52 * h if not is_child else .5 * h
+    hr = head_r
     hc = _add(neck, _rot((0, -(hr + .3 * h)), (lean + head_tilt) * d))
     if side:
         hc = (hc[0] + d * .12 * h, hc[1])
