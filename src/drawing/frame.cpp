@@ -41,6 +41,18 @@ constexpr Strip kMenuStrips[] = {
     {colour::kCyan, 24, 23, 38},  // title
 };
 
+// Areas of the screen: left, top, right and bottom, all included.
+struct Area {
+    int left, top, right, bottom;
+};
+constexpr Area kFrames[] = {{0, 70, 639, 479}, {3, 70, 636, 476}};  // the double frame
+constexpr Area kNameRows = {0, 34, 639, 66};     // the rows of spread and position names
+constexpr Area kTextArea = {193, 71, 634, 475};  // right of the picture
+constexpr Area kBothAreas = {6, 71, 634, 475};   // the picture and the text area
+constexpr Area kLadyStrip = {5, 372, 188, 374};  // black under the lady picture
+constexpr int kDeckX = 380, kDeckY = 216;
+constexpr Area kDeckLine = {380, 310, 447, 310};  // black under the deck icon
+
 void draw_strip(Context& c, const Strip& s) {
     c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
     c.g.setcolor(s.colour);
@@ -49,9 +61,9 @@ void draw_strip(Context& c, const Strip& s) {
     c.g.outtextxy(0, s.y, text);
 }
 
-void fill(Context& c, int colour, int left, int top, int right, int bottom) {
+void fill(Context& c, int colour, const Area& a) {
     c.g.setfillstyle(kSolidFill, colour);
-    c.g.bar(left, top, right, bottom);
+    c.g.bar(a.left, a.top, a.right, a.bottom);
 }
 
 void draw_mask(Context& c, int mask) {
@@ -77,8 +89,7 @@ void Startup_Mask(Context& c) {
 void MaskMain(Context& c) {
     draw_mask(c, kMainMaskId);
     c.g.setcolor(colour::kLightGrey);
-    c.g.rectangle(0, 70, 639, 479);
-    c.g.rectangle(3, 70, 636, 476);
+    for (const Area& a : kFrames) c.g.rectangle(a.left, a.top, a.right, a.bottom);
 }
 
 void SpreadMask(Context& c, int spread) {
@@ -89,7 +100,7 @@ void ManualMask(Context& c) { draw_mask(c, kManualMaskId); }
 
 void EraseMain(Context& c) {
     for (const Strip& s : kMenuStrips) draw_strip(c, s);
-    fill(c, colour::kLightGrey, 0, 34, 639, 66);  // the rows of spread and position names
+    fill(c, colour::kLightGrey, kNameRows);
 }
 
 void EraseTrilogyMain(Context& c) {
@@ -97,20 +108,20 @@ void EraseTrilogyMain(Context& c) {
     EraseMain(c);
 }
 
-void EraseText(Context& c) { fill(c, colour::kBlack, 193, 71, 634, 475); }
+void EraseText(Context& c) { fill(c, colour::kBlack, kTextArea); }
 
-void EraseBoth(Context& c) { fill(c, colour::kBlack, 6, 71, 634, 475); }
+void EraseBoth(Context& c) { fill(c, colour::kBlack, kBothAreas); }
 
 void Lady(Context& c) {
-    draw_picture(c, "maidam.put", 7, 72, kPictureW, kPictureH);
-    fill(c, colour::kBlack, 5, 372, 188, 374);
+    draw_picture(c, "maidam.put", kPictureX, kPictureY, kPictureW, kPictureH);
+    fill(c, colour::kBlack, kLadyStrip);
 }
 
 void Deck1(Context& c) { c.s.buffer2 = load_picture(c, "card.put"); }
 
 void Deck(Context& c) {
-    draw_card_back(c, 380, 216);
-    fill(c, colour::kBlack, 380, 310, 447, 310);
+    draw_card_back(c, kDeckX, kDeckY);
+    fill(c, colour::kBlack, kDeckLine);
 }
 
 }  // namespace solis

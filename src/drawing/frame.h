@@ -21,6 +21,7 @@ void Deck(Context& c);   // the deck icon at (380, 216)
 
 // Size of the picture drawn where no card is on show, and of the card back.
 inline constexpr int kPictureW = 182, kPictureH = 300;
+inline constexpr int kPictureX = 7, kPictureY = 72;  // where the card or lady picture goes
 inline constexpr int kCardBackW = 68, kCardBackH = 96;
 
 }  // namespace solis

@@ -46,6 +46,14 @@ constexpr PlacedLine kNoticeLines[] = {
 
 constexpr const char* kNoticesHeading = "Notices";
 
+// The title screen: the titles, the picture of the Sun with a band across it, the notices.
+constexpr int kTitleX = 165, kTitleY = 20, kSubtitleY = 50;
+constexpr int kTitlePictureX = 231, kTitlePictureY = 100;
+constexpr int kBandX = 220, kBandY = 373;
+constexpr int kNoticeX = 73, kNoticeY = 430, kNoticeStep = 10;
+// The manual's own notice, above "Press any key".
+constexpr int kManualNoticeY = 435;
+
 void title_style(Context& c) {
     c.g.settextstyle(TextFont::Gothic, kTitleSize);
     c.g.setcolor(colour::kOrange);
@@ -65,18 +73,18 @@ void Title(Context& c) {
     const std::optional<ImageBlock> picture = load_picture(c, "card22.put");
     music(c, "MUSIC /Q /START:1");
     title_style(c);
-    c.g.outtextxy(165, 20, kTitle.title);
-    c.g.outtextxy(165, 50, kTitle.subtitle);
-    draw_block(c, picture, "card22.put", 231, 100, kPictureW, kPictureH);
+    c.g.outtextxy(kTitleX, kTitleY, kTitle.title);
+    c.g.outtextxy(kTitleX, kSubtitleY, kTitle.subtitle);
+    draw_block(c, picture, "card22.put", kTitlePictureX, kTitlePictureY, kPictureW, kPictureH);
     // A black band across the lower part of the picture, drawn with the title's own pen.
     c.g.setcolor(colour::kBlack);
-    c.g.outtextxy(220, 373, "____________");
+    c.g.outtextxy(kBandX, kBandY, "____________");
 }
 
 void Intro2(Context& c) {
     body_style(c);
     for (std::size_t i = 0; i < kTitle.notices.size(); ++i)
-        c.g.outtextxy(73, 430 + 10 * static_cast<int>(i), kTitle.notices[i]);
+        c.g.outtextxy(kNoticeX, kNoticeY + kNoticeStep * static_cast<int>(i), kTitle.notices[i]);
 }
 
 }  // namespace
@@ -110,7 +118,7 @@ void Wisdom(Context& c) {
     body_style(c);
     for (const PlacedLine& line : wisdom_lines()) c.g.outtextxy(kInfoX, line.y, line.text);
     c.g.setcolor(colour::kOrange);
-    c.g.outtextxy(kInfoX, 435, "For entertainment only -- Not for commercial use.");
+    c.g.outtextxy(kInfoX, kManualNoticeY, "For entertainment only -- Not for commercial use.");
     close_line(c);
 }
 

@@ -26,11 +26,11 @@ struct Place {
 struct Layout {
     int pattern;
     int count;
-    std::array<Place, 13> places;
+    std::array<Place, kMaxPositions> places;
 };
 
 // The Weekly Horoscope's places; the Consequences spread lays its cards on the same ones.
-constexpr std::array<Place, 13> kWeeklyPlaces = {{
+constexpr std::array<Place, kMaxPositions> kWeeklyPlaces = {{
     {230, 100, 230, 194, 296, 195, 'A', 220, 100},
     {362, 100, 362, 194, 428, 195, 'B', 352, 100},
     {494, 100, 494, 194, 560, 195, 'C', 484, 100},
@@ -41,7 +41,7 @@ constexpr std::array<Place, 13> kWeeklyPlaces = {{
 }};
 
 // The same places with other letters, one per place in order.
-constexpr std::array<Place, 13> with_letters(std::array<Place, 13> places, const char* letters) {
+constexpr std::array<Place, kMaxPositions> with_letters(std::array<Place, kMaxPositions> places, const char* letters) {
     for (std::size_t i = 0; letters[i]; ++i) places[i].letter = letters[i];
     return places;
 }
@@ -134,19 +134,23 @@ constexpr Layout kLayouts[] = {
 
 // The shuffle: nineteen card backs fanning out to the right, the third step only 10 pixels.
 constexpr int kShuffleSteps = 19;
-constexpr int shuffle_x(int i) { return i < 2 ? 195 + 20 * i : 225 + 20 * (i - 2); }
-constexpr int shuffle_line(int i) { return i < 2 ? 67 : 77; }
-static_assert(shuffle_x(kShuffleSteps - 1) == 545);
+constexpr int kShuffleX = 195, kShuffleY = 216, kShuffleStep = 20, kShortStep = 10;
+constexpr int kShuffleLineY = 310, kFirstLines = 2, kFirstLine = 67, kLine = 77;
+constexpr int kShuffleStepMs = 100;
+constexpr int shuffle_x(int i) { return kShuffleX + kShuffleStep * i - (i >= 2 ? kShuffleStep - kShortStep : 0); }
+constexpr int shuffle_line(int i) { return i < kFirstLines ? kFirstLine : kLine; }
+constexpr int kShuffleLastX = 545;
+static_assert(shuffle_x(1) == kShuffleX + kShuffleStep && shuffle_x(kShuffleSteps - 1) == kShuffleLastX);
 
 }  // namespace
 
 void Circle(Context& c) {
     for (int i = 0; i < kShuffleSteps; ++i) {
         const int x = shuffle_x(i);
-        draw_card_back(c, x, 216);
+        draw_card_back(c, x, kShuffleY);
         c.g.setcolor(colour::kBlack);
-        c.g.line(x, 310, x + shuffle_line(i), 310);
-        delay(c, 100);
+        c.g.line(x, kShuffleLineY, x + shuffle_line(i), kShuffleLineY);
+        delay(c, kShuffleStepMs);
     }
     EraseText(c);
 }

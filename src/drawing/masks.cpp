@@ -22,14 +22,16 @@ struct Cell {
     int lead = 0;
 };
 
+constexpr int kRowCells = 7;  // the most cells a row of names holds
+
 struct MaskText {
     const char* name;       // spread short name, or "Main" / "Manual"
     const char* right1;     // row 1, right cell
     const char* left3;      // row 3, left cell
     const char* title;      // row 3, middle cell
     int title_col;          // screen column of the title's first character
-    std::array<Cell, 7> row5;
-    std::array<Cell, 7> row7;
+    std::array<Cell, kRowCells> row5;
+    std::array<Cell, kRowCells> row7;
 };
 
 constexpr const char* kMain = " Esc Main";
@@ -103,7 +105,7 @@ std::string spaces(int n) { return std::string(static_cast<std::size_t>(n > 0 ? 
 
 std::string cell_text(const Cell& cell) { return spaces(cell.lead) + cell.text + spaces(cell.pad); }
 
-BoxCells cells_of(const std::array<Cell, 7>& row) {
+BoxCells cells_of(const std::array<Cell, kRowCells>& row) {
     BoxCells cells;
     for (const Cell& cell : row) {
         if (!cell.text) break;

@@ -10,6 +10,7 @@
 
 #include "drawing/frame.h"
 #include "drawing/style.h"
+#include "model/catalogue.h"
 #include "platform/process.h"
 #include "platform/regular_file.h"
 
@@ -57,6 +58,12 @@ std::optional<ImageBlock> read_picture(Context& c, const std::string& name) {
     return decode_image_block(std::span<const std::uint8_t>(buffer.data(), file_size));
 }
 
+// The black strip under a card picture.
+constexpr int kStripLeft = 7, kStripTop = 372, kStripRight = 188, kStripBottom = 374;
+
+// The placeholder's name is drawn only where a line of 8 x 8 text and its margins fit.
+constexpr int kMinLabelHeight = 12;
+
 }  // namespace
 
 void draw_placeholder(Context& c, const std::string& name, int x, int y, int w, int h) {
@@ -76,7 +83,7 @@ void draw_placeholder(Context& c, const std::string& name, int x, int y, int w, 
     // The name, centred, cut to what fits inside the outline with a pixel to spare on each side.
     const std::size_t room = static_cast<std::size_t>(w > 4 ? (w - 4) / 8 : 0);
     const std::string label = name.substr(0, room);
-    if (label.empty() || h < 12) return;
+    if (label.empty() || h < kMinLabelHeight) return;
     const int colour = c.g.getcolor(), font = c.g.textfont(), size = c.g.textsize();
     c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
     c.g.setcolor(kPlaceholderText);
@@ -100,10 +107,10 @@ void draw_card_back(Context& c, int x, int y) {
 }
 
 void draw_card_picture(Context& c, int card) {
-    if (card >= 1 && card <= 78) {
-        draw_picture(c, "card" + std::to_string(card) + ".put", 7, 72, kPictureW, kPictureH);
+    if (card >= 1 && card <= kCardCount) {
+        draw_picture(c, "card" + std::to_string(card) + ".put", kPictureX, kPictureY, kPictureW, kPictureH);
         c.g.setfillstyle(kSolidFill, colour::kBlack);
-        c.g.bar(7, 372, 188, 374);
+        c.g.bar(kStripLeft, kStripTop, kStripRight, kStripBottom);
     }
     c.g.setcolor(colour::kBlack);
 }

@@ -245,11 +245,11 @@ const char* both_view_line(int number, int line) {
     return lines[line];
 }
 
-int major_record(int number) { return number >= 1 && number <= 22 ? kMajorRecord[number - 1] : 0; }
+int major_record(int number) { return number >= 1 && number <= kMajorCount ? kMajorRecord[number - 1] : 0; }
 
 std::string printer_name(int number) {
     if (!valid(number)) return {};
-    if (number == 10) return "THE WHEEL OF FORTUNE";
+    if (number == kWheelOfFortune) return "THE WHEEL OF FORTUNE";
     return upper(screen_name(number));
 }
 

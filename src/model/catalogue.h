@@ -18,6 +18,8 @@ struct Card {
 };
 
 inline constexpr int kCardCount = 78;
+inline constexpr int kMajorCount = 22;  // the Major Arcana, cards 1..22
+inline constexpr int kWheelOfFortune = 10;
 
 const Card& card(int number);  // 1..78
 

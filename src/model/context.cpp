@@ -30,7 +30,7 @@ std::int16_t Get_One_Char(Context& c) {
 int getch(Context& c) {
     const std::uint16_t k = c.p.read_key();
     end_if_closed(c);
-    return k & 0xFF;
+    return keys::ascii_byte(k);
 }
 
 void cursor_on(Context& c) { c.p.cursor_show(); }
@@ -59,11 +59,11 @@ void quit(Context& c) {
 }
 
 void music(Context& c, const char* line) {
-    if (c.s.Music != 10) c.p.run_command(line);
+    if (c.s.Music != kNoMusic) c.p.run_command(line);
 }
 
 void music_cue(Context& c, int track) {
-    if (c.s.Music == 10) return;
+    if (c.s.Music == kNoMusic) return;
     c.p.run_command("MUSIC /Q /STOP");
     c.p.run_command("MUSIC /Q /START:" + std::to_string(track));
 }

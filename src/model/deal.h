@@ -13,11 +13,15 @@ class Generator {
 public:
     void seed(std::uint16_t s) { state_ = s; }
     int next() {
-        state_ = state_ * 22695477u + 1u;
-        return static_cast<int>((state_ >> 16) & 0x7FFF);
+        state_ = state_ * kMultiplier + 1u;
+        return static_cast<int>((state_ >> kDropBits) & kOutputMask);  // 15 bits, 0..32767
     }
 
 private:
+    static constexpr std::uint32_t kMultiplier = 22695477u;
+    static constexpr int kDropBits = 16;
+    static constexpr std::uint32_t kOutputMask = 0x7FFF;
+
     std::uint32_t state_ = 1;
 };
 

@@ -23,7 +23,7 @@ void choose_section(Reveal& r, const State& s, const Position& pos) {
             if (r.position >= static_cast<int>(s.Ts.size())) return;
             const std::int32_t house = s.Ts[static_cast<std::size_t>(r.position)];
             r.drawn_house = house;
-            if (house >= 1 && house <= 12) r.text.section = house_section(house);
+            if (house >= 1 && house <= kHouseCount) r.text.section = house_section(house);
             return;
         }
         case Source::FixedHouse: r.text.section = house_section(pos.fixed_house); return;

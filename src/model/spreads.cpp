@@ -135,6 +135,7 @@ const Spread kSpreads[kSpreadCount] = {
 
 constexpr int kOptBase[2][2] = {{0, 22}, {11, 33}};       // [deck][input]
 constexpr int kSendBackBase[2][2] = {{11, 0}, {33, 22}};  // [deck][input]
+constexpr int kCodeCount = 4 * kSpreadCount;              // both decks, both inputs
 
 }  // namespace
 
@@ -161,18 +162,18 @@ int send_back_code(int s, DeckId deck, Input input) {
 }
 
 bool screen_for_opt(int opt, ScreenRef& out) {
-    if (opt < 1 || opt > 44) return false;
-    const int group = (opt - 1) / 11;
-    out.spread = (opt - 1) % 11 + 1;
+    if (opt < 1 || opt > kCodeCount) return false;
+    const int group = (opt - 1) / kSpreadCount;
+    out.spread = (opt - 1) % kSpreadCount + 1;
     out.deck = (group == 1 || group == 3) ? DeckId::Full78 : DeckId::Major22;
     out.input = group >= 2 ? Input::Mouse : Input::Keyboard;
     return true;
 }
 
 bool screen_for_send_back(int code, ScreenRef& out) {
-    if (code < 1 || code > 44) return false;
-    const int group = (code - 1) / 11;
-    out.spread = spread_by_print_index((code - 1) % 11 + 1).index;
+    if (code < 1 || code > kCodeCount) return false;
+    const int group = (code - 1) / kSpreadCount;
+    out.spread = spread_by_print_index((code - 1) % kSpreadCount + 1).index;
     out.deck = group >= 2 ? DeckId::Full78 : DeckId::Major22;
     out.input = (group == 0 || group == 2) ? Input::Mouse : Input::Keyboard;
     return true;

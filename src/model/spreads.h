@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/state.h"
+
 namespace solis {
 
 enum class DeckId : std::uint8_t { Major22 = 0, Full78 = 1 };
@@ -35,7 +37,7 @@ struct Spread {
     int track;               // music track
     int print_index;         // 1..11, the report numbering
     int count;               // number of positions
-    std::array<Position, 13> positions;
+    std::array<Position, kMaxPositions> positions;
     const char* print_title;  // title line of the printed report, line ends included
 };
 
