@@ -53,6 +53,7 @@ void delay(Context& c, int ms);
 // Runs one music command line when music is on.
 void music(Context& c, const char* line);
 // The cue for starting a spread or the lookup: stop, then start the given track.
+inline constexpr int kLookupTrack = 7;
 void music_cue(Context& c, int track);
 
 }  // namespace solis

@@ -33,12 +33,15 @@ constexpr int kStartDescriptors = 16;
 
 // "not enough memory", with the address-space limit when there is one. Written without allocating:
 // there may be no memory for a string at all.
+constexpr std::size_t kLineBytes = 160;
+constexpr int kMegabyteShift = 20;
+
 void say_no_memory(const char* what) noexcept {
-    char line[160];
+    char line[kLineBytes];
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         std::snprintf(line, sizeof line, "solis-tarot: %snot enough memory (the address space is limited to %llu MB)", what,
-                      static_cast<unsigned long long>(limit.rlim_cur >> 20));
+                      static_cast<unsigned long long>(limit.rlim_cur >> kMegabyteShift));
     else
         std::snprintf(line, sizeof line, "solis-tarot: %snot enough memory", what);
     solis::process::diagnostic(line);

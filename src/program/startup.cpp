@@ -33,7 +33,7 @@ void Path(Context& c) {
     std::error_code ec;
     const std::string cwd = fs::current_path(ec).string();
     const char* path = std::getenv("PATH");
-    if (!music_driver_present(cwd, path ? path : "")) c.s.Music = 10;
+    if (!music_driver_present(cwd, path ? path : "")) c.s.Music = kNoMusic;
 }
 
 namespace {
@@ -46,6 +46,9 @@ struct PaletteSetting {
 constexpr PaletteSetting kPalette[] = {{2, 4},  {3, 60},  {4, 2},  {7, 62}, {14, 7},
                                        {12, 3}, {13, 59}, {5, 58}, {11, 20}};
 constexpr int kOrangeReg = 60;
+
+constexpr int kTitlePauseMs = 3000;    // the title screen, before the mouse reset
+constexpr int kOpeningPauseMs = 1000;  // the opening screen, before it waits for a key
 constexpr Rgb6 kOrange = {63, 42, 21};
 
 }  // namespace
@@ -64,7 +67,7 @@ void Main(Context& c) {
     MaskMain(c);
     Lady(c);
     Notices(c);
-    delay(c, 1000);
+    delay(c, kOpeningPauseMs);
     getch(c);
     EraseText(c);
     Deck1(c);
@@ -77,7 +80,7 @@ int run_program(Platform& platform, const DataDir& data, const RunOptions& optio
         Path(c);
         Initscreen(c);
         Intro(c);
-        delay(c, 3000);
+        delay(c, kTitlePauseMs);
         // --keyboard: as when no mouse answers (the reset still runs, as it always does).
         const bool mouse = mouse_test(c) && !options.keyboard;
         Main(c);

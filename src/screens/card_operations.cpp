@@ -29,7 +29,7 @@ void major_context(State& s, const Reveal& r) {
 
 // TextStart for house T; a T outside 1..12 keeps the section chosen before.
 void select_house(State& s) {
-    if (in_range(s.T, 12)) s.TextStart = house_section(s.T);
+    if (in_range(s.T, kHouseCount)) s.TextStart = house_section(s.T);
 }
 
 MajorTextRef major_ref(const State& s, std::int32_t section) { return {s.Offset, section, s.Positive}; }

@@ -15,7 +15,7 @@ Screen reading_screen(const ScreenRef& ref) {
 }
 
 Screen MouseCheckFor(Context& c, DeckId deck) {
-    if ((c.s.mouseyn & 0xFFFF) == 1) {
+    if (static_cast<std::uint16_t>(c.s.mouseyn) == 1) {  // only its low 16 bits count
         cursor_on(c);
         return Screen{Screen::MouseMenu, deck};
     }

@@ -10,6 +10,7 @@
 #include "drawing/layouts.h"
 #include "drawing/pictures.h"
 #include "drawing/style.h"
+#include "model/catalogue.h"
 #include "model/context.h"
 #include "screens/card_operations.h"
 
@@ -23,6 +24,17 @@ constexpr int kDigitAttr = 0x0F;
 
 constexpr int kFieldLength = 2;
 constexpr int kFieldCol = 77, kFieldRow = 9;
+constexpr int kPreviousCol = 29, kEnterCol = 54;  // the two prompts, on the field's row
+
+// A cell attribute: the foreground colour in the low four bits, the background in the next four.
+constexpr int kColourBits = 4, kColourMask = 0x0F;
+
+// Numbers the lookup answers besides the cards 1..78.
+constexpr int kBackToMenu = 88, kQuitProgram = 99;
+
+// The card-number table: its heading, 31 lines of 8 pixels, and the example under it.
+constexpr int kTableX = 224, kTableHeadingY = 158, kTableY = 174, kTableExampleY = 430;
+constexpr int kTableLines = 31;
 
 struct Edit {
     bool accepted = false;        // value_ok 1
@@ -32,8 +44,8 @@ struct Edit {
 void write_cell(Context& c, unsigned char ch, int attr) {
     Graphics& g = c.g;
     const int col = c.s.text_col, row = c.s.text_row;
-    if (attr == 0) attr = (g.cell_bg(col, row) << 4) | g.cell_fg(col, row);
-    g.write_cell(col, row, ch, attr & 15, (attr >> 4) & 15);
+    if (attr == 0) attr = (g.cell_bg(col, row) << kColourBits) | g.cell_fg(col, row);
+    g.write_cell(col, row, ch, attr & kColourMask, (attr >> kColourBits) & kColourMask);
 }
 
 void put_text(Context& c, int col, int row, const std::string& text, int attr) {
@@ -113,15 +125,17 @@ void writech(Context& c, unsigned char ch, int attr) { write_cell(c, ch, attr); 
 std::string wisdom2_line(int i) {
     // Built once: a header row and one row per rank, cells of 8, 8, 6, 8 and 7 characters.
     static const std::vector<std::string> kTable = [] {
-        static constexpr const char* kRanks[14] = {"King", "Queen", "Knight", "Page", "Ace",   "Two",   "Three",
+        static constexpr int kRankCount = 14;
+        static constexpr int kSuitFirst[4] = {23, 37, 51, 65};  // the King of each suit
+        static constexpr const char* kRanks[kRankCount] = {"King", "Queen", "Knight", "Page", "Ace",   "Two",   "Three",
                                                    "Four", "Five",  "Six",    "Seven", "Eight", "Nine",  "Ten"};
         std::vector<BoxCells> rows{{"        ", " Batons ", " Cups ", " Swords ", " Coins "}};
-        for (int rank = 0; rank < 14; ++rank) {
+        for (int rank = 0; rank < kRankCount; ++rank) {
             std::string name = std::string(" ") + kRanks[rank];
             name.resize(8, ' ');
             const auto num = [rank](int first) { return std::to_string(first + rank); };
-            rows.push_back({name, "   " + num(23) + "   ", "  " + num(37) + "  ", "   " + num(51) + "   ",
-                            "   " + num(65) + "  "});
+            rows.push_back({name, "   " + num(kSuitFirst[0]) + "   ", "  " + num(kSuitFirst[1]) + "  ",
+                            "   " + num(kSuitFirst[2]) + "   ", "   " + num(kSuitFirst[3]) + "  "});
         }
         return build_box(rows);
     }();
@@ -132,11 +146,11 @@ void Wisdom2(Context& c) {
     Graphics& g = c.g;
     g.settextstyle(TextFont::Bitmap, kBitmapSize);
     g.setcolor(colour::kRed);
-    g.outtextxy(224, 158, "Enter the face value of the Major Arcane (1 - 22).");
+    g.outtextxy(kTableX, kTableHeadingY, "Enter the face value of the Major Arcane (1 - 22).");
     g.setcolor(colour::kCyan);
-    for (int i = 0; i <= 30; ++i) g.outtextxy(224, 174 + 8 * i, wisdom2_line(i));
+    for (int i = 0; i < kTableLines; ++i) g.outtextxy(kTableX, kTableY + 8 * i, wisdom2_line(i));
     g.setcolor(colour::kRed);
-    g.outtextxy(224, 430, "Example: The Ten of Coins = 78");
+    g.outtextxy(kTableX, kTableExampleY, "Example: The Ten of Coins = 78");
 }
 
 Screen ManualRead(Context& c) {
@@ -144,26 +158,26 @@ Screen ManualRead(Context& c) {
     for (;;) {
         if (leftb_pressed(c)) c.s.count = 1;
         // The number is padded so that a shorter number never leaves a digit of the last one.
-        std::string previous = std::to_string(static_cast<std::int16_t>(c.s.CardNo & 0xFFFF));
+        std::string previous = std::to_string(static_cast<std::int16_t>(c.s.CardNo));  // its low 16 bits
         previous.resize(3, ' ');
-        put_text(c, 29, 9, "Previous Card Number: " + previous, kPromptAttr);
-        put_text(c, 54, 9, "Enter New Card Number: ", kPromptAttr);
+        put_text(c, kPreviousCol, kFieldRow, "Previous Card Number: " + previous, kPromptAttr);
+        put_text(c, kEnterCol, kFieldRow, "Enter New Card Number: ", kPromptAttr);
         const Edit e = get_input(c);
         if (e.leave) return *e.leave;
         const int n = c.s.card_number;
-        if (n >= 1 && n <= 78) {
+        if (n >= 1 && n <= kCardCount) {
             c.s.CardNo = n;
             EraseBoth(c);
             Display4(c);
             draw_screen_header(c, n);
             return Manual2(c);
-        } else if (n == 88) {
+        } else if (n == kBackToMenu) {
             EraseMain(c);
             MaskMain(c);
             EraseText(c);
             Deck(c);
             return MouseCheck(c);
-        } else if (n == 99) {
+        } else if (n == kQuitProgram) {
             quit(c);
         }
     }

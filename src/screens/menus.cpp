@@ -10,11 +10,15 @@
 
 namespace solis {
 
+namespace {
+constexpr int kDeckTitleX = 40, kDeckTitleY = 8;
+}  // namespace
+
 void draw_deck_title(Context& c, DeckId deck) {
     c.g.settextstyle(TextFont::Bitmap, kBitmapSize);
     c.g.settextjustify(kLeftText, kTopText);
     c.g.setcolor(colour::kLightGrey);
-    c.g.outtextxy(40, 8, deck_title(deck));
+    c.g.outtextxy(kDeckTitleX, kDeckTitleY, deck_title(deck));
 }
 
 void start_spread(Context& c, int s, DeckId deck, Input input) {
@@ -60,7 +64,7 @@ Screen keyboard_main_menu(Context& c, DeckId deck) {
         }
         switch (key) {
             case 'L':
-                music_cue(c, 7);
+                music_cue(c, kLookupTrack);
                 return ManualSet(c);
             case 'W': return MouseCheckFor(c, deck);
             case 'X':

@@ -14,9 +14,13 @@
 
 namespace solis {
 
+namespace {
+constexpr int kMouseMenuPauseMs = 400;  // after the deck title, before the menu answers
+}  // namespace
+
 Screen mouse_main_menu(Context& c, DeckId deck) {
     draw_deck_title(c, deck);
-    delay(c, 400);
+    delay(c, kMouseMenuPauseMs);
     c.s.count = 0;
     // The menu shows the cursor on every pass of a loop that passes without pause, so the cursor
     // is shown at once however many hides the keyboard menus made, even when the wait for input
@@ -52,7 +56,7 @@ Screen mouse_main_menu(Context& c, DeckId deck) {
                 break;
             case menu_choice::kLookup:
                 cursor_off(c);
-                music_cue(c, 7);
+                music_cue(c, kLookupTrack);
                 return ManualSet(c);
             default:
                 if (const int s = spread_for_menu_choice(c.s.choice)) {

@@ -57,6 +57,7 @@ constexpr Region kBoxes[] = {{reading_choice::kQuit, 5, 82, 4, 18},
                              {reading_choice::kMainMenu, 559, 634, 4, 18},
                              {reading_choice::kPrint, 5, 82, 20, 34},
                              {reading_choice::kHelp, 559, 634, 19, 34}};
+constexpr int kDailySpread = 5, kClassicSpread = 11;
 // The Classic and Daily menu bars start their "Esc Main" box one pixel further right.
 constexpr Region kBoxes560[] = {{reading_choice::kQuit, 5, 82, 4, 18},
                                 {reading_choice::kMainMenu, 560, 634, 4, 18},
@@ -67,7 +68,7 @@ constexpr Region kBoxes560[] = {{reading_choice::kQuit, 5, 82, 4, 18},
 
 std::span<const Region> main_menu_boxes() { return kMainBoxes; }
 std::span<const Region> reading_card_regions(int s) { return kCards[s - 1]; }
-std::span<const Region> reading_boxes(int s) { return (s == 11 || s == 5) ? std::span<const Region>(kBoxes560) : kBoxes; }
+std::span<const Region> reading_boxes(int s) { return (s == kClassicSpread || s == kDailySpread) ? std::span<const Region>(kBoxes560) : kBoxes; }
 
 int hit_choice(std::span<const Region> regions, int x, int y) {
     for (const Region& r : regions)
