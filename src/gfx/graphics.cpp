@@ -24,41 +24,54 @@ const fonts::StrokeFont* stroke_font(int font) {
     return nullptr;
 }
 
-double stroke_scale(int size) { return size / 4.0; }
+// A stroke font drawn at size 4 is at the scale of its own coordinates.
+constexpr double kNaturalSize = 4.0;
+double stroke_scale(int size) { return size / kNaturalSize; }
+
+// The classic EGA colour registers: bits 0..2 blue, green and red at two thirds, bits 3..5 the
+// same at one third.
+constexpr int kTwoThirds = 42, kOneThird = 21, kDimBits = 3;
+
+// The attribute of a text cell before anything is written: entry 14 on entry 0.
+constexpr std::uint8_t kStartAttr = 0x0E;
+
+// A stroke's coordinate in pixels: rounded half up, then truncated toward zero, as it always was.
+constexpr double kHalf = 0.5;
+int to_pixel(double v) { return static_cast<int>(v + kHalf); }
 
 }  // namespace
 
 Graphics::Graphics() {
-    // The 64 colour registers hold the classic EGA colours: bits 0..2 are blue, green and red at
-    // two thirds, bits 3..5 the same at one third.
-    for (int reg = 0; reg < 64; ++reg) {
-        const auto level = [reg](int hi, int lo) {
-            return static_cast<std::uint8_t>(((reg >> hi) & 1) * 42 + ((reg >> lo) & 1) * 21);
+    for (int reg = 0; reg < kRegisters; ++reg) {
+        const auto level = [reg](int bit) {
+            const int bright = (reg >> bit) & 1, dim = (reg >> (bit + kDimBits)) & 1;
+            return static_cast<std::uint8_t>(bright * kTwoThirds + dim * kOneThird);
         };
-        regs_[reg] = Rgb6{level(2, 5), level(1, 4), level(0, 3)};
+        regs_[reg] = Rgb6{level(2), level(1), level(0)};
     }
     reset_palette();
-    for (auto& a : cell_attr_) a = 0x0E;
+    for (auto& a : cell_attr_) a = kStartAttr;
 }
 
 void Graphics::reset_palette() {
-    static constexpr std::uint8_t kDefault[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
-    for (int i = 0; i < 16; ++i) entry_reg_[i] = kDefault[i];
+    static constexpr std::uint8_t kDefault[kEntries] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    for (int i = 0; i < kEntries; ++i) entry_reg_[i] = kDefault[i];
     ++generation_;
 }
 
 void Graphics::setpalette(int entry, int reg) {
-    entry_reg_[entry & 15] = static_cast<std::uint8_t>(reg & 63);
+    entry_reg_[entry & kEntryMask] = static_cast<std::uint8_t>(reg & kRegisterMask);
     ++generation_;
 }
 
 void Graphics::setrgbpalette(int reg, int r, int g, int b) {
-    regs_[reg & 63] = Rgb6{static_cast<std::uint8_t>(r & 63), static_cast<std::uint8_t>(g & 63),
-                           static_cast<std::uint8_t>(b & 63)};
+    regs_[reg & kRegisterMask] = Rgb6{static_cast<std::uint8_t>(r & kLevelMask),
+                                      static_cast<std::uint8_t>(g & kLevelMask),
+                                      static_cast<std::uint8_t>(b & kLevelMask)};
     ++generation_;
 }
 
-Rgb6 Graphics::colour(int entry) const { return regs_[entry_reg_[entry & 15]]; }
+Rgb6 Graphics::colour(int entry) const { return regs_[entry_reg_[entry & kEntryMask]]; }
 
 void Graphics::settextstyle(int font, int /*direction*/, int size) {
     font_ = font;
@@ -76,7 +89,7 @@ void Graphics::bar(int left, int top, int right, int bottom) {
     const int y0 = std::max(top, 0), y1 = std::min(bottom, kScreenH - 1);
     if (x0 <= x1)
         for (int y = y0; y <= y1; ++y)
-            std::memset(fb_.data() + static_cast<std::size_t>(y) * kScreenW + x0, c & 0xFF,
+            std::memset(fb_.data() + static_cast<std::size_t>(y) * kScreenW + x0, c,
                         static_cast<std::size_t>(x1 - x0 + 1));
     ++generation_;
 }
@@ -103,7 +116,7 @@ void Graphics::rectangle(int left, int top, int right, int bottom) {
 }
 
 void Graphics::putpixel(int x, int y, int c) {
-    set(x, y, c & 15);
+    set(x, y, c & kEntryMask);
     ++generation_;
 }
 
@@ -111,7 +124,7 @@ void Graphics::floodfill(int x, int y, int border) {
     // Fills the region around (x, y) bounded by pixels of the border colour (or the screen edge).
     if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return;
     const int fill = fill_pattern_ == 0 ? 0 : fill_colour_;
-    border &= 15;
+    border &= kEntryMask;
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(kScreenW) * kScreenH, 0);
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
@@ -141,7 +154,7 @@ void Graphics::draw_bitmap_char(int x, int y, unsigned char ch) {
 
 int Graphics::draw_stroke_char(int x, int y, unsigned char ch) {
     const fonts::StrokeFont* font = stroke_font(font_);
-    if (ch < 32 || ch > 126) ch = '?';
+    if (ch < ' ' || ch > '~') ch = '?';
     const fonts::StrokeGlyph& g = font->glyphs[ch - 32];
     const double sx = kStrokeScaleX * stroke_scale(size_), sy = kStrokeScaleY * stroke_scale(size_);
     bool pen = false;
@@ -149,12 +162,12 @@ int Graphics::draw_stroke_char(int x, int y, unsigned char ch) {
     for (int i = 0; i < g.count; ++i) {
         const fonts::StrokeVertex v = font->vertices[g.first + i];
         if (v.x == -128) { pen = false; continue; }
-        const int px = x + static_cast<int>((v.x - g.left) * sx + 0.5);
-        const int py = y + static_cast<int>((v.y - kStrokeTop) * sy + 0.5);
+        const int px = x + to_pixel((v.x - g.left) * sx);
+        const int py = y + to_pixel((v.y - kStrokeTop) * sy);
         if (pen) line(lx, ly, px, py);
         lx = px; ly = py; pen = true;
     }
-    return static_cast<int>((g.right - g.left) * sx + 0.5);
+    return to_pixel((g.right - g.left) * sx);
 }
 
 int Graphics::textwidth(std::string_view text) const {
@@ -162,9 +175,9 @@ int Graphics::textwidth(std::string_view text) const {
         const double sx = kStrokeScaleX * stroke_scale(size_);
         int w = 0;
         for (unsigned char ch : text) {
-            if (ch < 32 || ch > 126) ch = '?';
+            if (ch < ' ' || ch > '~') ch = '?';
             const auto& g = font->glyphs[ch - 32];
-            w += static_cast<int>((g.right - g.left) * sx + 0.5);
+            w += to_pixel((g.right - g.left) * sx);
         }
         return w;
     }
@@ -205,9 +218,9 @@ void Graphics::putimage(int x, int y, const ImageBlock& block) {
 }
 
 void Graphics::write_cell(int col, int row, unsigned char ch, int fg, int bg) {
-    if (col < 1 || col > 80 || row < 1 || row > 30) return;
-    cell_attr_[static_cast<std::size_t>(row - 1) * 80 + (col - 1)] =
-        static_cast<std::uint8_t>(((bg & 15) << 4) | (fg & 15));
+    if (col < 1 || col > kTextCols || row < 1 || row > kTextRows) return;
+    cell_attr_[static_cast<std::size_t>(row - 1) * kTextCols + (col - 1)] =
+        static_cast<std::uint8_t>(((bg & kEntryMask) << 4) | (fg & kEntryMask));
     const int x0 = 8 * (col - 1), y0 = 16 * (row - 1);
     const std::uint8_t* rows = fonts::kBitmap8x16[ch];
     for (int r = 0; r < 16; ++r)
@@ -215,15 +228,15 @@ void Graphics::write_cell(int col, int row, unsigned char ch, int fg, int bg) {
     ++generation_;
     if (text_hook_) {
         const char one = static_cast<char>(ch);
-        text_hook_(text_hook_user_, x0, y0, 8, 16, fg & 15, std::string_view(&one, 1));
+        text_hook_(text_hook_user_, x0, y0, 8, 16, fg & kEntryMask, std::string_view(&one, 1));
     }
 }
 
 int Graphics::cell_fg(int col, int row) const {
-    return cell_attr_[static_cast<std::size_t>(row - 1) * 80 + (col - 1)] & 15;
+    return cell_attr_[static_cast<std::size_t>(row - 1) * kTextCols + (col - 1)] & kEntryMask;
 }
 int Graphics::cell_bg(int col, int row) const {
-    return cell_attr_[static_cast<std::size_t>(row - 1) * 80 + (col - 1)] >> 4;
+    return cell_attr_[static_cast<std::size_t>(row - 1) * kTextCols + (col - 1)] >> 4;
 }
 
 }  // namespace solis

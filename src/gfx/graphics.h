@@ -18,6 +18,14 @@ namespace solis {
 inline constexpr int kScreenW = 640;
 inline constexpr int kScreenH = 480;
 
+// Sixteen palette entries over 64 colour registers of 6-bit levels; a value is masked to its range.
+inline constexpr int kEntries = 16, kEntryMask = kEntries - 1;
+inline constexpr int kRegisters = 64, kRegisterMask = kRegisters - 1, kLevelMask = kRegisters - 1;
+inline constexpr int kWhiteEntry = kEntries - 1;  // white in the power-on palette
+
+// The text cells: 80 columns by 30 rows of 8 x 16.
+inline constexpr int kTextCols = 80, kTextRows = 30;
+
 struct Rgb6 {
     std::uint8_t r, g, b;  // 0..63
     bool operator==(const Rgb6&) const = default;
@@ -39,13 +47,13 @@ public:
     void setpalette(int entry, int reg);          // entry 0..15 -> colour register 0..63
     void setrgbpalette(int reg, int r, int g, int b);
     Rgb6 colour(int entry) const;                 // what an entry shows now
-    void setbkcolor(int c) { bkcolor_ = c & 15; }
+    void setbkcolor(int c) { bkcolor_ = c & kEntryMask; }
     int getbkcolor() const { return bkcolor_; }
 
     // Drawing state.
-    void setcolor(int c) { colour_ = c & 15; }
+    void setcolor(int c) { colour_ = c & kEntryMask; }
     int getcolor() const { return colour_; }
-    void setfillstyle(int pattern, int c) { fill_pattern_ = pattern; fill_colour_ = c & 15; }
+    void setfillstyle(int pattern, int c) { fill_pattern_ = pattern; fill_colour_ = c & kEntryMask; }
     void settextstyle(int font, int direction, int size);
     void settextstyle(TextFont font, int size) { settextstyle(static_cast<int>(font), kHorizontal, size); }
     void settextjustify(int horiz, int vert) { just_h_ = horiz; just_v_ = vert; }
@@ -93,10 +101,10 @@ private:
     int draw_stroke_char(int x, int y, unsigned char ch);  // returns the advance in pixels
 
     std::array<std::uint8_t, kScreenW * kScreenH> fb_{};
-    std::array<std::uint8_t, 16> entry_reg_{};
-    std::array<Rgb6, 64> regs_{};
-    std::array<std::uint8_t, 80 * 30> cell_attr_{};
-    int colour_ = 15, fill_pattern_ = 1, fill_colour_ = 15, bkcolor_ = 0;
+    std::array<std::uint8_t, kEntries> entry_reg_{};
+    std::array<Rgb6, kRegisters> regs_{};
+    std::array<std::uint8_t, kTextCols * kTextRows> cell_attr_{};
+    int colour_ = kWhiteEntry, fill_pattern_ = kSolidFill, fill_colour_ = kWhiteEntry, bkcolor_ = 0;
     int font_ = 0, size_ = 1, just_h_ = 0, just_v_ = 2;
     std::uint64_t generation_ = 0;
     TextHook text_hook_ = nullptr;
