@@ -8,7 +8,8 @@
 namespace solis {
 
 namespace {
-std::size_t plane_row_bytes(int width) { return static_cast<std::size_t>((width + 7) / 8); }
+constexpr int kBitsPerByte = 8;
+std::size_t plane_row_bytes(int width) { return static_cast<std::size_t>((width + kBitsPerByte - 1) / kBitsPerByte); }
 }  // namespace
 
 std::size_t image_block_size(int width, int height) {
@@ -29,7 +30,7 @@ std::optional<ImageBlock> decode_image_block(std::span<const std::uint8_t> bytes
     static const auto spread = [] {
         std::array<std::array<std::uint8_t, 8>, 256> t{};
         for (int b = 0; b < 256; ++b)
-            for (int k = 0; k < 8; ++k) t[b][k] = static_cast<std::uint8_t>((b >> (7 - k)) & 1);
+            for (int k = 0; k < 8; ++k) t[b][k] = static_cast<std::uint8_t>((b >> (kBitsPerByte - 1 - k)) & 1);
         return t;
     }();
     const auto spread_of = [](std::uint8_t b) {
@@ -53,16 +54,16 @@ std::optional<ImageBlock> decode_image_block(std::span<const std::uint8_t> bytes
 std::vector<std::uint8_t> encode_image_block(const ImageBlock& image) {
     const std::size_t stride = plane_row_bytes(image.width);
     std::vector<std::uint8_t> out(image_block_size(image.width, image.height), 0);
-    out[0] = static_cast<std::uint8_t>((image.width - 1) & 0xFF);
+    out[0] = static_cast<std::uint8_t>(image.width - 1);  // the low byte
     out[1] = static_cast<std::uint8_t>((image.width - 1) >> 8);
-    out[2] = static_cast<std::uint8_t>((image.height - 1) & 0xFF);
+    out[2] = static_cast<std::uint8_t>(image.height - 1);
     out[3] = static_cast<std::uint8_t>((image.height - 1) >> 8);
     std::uint8_t* row = out.data() + 4;
     for (int y = 0; y < image.height; ++y, row += 4 * stride) {
         for (int plane = 3; plane >= 0; --plane) {
             std::uint8_t* bits = row + (3 - plane) * stride;
             for (int x = 0; x < image.width; ++x) {
-                if (image.at(x, y) & (1 << plane)) bits[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+                if (image.at(x, y) & (1 << plane)) bits[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x % kBitsPerByte));
             }
         }
     }

@@ -11,11 +11,12 @@ std::uint16_t alt_key(char c) {
     };
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c >= 'A' && c <= 'Z') return static_cast<std::uint16_t>(kLetterScan[c - 'A'] << 8);
-    // Alt+1 .. Alt+9 are 0x78 .. 0x80, Alt+0 is 0x81.
-    if (c >= '1' && c <= '9') return static_cast<std::uint16_t>((0x78 + c - '1') << 8);
-    if (c == '0') return 0x8100;
-    if (c == '-') return 0x8200;
-    if (c == '=') return 0x8300;
+    // Alt+1 .. Alt+9 are 0x78 .. 0x80, Alt+0 is 0x81, then Alt+- and Alt+=.
+    constexpr int kAltOne = 0x78, kAltZero = 0x81, kAltMinus = 0x82, kAltEquals = 0x83;
+    if (c >= '1' && c <= '9') return static_cast<std::uint16_t>((kAltOne + c - '1') << 8);
+    if (c == '0') return kAltZero << 8;
+    if (c == '-') return kAltMinus << 8;
+    if (c == '=') return kAltEquals << 8;
     return 0;
 }
 

@@ -22,12 +22,16 @@ inline constexpr std::uint16_t kPageUp = 0x4900;
 inline constexpr std::uint16_t kPageDown = 0x5100;
 inline constexpr std::uint16_t kInsert = 0x5200;
 inline constexpr std::uint16_t kDelete = 0x5300;
+inline constexpr std::uint16_t kF11 = 0x8500, kF12 = 0x8600;
+inline constexpr std::uint16_t kScanMask = 0xFF00;  // a key's scan code without its ASCII byte
 
 // F1 .. F12 (n = 1 .. 12); 0 for any other n.
 constexpr std::uint16_t function_key(int n) {
-    if (n >= 1 && n <= 10) return static_cast<std::uint16_t>((0x3B + n - 1) << 8);
-    if (n == 11) return 0x8500;
-    if (n == 12) return 0x8600;
+    constexpr int kF10 = 10;  // F1 .. F10 have the scan codes from 0x3B on
+    constexpr int kF1Scan = 0x3B;
+    if (n >= 1 && n <= kF10) return static_cast<std::uint16_t>((kF1Scan + n - 1) << 8);
+    if (n == kF10 + 1) return kF11;
+    if (n == kF10 + 2) return kF12;
     return 0;
 }
 

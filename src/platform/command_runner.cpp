@@ -30,6 +30,7 @@ namespace {
 
 constexpr auto kTermGrace = std::chrono::milliseconds(500);  // SIGTERM first, then SIGKILL
 constexpr const char* kShell = "/bin/sh";
+constexpr auto kReapPoll = std::chrono::milliseconds(5);  // how often a wait for an exit looks
 
 std::vector<std::string> split_words(const std::string& line) {
     std::vector<std::string> words;
@@ -125,8 +126,9 @@ bool parent_and_start(pid_t pid, long& parent, unsigned long long& started) {
     char state = 0;
     rest >> state >> parent;
     if (state == 'Z' || state == 'X') return false;
-    // Fields 5 to 21 lie between the parent (4) and the start time (22).
-    for (int i = 5; i <= 21 && rest >> field;) ++i;
+    // The fields between the parent and the start time.
+    constexpr int kParentField = 4, kStartTimeField = 22;
+    for (int i = kParentField + 1; i < kStartTimeField && rest >> field;) ++i;
     return static_cast<bool>(rest >> started);
 }
 
@@ -191,7 +193,7 @@ void end_group(pid_t pid) {
     const auto until = std::chrono::steady_clock::now() + kTermGrace;
     bool gone = reaped(pid);
     while (!gone && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(kReapPoll);
         gone = reaped(pid);
     }
     // What ignored SIGTERM (the leader included, or members that outlived it) is killed; the group

@@ -3,13 +3,17 @@
 
 namespace solis {
 
+namespace {
+constexpr std::uint64_t kMsPerSecond = 1000;
+}  // namespace
+
 HeadlessPlatform::HeadlessPlatform(PrinterPort& printer) : printer_(&printer) {}
 
 void HeadlessPlatform::push_keys(const std::string& text) {
     for (char c : text) {
         if (c == '\r' || c == '\n') push_key(keys::kEnter);
-        else if (c == 27) push_key(keys::kEsc);
-        else if (c == 8) push_key(keys::kBackspace);
+        else if (c == keys::kEscByte) push_key(keys::kEsc);
+        else if (c == keys::kBackspaceByte) push_key(keys::kBackspace);
         else push_key(keys::ascii(c));
     }
 }
@@ -72,7 +76,7 @@ bool HeadlessPlatform::mouse_reset() {
 }
 
 std::int64_t HeadlessPlatform::calendar_seconds() {
-    return advance_calendar_with_delays ? clock_seconds + static_cast<std::int64_t>(virtual_ms / 1000)
+    return advance_calendar_with_delays ? clock_seconds + static_cast<std::int64_t>(virtual_ms / kMsPerSecond)
                                         : clock_seconds;
 }
 

@@ -26,7 +26,7 @@ inline constexpr std::uint16_t kRight = classic_keys::kRight;
 inline constexpr std::uint16_t kF1 = classic_keys::function_key(1);
 inline std::uint16_t ascii(char c) { return static_cast<std::uint8_t>(c); }
 // The ASCII byte of a key, as the screens read it (getch, Get_One_Char).
-constexpr int ascii_byte(std::uint16_t key) { return key & 0xFF; }
+constexpr int ascii_byte(std::uint16_t key) { return static_cast<std::uint8_t>(key); }
 inline constexpr int kEnterByte = ascii_byte(kEnter);          // 13
 inline constexpr int kEscByte = ascii_byte(kEsc);              // 27
 inline constexpr int kBackspaceByte = ascii_byte(kBackspace);  // 8

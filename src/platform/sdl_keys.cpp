@@ -22,8 +22,8 @@ std::uint16_t extended_key(SDL_Keycode sym) {
         case SDLK_PAGEDOWN: return ck::kPageDown;
         case SDLK_INSERT: return ck::kInsert;
         case SDLK_DELETE: return ck::kDelete;
-        case SDLK_F11: return ck::function_key(11);
-        case SDLK_F12: return ck::function_key(12);
+        case SDLK_F11: return ck::kF11;
+        case SDLK_F12: return ck::kF12;
         default: break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10) return ck::function_key(static_cast<int>(sym - SDLK_F1) + 1);
@@ -61,7 +61,7 @@ KeyPress ctrl_key(SDL_Keycode sym) {
     char c = 0;
     if (sym == SDLK_RETURN) c = '\r';
     else if (sym == SDLK_BACKSPACE) c = '\b';
-    else if (sym >= SDLK_SPACE && sym < 127) c = static_cast<char>(sym);
+    else if (sym >= SDLK_SPACE && sym < SDLK_DELETE) c = static_cast<char>(sym);
     if (const std::uint16_t k = ck::ctrl_key(c)) return {KeyPress::Key, k};
     if (const std::uint16_t k = control_key(sym)) return {KeyPress::Key, k};
     if (const std::uint16_t k = extended_key(sym)) return {KeyPress::Key, k};
@@ -75,7 +75,7 @@ KeyPress alt_key(SDL_Keycode sym) {
     if (letter_or_digit(sym) || sym == SDLK_MINUS || sym == SDLK_EQUALS)
         return {KeyPress::Key, ck::alt_key(static_cast<char>(sym))};
     // Enter, Esc, Backspace, Tab: their scan code alone.
-    if (const std::uint16_t k = control_key(sym)) return {KeyPress::Key, static_cast<std::uint16_t>(k & 0xFF00)};
+    if (const std::uint16_t k = control_key(sym)) return {KeyPress::Key, static_cast<std::uint16_t>(k & ck::kScanMask)};
     if (const std::uint16_t k = extended_key(sym)) return {KeyPress::Key, k};
     // Any other key with Alt or Super (punctuation, a lone modifier) gives nothing.
     return {KeyPress::Nothing};

@@ -9,6 +9,8 @@ namespace solis {
 
 namespace {
 
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000u, kOpaqueWhite = 0xFFFFFFFFu, kTransparent = 0;
+
 SDL_Cursor* make_arrow(int scale) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, arrow::kWidth * scale, arrow::kHeight * scale, 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
@@ -17,7 +19,7 @@ SDL_Cursor* make_arrow(int scale) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const char c = arrow::kRows[y / scale][x / scale];
-            row[x] = c == 'X' ? 0xFF000000u : c == '.' ? 0xFFFFFFFFu : 0x00000000u;
+            row[x] = c == 'X' ? kOpaqueBlack : c == '.' ? kOpaqueWhite : kTransparent;
         }
     }
     SDL_Cursor* cursor = SDL_CreateColorCursor(s, 0, 0);

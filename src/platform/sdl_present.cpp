@@ -45,7 +45,8 @@ public:
         }
         std::uint32_t lut[256];
         for (int i = 0; i < 256; ++i)
-            lut[i] = SDL_MapRGB(s->format, (argb[i] >> 16) & 0xFF, (argb[i] >> 8) & 0xFF, argb[i] & 0xFF);
+            lut[i] = SDL_MapRGB(s->format, static_cast<Uint8>(argb[i] >> 16), static_cast<Uint8>(argb[i] >> 8),
+                                static_cast<Uint8>(argb[i]));
         const std::vector<Band> all{Band{0, kScreenH, 0, kScreenW}};
         const std::vector<Band>& send = whole ? all : bands;
         if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;

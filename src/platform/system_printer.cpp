@@ -51,6 +51,7 @@ constexpr std::uint8_t kStopped = printer_status::kStopped;
 constexpr std::uint8_t kRejecting = printer_status::kRejecting;
 constexpr std::uint8_t kUnavailable = printer_status::kNotReady;
 
+constexpr double kMsPerSecond = 1000.0;
 constexpr int kPrinterStateStopped = 5;  // IPP printer-state "stopped"
 
 // The check reads the status up to three times in a row; one query answers them all, so that an
@@ -95,7 +96,7 @@ std::string meaningful_error_text(const char* before, const char* after) {
 
 std::string seconds(Ms limit) {
     char text[16];
-    std::snprintf(text, sizeof text, "%g s", static_cast<double>(limit.count()) / 1000.0);
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(limit.count()) / kMsPerSecond);
     return text;
 }
 
@@ -267,7 +268,8 @@ bool can_create_in_folder(const std::string& path) {
 
 // Opens the target for appending without ever waiting: a FIFO with no reader fails with ENXIO.
 int open_target(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                  S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);  // 0644
 }
 
 // A FIFO opened earlier whose reader has gone reports an error on poll.

@@ -25,15 +25,21 @@ constexpr NamedKey kNamedKeys[] = {
     {"Insert", classic_keys::kInsert},     {"Delete", classic_keys::kDelete},
 };
 
+constexpr int kFunctionKeys = 12;
+constexpr int kReloadKey = 5, kFullScreenKey = 11, kDeveloperKey = 12;  // F5, F11, F12
+constexpr int kDecimal = 10;
+constexpr int kYearBase = 1900;  // struct tm counts years from 1900
+constexpr std::size_t kStampBytes = 40;
+
 // "F1" .. "F12" -> 1 .. 12, else 0.
 int function_number(std::string_view key) {
     if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return 0;
     int n = 0;
     for (char c : key.substr(1)) {
         if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
+        n = n * kDecimal + (c - '0');
     }
-    return n >= 1 && n <= 12 ? n : 0;
+    return n >= 1 && n <= kFunctionKeys ? n : 0;
 }
 
 bool is_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -70,19 +76,19 @@ WebKey translate_key(std::string_view key, KeyModifiers mods) {
         if (key == named.name) {
             // With Alt or Super, Enter, Esc, Backspace and Tab keep only their scan code, as the
             // window gives them.
-            out.code = (mods.alt || mods.meta) ? static_cast<std::uint16_t>(named.code & 0xFF00) : named.code;
+            out.code = (mods.alt || mods.meta) ? static_cast<std::uint16_t>(named.code & classic_keys::kScanMask) : named.code;
             return out;
         }
     if (const int f = function_number(key)) {
         out.code = classic_keys::function_key(f);
         // Reload, full screen and the developer tools stay the browser's.
-        out.leave_to_browser = out.leave_to_browser || f == 5 || f == 11 || f == 12;
+        out.leave_to_browser = out.leave_to_browser || f == kReloadKey || f == kFullScreenKey || f == kDeveloperKey;
         return out;
     }
     // Anything longer is a named key the program has no use for ("Shift", "Dead", "é" is 2 bytes).
     if (key.size() != 1) return out;
     const char c = key[0];
-    if (c < 32 || c > 126) return out;
+    if (c < ' ' || c > '~') return out;
     if (mods.alt || mods.meta) {
         out.code = classic_keys::alt_key(c);
         return out;
@@ -103,8 +109,8 @@ std::string report_file_name(std::string_view spread_name, const std::tm& local)
     }
     while (!slug.empty() && slug.back() == '-') slug.pop_back();
     if (slug.empty()) slug = "report";
-    char when[40];
-    std::snprintf(when, sizeof when, "%04d-%02d-%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+    char when[kStampBytes];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d-%02d%02d%02d", local.tm_year + kYearBase, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return "solis-" + slug + "-" + when + ".txt";
 }
@@ -128,7 +134,7 @@ constexpr double kStillShown = 0.6;
 
 // What a screen reader is given for a character: the printable ASCII ones, a space for the rest
 // (the lookup's box-drawing table).
-char readable(unsigned char c) { return c >= 32 && c < 127 ? static_cast<char>(c) : ' '; }
+char readable(unsigned char c) { return c >= ' ' && c <= '~' ? static_cast<char>(c) : ' '; }
 
 }  // namespace
 

@@ -59,8 +59,8 @@ Bool on_wire(Display* display, XEvent* out, xEvent* wire) {
     const int type = wire->u.u.type & 0x7f;
     if (type >= LASTEvent || !g_original[type] || !g_original[type](display, out, wire)) return False;
     switch (type) {
-        case KeyPress: return keep_press(g_key_kept[out->xkey.keycode & 0xFF]);
-        case KeyRelease: return keep_release(g_key_kept[out->xkey.keycode & 0xFF]);
+        case KeyPress: return keep_press(g_key_kept[static_cast<unsigned char>(out->xkey.keycode)]);
+        case KeyRelease: return keep_release(g_key_kept[static_cast<unsigned char>(out->xkey.keycode)]);
         case ButtonPress: return out->xbutton.button < 32 ? keep_press(g_button_kept[out->xbutton.button]) : True;
         case ButtonRelease: return out->xbutton.button < 32 ? keep_release(g_button_kept[out->xbutton.button]) : True;
         case MotionNotify:
