@@ -42,6 +42,10 @@ constexpr std::size_t kTypeAhead = 15;
 
 // Values of the shown frame beyond the 16 palette entries: the drawn arrow's two colours.
 constexpr std::uint8_t kArrowBlack = 16, kArrowWhite = 17;
+constexpr std::uint8_t kNoEntry = 0xFF;  // an index no frame holds
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000u, kOpaqueWhite = 0xFFFFFFFFu;
+constexpr int kFullLevel = 255;  // an 8-bit colour level
+constexpr int kMsPerSecond = 1000;
 
 // Runs `start` (SDL's start-up) with Xlib's Compose table left out, then puts XCOMPOSEFILE back
 // as it was, so that the music program and what it starts see the user's own.
@@ -90,12 +94,12 @@ public:
         });
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
-            frame_ms_ = 1000 / mode.refresh_rate;
+            frame_ms_ = kMsPerSecond / mode.refresh_rate;
         SDL_StartTextInput();
         report_key_latency_ = std::getenv("SOLIS_REPORT_KEY_LATENCY") != nullptr;
         report_keys_ = env_is("SOLIS_REPORT_KEYS", "1");
-        shown_.fill(0xFF);  // matches no frame: the first present sends everything
-        argb_.fill(0xFF000000u);
+        shown_.fill(kNoEntry);  // matches no frame: the first present sends everything
+        argb_.fill(kOpaqueBlack);
         pointer_.update(false, presenter_->scale());
     }
     ~SdlPlatform() override { shut_down(); }
@@ -282,7 +286,7 @@ private:
                 note_key();
                 for (const char* p = e.text.text; *p; ++p) {
                     const unsigned char c = static_cast<unsigned char>(*p);
-                    if (c >= 32 && c < 127) {
+                    if (c >= ' ' && c <= '~') {
                         keys_.push_back(c);
                         held_code_ = c;
                     }
@@ -359,13 +363,15 @@ private:
 
     void compose() {
         frame_ = gfx_.framebuffer();
-        for (int i = 0; i < 16; ++i) {
+        const auto level8 = [](std::uint8_t level6) {
+            return static_cast<std::uint32_t>(level6 * kFullLevel / kLevelMask);
+        };
+        for (int i = 0; i < kEntries; ++i) {
             const Rgb6 c = gfx_.colour(i);
-            argb_[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.r * 255 / 63) << 16) |
-                       (static_cast<std::uint32_t>(c.g * 255 / 63) << 8) | static_cast<std::uint32_t>(c.b * 255 / 63);
+            argb_[i] = kOpaqueBlack | level8(c.r) << 16 | level8(c.g) << 8 | level8(c.b);
         }
-        argb_[kArrowBlack] = 0xFF000000u;
-        argb_[kArrowWhite] = 0xFFFFFFFFu;
+        argb_[kArrowBlack] = kOpaqueBlack;
+        argb_[kArrowWhite] = kOpaqueWhite;
         if (!arrow_drawn()) return;
         for (int r = 0; r < arrow::kHeight; ++r)
             for (int c = 0; c < arrow::kWidth; ++c) {
@@ -431,12 +437,8 @@ private:
     std::chrono::steady_clock::time_point key_time_;
 };
 
-}  // namespace
-
-std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::string& error) {
-    WindowOptions options = given;
-    options.opengl = options.opengl || env_is("SOLIS_OPENGL", "1");
-    options.drawn_pointer = options.drawn_pointer || env_is("SOLIS_DRAWN_POINTER", "1");
+// SDL's settings for this program, before SDL starts.
+void set_sdl_hints(const WindowOptions& options) {
     // Without this SDL puts even its software window surface on an OpenGL texture, which loads
     // the whole GL stack (most of the program's memory, threads and start-up time).
     if (!options.opengl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -445,7 +447,6 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
     // window exists. (SDL_VIDEO_ALLOW_SCREENSAVER=0 in the environment still holds them off.)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Quit signals are this program's own (they must also end waits outside SDL's event queue).
-    signals::install();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Try only the display systems the desktop says it has (then the bare console), so that a
     // missing one is not reported by its own library on the way.
@@ -456,6 +457,24 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         drivers += "KMSDRM";
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+}
+
+// The scale asked for, or 2 when the desktop has room for the window twice over, else 1.
+int window_scale(int asked) {
+    if (asked > 0) return asked;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenW && usable.h >= 2 * kScreenH) return 2;
+    return 1;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::string& error) {
+    WindowOptions options = given;
+    options.opengl = options.opengl || env_is("SOLIS_OPENGL", "1");
+    options.drawn_pointer = options.drawn_pointer || env_is("SOLIS_DRAWN_POINTER", "1");
+    signals::install();
+    set_sdl_hints(options);
     // Video alone: SDL's timer subsystem would start a thread of its own, and the program uses no
     // SDL timers (the event wait and SDL_GetTicks64 need none).
     const bool ready = without_compose_table([] { return SDL_Init(SDL_INIT_VIDEO) == 0; });
@@ -476,13 +495,7 @@ std::unique_ptr<Platform> open_sdl_platform(const WindowOptions& given, std::str
         SDL_Quit();
         return nullptr;
     }
-    int scale = options.scale;
-    if (scale <= 0) {
-        SDL_Rect usable;
-        scale = 1;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenW && usable.h >= 2 * kScreenH)
-            scale = 2;
-    }
+    const int scale = window_scale(options.scale);
     SDL_Window* w = SDL_CreateWindow("Solis Tarot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      kScreenW * scale, kScreenH * scale, SDL_WINDOW_RESIZABLE);
     if (!w) {
