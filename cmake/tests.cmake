@@ -47,6 +47,13 @@ find_program(SOLIS_CLANG_FORMAT_DIFF NAMES clang-format-diff)
 solis_test_needs("clang-format-diff" SOLIS_CLANG_FORMAT_DIFF "clang-format")
 add_test(NAME Source.FormatCheckFindsFaults
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/format_check_test.sh ${CMAKE_SOURCE_DIR})
+# clang-tidy's checks (.clang-tidy) find nothing in src/ (tests/source/tidy_check.sh).
+find_program(CLANG_TIDY NAMES clang-tidy clang-tidy-14)
+solis_test_needs("clang-tidy" CLANG_TIDY "clang-tidy")
+add_test(NAME Source.Tidy
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/tidy_check.sh ${CLANG_TIDY} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+# Alone: its parallel clang-tidy runs would starve the tests that measure time.
+set_tests_properties(Source.Tidy PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 # Every source file names its licence in an SPDX line (COPYING says which files have which).
 add_test(NAME Source.LicenceLines
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/licence_check.sh ${CMAKE_SOURCE_DIR})

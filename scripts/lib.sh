@@ -87,7 +87,7 @@ DEB_PACKAGES=(debhelper dpkg-dev lintian)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev xvfb xdotool x11-utils imagemagick faketime
                cups cups-client cups-bsd clang CLANG_RUNTIME procps desktop-file-utils appstream
-               man-db groff-base libx11-dev libxfixes-dev libxss-dev openbox clang-format
+               man-db groff-base libx11-dev libxfixes-dev libxss-dev openbox clang-format clang-tidy
                "${DEB_PACKAGES[@]}")
 
 # What the browser build needs on top (scripts/web), and its test (tests/web/run).
