@@ -46,10 +46,10 @@ struct Area {
     int left, top, right, bottom;
 };
 constexpr Area kFrames[] = {{0, 70, 639, 479}, {3, 70, 636, 476}};  // the double frame
-constexpr Area kNameRows = {0, 34, 639, 66};     // the rows of spread and position names
-constexpr Area kTextArea = {193, 71, 634, 475};  // right of the picture
-constexpr Area kBothAreas = {6, 71, 634, 475};   // the picture and the text area
-constexpr Area kLadyStrip = {5, 372, 188, 374};  // black under the lady picture
+constexpr Area kNameRows = {0, 34, 639, 66};                        // the rows of spread and position names
+constexpr Area kTextArea = {193, 71, 634, 475};                     // right of the picture
+constexpr Area kBothAreas = {6, 71, 634, 475};                      // the picture and the text area
+constexpr Area kLadyStrip = {5, 372, 188, 374};                     // black under the lady picture
 constexpr int kDeckX = 380, kDeckY = 216;
 constexpr Area kDeckLine = {380, 310, 447, 310};  // black under the deck icon
 

@@ -41,7 +41,8 @@ constexpr std::array<Place, kMaxPositions> kWeeklyPlaces = {{
 }};
 
 // The same places with other letters, one per place in order.
-constexpr std::array<Place, kMaxPositions> with_letters(std::array<Place, kMaxPositions> places, const char* letters) {
+constexpr std::array<Place, kMaxPositions> with_letters(std::array<Place, kMaxPositions> places,
+                                                        const char* letters) {
     for (std::size_t i = 0; letters[i]; ++i) places[i].letter = letters[i];
     return places;
 }

@@ -65,9 +65,9 @@ void Graphics::setpalette(int entry, int reg) {
 }
 
 void Graphics::setrgbpalette(int reg, int r, int g, int b) {
-    regs_[reg & kRegisterMask] = Rgb6{static_cast<std::uint8_t>(r & kLevelMask),
-                                      static_cast<std::uint8_t>(g & kLevelMask),
-                                      static_cast<std::uint8_t>(b & kLevelMask)};
+    regs_[reg & kRegisterMask] =
+        Rgb6{static_cast<std::uint8_t>(r & kLevelMask), static_cast<std::uint8_t>(g & kLevelMask),
+             static_cast<std::uint8_t>(b & kLevelMask)};
     ++generation_;
 }
 

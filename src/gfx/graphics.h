@@ -53,7 +53,10 @@ public:
     // Drawing state.
     void setcolor(int c) { colour_ = c & kEntryMask; }
     int getcolor() const { return colour_; }
-    void setfillstyle(int pattern, int c) { fill_pattern_ = pattern; fill_colour_ = c & kEntryMask; }
+    void setfillstyle(int pattern, int c) {
+        fill_pattern_ = pattern;
+        fill_colour_ = c & kEntryMask;
+    }
     void settextstyle(int font, int direction, int size);
     void settextstyle(TextFont font, int size) { settextstyle(static_cast<int>(font), kHorizontal, size); }
     void settextjustify(int horiz, int vert) { just_h_ = horiz; just_v_ = vert; }

@@ -9,7 +9,9 @@ namespace solis {
 
 namespace {
 constexpr int kBitsPerByte = 8;
-std::size_t plane_row_bytes(int width) { return static_cast<std::size_t>((width + kBitsPerByte - 1) / kBitsPerByte); }
+std::size_t plane_row_bytes(int width) {
+    return static_cast<std::size_t>((width + kBitsPerByte - 1) / kBitsPerByte);
+}
 }  // namespace
 
 std::size_t image_block_size(int width, int height) {
@@ -63,7 +65,8 @@ std::vector<std::uint8_t> encode_image_block(const ImageBlock& image) {
         for (int plane = 3; plane >= 0; --plane) {
             std::uint8_t* bits = row + (3 - plane) * stride;
             for (int x = 0; x < image.width; ++x) {
-                if (image.at(x, y) & (1 << plane)) bits[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x % kBitsPerByte));
+                if (image.at(x, y) & (1 << plane))
+                    bits[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x % kBitsPerByte));
             }
         }
     }

@@ -36,7 +36,9 @@ void draw_orientations(Generator& gen, State& s) {
 }
 
 namespace {
-std::uint16_t clock_seed(Context& c) { return static_cast<std::uint16_t>(c.p.calendar_seconds()); }  // the low 16 bits
+std::uint16_t clock_seed(Context& c) {
+    return static_cast<std::uint16_t>(c.p.calendar_seconds());
+}  // the low 16 bits
 }  // namespace
 
 void Shuffle(Context& c) { shuffle_deal(deal_generator(), clock_seed(c), kMajorCount, c.s); }

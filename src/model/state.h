@@ -13,9 +13,9 @@
 
 namespace solis {
 
-inline constexpr int kMaxPositions = 13;   // positions of the largest spread
-inline constexpr int kHouseCount = 12;     // houses a position can be dealt
-inline constexpr std::int32_t kNoMusic = 10;  // Music's value when the music driver is missing
+inline constexpr int kMaxPositions = 13;         // positions of the largest spread
+inline constexpr int kHouseCount = 12;           // houses a position can be dealt
+inline constexpr std::int32_t kNoMusic = 10;     // Music's value when the music driver is missing
 inline constexpr std::int16_t kMouseStart = 10;  // x and y before the first click
 
 struct State {

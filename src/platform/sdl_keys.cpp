@@ -75,7 +75,8 @@ KeyPress alt_key(SDL_Keycode sym) {
     if (letter_or_digit(sym) || sym == SDLK_MINUS || sym == SDLK_EQUALS)
         return {KeyPress::Key, ck::alt_key(static_cast<char>(sym))};
     // Enter, Esc, Backspace, Tab: their scan code alone.
-    if (const std::uint16_t k = control_key(sym)) return {KeyPress::Key, static_cast<std::uint16_t>(k & ck::kScanMask)};
+    if (const std::uint16_t k = control_key(sym))
+        return {KeyPress::Key, static_cast<std::uint16_t>(k & ck::kScanMask)};
     if (const std::uint16_t k = extended_key(sym)) return {KeyPress::Key, k};
     // Any other key with Alt or Super (punctuation, a lone modifier) gives nothing.
     return {KeyPress::Nothing};

@@ -463,7 +463,8 @@ void set_sdl_hints(const WindowOptions& options) {
 int window_scale(int asked) {
     if (asked > 0) return asked;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenW && usable.h >= 2 * kScreenH) return 2;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kScreenW && usable.h >= 2 * kScreenH)
+        return 2;
     return 1;
 }
 

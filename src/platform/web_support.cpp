@@ -76,13 +76,15 @@ WebKey translate_key(std::string_view key, KeyModifiers mods) {
         if (key == named.name) {
             // With Alt or Super, Enter, Esc, Backspace and Tab keep only their scan code, as the
             // window gives them.
-            out.code = (mods.alt || mods.meta) ? static_cast<std::uint16_t>(named.code & classic_keys::kScanMask) : named.code;
+            out.code = (mods.alt || mods.meta) ? static_cast<std::uint16_t>(named.code & classic_keys::kScanMask)
+                                               : named.code;
             return out;
         }
     if (const int f = function_number(key)) {
         out.code = classic_keys::function_key(f);
         // Reload, full screen and the developer tools stay the browser's.
-        out.leave_to_browser = out.leave_to_browser || f == kReloadKey || f == kFullScreenKey || f == kDeveloperKey;
+        out.leave_to_browser =
+            out.leave_to_browser || f == kReloadKey || f == kFullScreenKey || f == kDeveloperKey;
         return out;
     }
     // Anything longer is a named key the program has no use for ("Shift", "Dead", "é" is 2 bytes).

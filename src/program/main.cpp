@@ -40,7 +40,8 @@ void say_no_memory(const char* what) noexcept {
     char line[kLineBytes];
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-        std::snprintf(line, sizeof line, "solis-tarot: %snot enough memory (the address space is limited to %llu MB)", what,
+        std::snprintf(line, sizeof line,
+                      "solis-tarot: %snot enough memory (the address space is limited to %llu MB)", what,
                       static_cast<unsigned long long>(limit.rlim_cur >> kMegabyteShift));
     else
         std::snprintf(line, sizeof line, "solis-tarot: %snot enough memory", what);

@@ -127,8 +127,9 @@ std::string wisdom2_line(int i) {
     static const std::vector<std::string> kTable = [] {
         static constexpr int kRankCount = 14;
         static constexpr int kSuitFirst[4] = {23, 37, 51, 65};  // the King of each suit
-        static constexpr const char* kRanks[kRankCount] = {"King", "Queen", "Knight", "Page", "Ace",   "Two",   "Three",
-                                                   "Four", "Five",  "Six",    "Seven", "Eight", "Nine",  "Ten"};
+        static constexpr const char* kRanks[kRankCount] = {"King",  "Queen", "Knight", "Page", "Ace",
+                                                           "Two",   "Three", "Four",   "Five", "Six",
+                                                           "Seven", "Eight", "Nine",   "Ten"};
         std::vector<BoxCells> rows{{"        ", " Batons ", " Cups ", " Swords ", " Coins "}};
         for (int rank = 0; rank < kRankCount; ++rank) {
             std::string name = std::string(" ") + kRanks[rank];

@@ -63,9 +63,7 @@ Screen keyboard_main_menu(Context& c, DeckId deck) {
             return Screen{Screen::KeyReading, deck, sp->index};
         }
         switch (key) {
-            case 'L':
-                music_cue(c, kLookupTrack);
-                return ManualSet(c);
+            case 'L': music_cue(c, kLookupTrack); return ManualSet(c);
             case 'W': return MouseCheckFor(c, deck);
             case 'X':
                 EraseTrilogyMain(c);

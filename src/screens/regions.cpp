@@ -68,7 +68,9 @@ constexpr Region kBoxes560[] = {{reading_choice::kQuit, 5, 82, 4, 18},
 
 std::span<const Region> main_menu_boxes() { return kMainBoxes; }
 std::span<const Region> reading_card_regions(int s) { return kCards[s - 1]; }
-std::span<const Region> reading_boxes(int s) { return (s == kClassicSpread || s == kDailySpread) ? std::span<const Region>(kBoxes560) : kBoxes; }
+std::span<const Region> reading_boxes(int s) {
+    return (s == kClassicSpread || s == kDailySpread) ? std::span<const Region>(kBoxes560) : kBoxes;
+}
 
 int hit_choice(std::span<const Region> regions, int x, int y) {
     for (const Region& r : regions)
