@@ -296,16 +296,28 @@ def chariot_wheel(cx, cy, r, rim=BROWN, spoke=GOLD, hub=GOLD):
     return "".join(out)
 
 
-def throne_front(cx, look, top, seat_y, deco, wheel_r=19):
-    """A tall square throne seen face on, set on two chariot wheels that show at its sides.
-    deco(x, y, size) carves the crest (size 'big') and the two arm ends (size 'small')."""
+def throne_front(cx, look, top, seat_y, deco, wheel_r=19, back='square'):
+    """A tall throne seen face on, set on two chariot wheels that show at its sides.
+    deco(x, y, size) carves the crest (size 'big') and the two arm ends (size 'small').
+    back: 'square', 'round' (an arched top) or 'gable' (a pointed one), so that the four kings'
+    thrones are not one chair."""
     seat, inner = look['seat'], look['seat_inner']
     wy = GROUND - wheel_r
+    bottom = seat_y + 4
+    if back == 'round':
+        outer_d = f"M{cx - 42},{bottom} L{cx - 42},{top + 30} Q{cx - 42},{top - 10} {cx},{top - 12} Q{cx + 42},{top - 10} {cx + 42},{top + 30} L{cx + 42},{bottom} Z"
+        inner_d = f"M{cx - 34},{seat_y - 6} L{cx - 34},{top + 32} Q{cx - 34},{top} {cx},{top - 2} Q{cx + 34},{top} {cx + 34},{top + 32} L{cx + 34},{seat_y - 6} Z"
+    elif back == 'gable':
+        outer_d = f"M{cx - 42},{bottom} L{cx - 42},{top + 14} L{cx},{top - 16} L{cx + 42},{top + 14} L{cx + 42},{bottom} Z"
+        inner_d = f"M{cx - 34},{seat_y - 6} L{cx - 34},{top + 18} L{cx},{top - 4} L{cx + 34},{top + 18} L{cx + 34},{seat_y - 6} Z"
+    else:
+        outer_d = f"M{cx - 42},{bottom} L{cx - 42},{top} L{cx + 42},{top} L{cx + 42},{bottom} Z"
+        inner_d = f"M{cx - 34},{seat_y - 6} L{cx - 34},{top + 8} L{cx + 34},{top + 8} L{cx + 34},{seat_y - 6} Z"
     out = [chariot_wheel(cx - 56, wy, wheel_r, look.get('wheel', BROWN)),
            chariot_wheel(cx + 56, wy, wheel_r, look.get('wheel', BROWN)),
            rect(cx - 62, wy - 2, 124, 5, DARK_GREY, BLACK, 1),                    # the axle
-           rect(cx - 42, top, 84, seat_y - top + 4, seat),
-           rect(cx - 34, top + 8, 68, seat_y - top - 10, inner),
+           path(outer_d, seat, BLACK, SW),
+           path(inner_d, inner, BLACK, 1),
            rect(cx - 47, top - 8, 10, seat_y - top + 14, seat),
            rect(cx + 37, top - 8, 10, seat_y - top + 14, seat),
            circle(cx - 42, top - 10, 5, seat), circle(cx + 42, top - 10, 5, seat),
@@ -468,8 +480,8 @@ def king_batons(look):
               + lion_head(CX - 42, 44, 6) + lion_head(CX + 42, 44, 6))
     # the budding staff planted beside his foot, his hand low on it; the other hand resting on
     # his knee; he looks out to one side
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.75, 1.75), ('S', .35, 2.05),
-                      grip1='grip', grip2='open', held1=staff_at(118, -4, True, BROWN, 5, .66), face='three',
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.5, 1.05), ('S', .35, 2.05),
+                      grip1='grip', grip2='open', held1=staff_at(124, -3, True, BROWN, 5, .5), face='three',
                       gaze=(.6, 0))
     return minors.land_batons() + throne + fig.svg
 
@@ -523,7 +535,7 @@ def knight_batons(look):
     # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
     r = soft_ride(124, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=-8,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=2,
                    hand2=('S', 1.2, -.9), grip2='grip', held2=staff_at(124, -6, True, BROWN, 5, .56),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
@@ -557,7 +569,7 @@ def king_cups(look):
         return (fish(x, y + 6, 1.0, 1, LIGHT_BLUE) if size == 'big' else circle(x, y, 4.5, LIGHT_CYAN))
     scene = [rect(X0, Y0, SCENE_W, SCENE_H, LIGHT_CYAN, None), restless_sea(150)]
     scene.append(rect(CX - 72, GROUND - 2, 144, 12, GREY))   # the throne's floating stone
-    scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco))
+    scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco, back='round'))
     cupf = (lambda x, y, a: emblems.cup(x, y - 12, .75))
     sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 22)], 3, GOLD) + circle(x, y - 24, 4, GOLD))
     # the cup held forward low over his knee, the short sceptre upright at his shoulder
@@ -671,7 +683,7 @@ def king_swords(look):
     # hand at rest on the arm of the throne; he looks straight out, judging
     fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.25, 2.2), ('S', .45, 1.85), 'open', 'grip',
                       held2=sword_at(100, 0), mantle=look['trim'], gaze=(0, 0))
-    return (minors.land_swords() + clouds + throne_front(CX, look, 50, GROUND - 52, deco) + panel + fig.svg)
+    return (minors.land_swords() + clouds + throne_front(CX, look, 50, GROUND - 52, deco, back='gable') + panel + fig.svg)
 
 
 def queen_swords(look):
@@ -692,7 +704,7 @@ def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
     r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=24, head_tilt=-14,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=27, head_tilt=-14,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX + 4, GROUND + 4, 'charge', 1, 1.0, WHITE, DARK_GREY, far=GREY, saddle=RED, trim=GOLD, rider=r,

@@ -267,7 +267,9 @@ def ride(height=86, facing=1, **look):
     """A rider for horse(): a kit figure sitting the saddle; see the module notes."""
     def draw(sx, sy, pitch, rein):
         h = kit.unit(height, look.get('build', 'man'))
-        lean = look.get('lean', 0.0) - pitch * facing * .5
+        # the rider leans a little with the horse's pitch, but sits up over a rearing horse
+        # rather than lying along its neck
+        lean = look.get('lean', 0.0) - pitch * facing * .25
         args = {k: v for k, v in look.items() if k not in ('lean', 'reins', 'extra')}
         for k in ('hand1', 'hand2'):
             v = args.get(k)
