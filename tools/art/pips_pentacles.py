@@ -359,32 +359,31 @@ def six():
                        hand2=('S', .9, .8), grip2='palm_up', hand1=('S', .7, 1.0), grip1='palm_up')
     s.append(str(other))
     # the merchant, face on, turned to the beggar he gives to: the scales held up level by their
-    # ring in one hand, the other bent at the elbow and tipping coins out over the cupped hands
-    cx = 112
+    # ring in one hand, the other bent at the elbow, held out over the cupped hands, tipping coins
+    cx = 118
     look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, beard=BROWN, plain_eyes=True, belt=GOLD,
                 face='three', face_dir=-1, expression='calm', gaze=(-0.5, 0.7), head_tilt=-8)
     probe = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
-    give = (s1[0] - 1.55 * h, s1[1] + 1.6 * h)
-    ring = (s2[0] + .85 * h, s2[1] - 1.9 * h)
+    give = (s1[0] - 1.8 * h, s1[1] + 1.14 * h)      # the elbow out and bent, the hand forward
+    ring = (s2[0] + .55 * h, s2[1] - 2.3 * h)
     merchant = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
-                          held2=lambda x, y, a: scales(x, y, 30))
+                          held2=lambda x, y, a: scales(x, y, 28))
     s.append(str(merchant))
-    # the coins falling from his fingers, tumbling, into the beggar's cupped hands below
+    # the coins falling from his fingers, tumbling down into the cupped hands below
     dx, dy = merchant.j['hand1']
-    for x, y, a in ((dx - 10, dy + 13, -20), (dx - 12, dy + 33, 25)):
+    catch = (dx - 2, dy + 58)
+    for k, a in ((.22, -20), (.6, 25)):
+        x, y = dx - 12 + (catch[0] + 8 - dx + 12) * k, dy + 4 + (catch[1] - dy - 10) * k
         s.append(pentacle(x, y, 15 / 30, a))
-    for x, y in ((dx - 5, dy + 4), (dx - 7, dy + 23)):
-        s.append(line(x, y, x, y - 6, WHITE, 1.2))
-    catch = (dx - 11, dy + 54)
-    # the beggar kneeling in front, on the left, looking up at the hand, his own cupped together
-    # under it with two coins already in them
+    # the beggar kneeling in front, on the left, looking up at the giving hand, his own raised
+    # and cupped together under it, two coins already in them
     beggar = kit.figure(29, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
-                        hand2=(catch[0] - 8, catch[1] + 2), grip2='palm_up',
-                        hand1=(catch[0] - 11, catch[1] + 5), grip1='palm_up')
+                        hand2=(catch[0] - 3, catch[1] + 2), grip2='palm_up',
+                        hand1=(catch[0] - 6, catch[1] + 5), grip1='palm_up')
     s.append(str(beggar))
     bx, by = beggar.j['hand2']
     s.append(coin(bx + 4, by - 7, 13) + coin(bx + 14, by - 6, 13))
