@@ -561,7 +561,10 @@ def page_batons(look):
                      trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, -.6),
                      head_tilt=8, hand1=('S', 1.3, 1.6), hand2=('S', 1.5, .2), grip1='grip', grip2='grip',
                      held2=budding_staff, hat=page_cap(GOLD, RED), legs=YELLOW, shoes=BROWN, belt=GOLD)
-    return dunes() + fig.svg
+    # the desert runs far back: a ridge of dunes and three small pyramids on the skyline
+    far = (path(f"M{X0},{196} Q30,182 60,190 Q100,178 130,188 Q150,182 {X1},{186} L{X1},{204} L{X0},{204} Z", GOLD)
+           + pyramid(40, 190, 9, 12) + pyramid(58, 190, 6, 8) + pyramid(142, 186, 11, 15))
+    return far + dunes() + fig.svg
 
 
 def king_cups(look):
