@@ -158,10 +158,10 @@ def torn_clouds():
 
 def two():
     """Blindfolded on a stone bench by the sea, two swords crossed over the heart."""
-    s = [crescent(150, 40, 12, YELLOW)]
-    s.append(far_mountains(166, 148))
-    s.append(sea(166, 226))
-    for x, y, w, h in ((22, 196, 20, 14), (150, 186, 16, 12), (132, 204, 22, 12)):
+    s = [crescent(148, 48, 14, YELLOW)]
+    s.append(far_mountains(140, 108))
+    s.append(sea(140, 226))
+    for x, y, w, h in ((22, 196, 20, 14), (150, 186, 16, 12), (132, 204, 22, 12), (30, 160, 14, 10), (150, 152, 12, 8)):
         s.append(path(f"M{x},{y + h} L{x + w * .2},{y + 3} L{x + w * .55},{y} L{x + w},{y + h} Z", DARK_GREY))
     s.append(stony_ground(226))
     # the bench
