@@ -554,7 +554,7 @@ BUILDS = {
 # that hands keep one size across the deck
 HAND = .82
 # heads smaller than this (vertical radius, pixels) are drawn in flat skin
-SMALL_FACE = 5.0
+SMALL_FACE = 6.0
 
 
 def unit(height, build='man'):
