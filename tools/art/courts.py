@@ -748,9 +748,9 @@ def king_pentacles(look):
         return "".join(grapes(c[0] + u * h, c[1] + v * h, .9) for u, v in ((-.5, -.2), (.5, -.1), (-1.0, 2.6), (1.0, 2.6),
                                                                           (0, 1.2), (-.6, 3.9), (.8, 4.0)))
     coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
-    sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 30)], 3, GOLD) + circle(x, y - 32, 4, GOLD))
+    sceptre = (lambda x, y, a: limb([(x, y + 30), (x, y - 26)], 3, GOLD) + circle(x, y - 28, 4, GOLD))
     # the golden coin resting on his knee under his hand, the sceptre planted on the footstool
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.85, 1.9), ('S', .3, 2.35), 'grip', 'palm_up',
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.35, 1.15), ('S', .3, 2.35), 'grip', 'palm_up',
                       held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8))
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
             + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
