@@ -235,7 +235,8 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     out.append(path(kit.smooth(WL(crest)), mane, o, 1))
     for i in range(0, len(locks), 2):
         r0, tip = locks[i], locks[i + 1]
-        out.append(poly(WL([(r0[0] - 4, r0[1] + 3), tip, (r0[0] + 4, r0[1] - 3)]), mane, o, .8))
+        mid = ((r0[0] + tip[0]) / 2 - 2.5, (r0[1] + tip[1]) / 2 + 1)
+        out.append(path(kit.smooth(WL([(r0[0] - 5, r0[1] + 3), mid, tip, (r0[0] + 4, r0[1] - 4)])), mane, o, .8))
     out.append(poly(WL(ear), coat, o, 1))
     out.append(poly(WL(forelock), mane, o, .8))
     ex, ey = W(eye)
