@@ -212,7 +212,7 @@ def taper(points, widths, fill, outline=BLACK):
 _FINGERS = ((-.19, .8), (-.065, .93), (.06, .98), (.18, .9))
 
 
-def _fingered(P, fan=0.0, lengths=1.0, w=.066, palm=.27, knuckle=.48):
+def _fingered(P, fan=0.0, lengths=1.0, w=.066, palm=.27, knuckle=.48, notch=.45):
     """The outline of a flat hand: the palm and four fingers with notches between their tips,
     the fingers fanned out by `fan` degrees each from the middle. Points in hand units."""
     pts = [(0, -.21), (knuckle * .8, -palm)]
@@ -234,7 +234,7 @@ def _fingered(P, fan=0.0, lengths=1.0, w=.066, palm=.27, knuckle=.48):
                 (tip[0] - dx * .06 + nx * w, tip[1] - dy * .06 + ny * w)]
         if i < 3:                   # the notch between this finger and the next
             t2, _, d2, b2 = tips[i + 1]
-            depth = min(_dist(base, tip), _dist(b2, t2)) * .45
+            depth = min(_dist(base, tip), _dist(b2, t2)) * notch
             m = ((base[0] + b2[0]) / 2, (base[1] + b2[1]) / 2)
             pts.append((m[0] + (dx + d2[0]) / 2 * depth, m[1] + (dy + d2[1]) / 2 * depth))
     pts += [(knuckle * .9, palm * .95), (0, .21)]
@@ -272,7 +272,10 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
 
     if grip in ('open', 'spread', 'raised', 'palm_up'):
         fan = {'open': 2.0, 'spread': 13.0, 'raised': 5.0, 'palm_up': 1.0}[grip]
-        outline, bt = _fingered(P, fan, 1.0 if grip != 'spread' else 1.05)
+        # a small hand keeps its fingers together (notches and lines would fill it with black)
+        small = k < 11.5
+        outline, bt = _fingered(P, fan * (.4 if small else 1.0), 1.0 if grip != 'spread' else 1.05,
+                                notch=.12 if small else .45)
         if grip in ('raised', 'spread'):
             out.append(held)
         # the thumb first, so that the hand's outline closes over its root
@@ -284,8 +287,13 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
             out.append(thumb_at((.16, -.18), (.44, -.42)))
         else:
             out.append(thumb_at((.18, .18), (.44, .36)))
-        out.append(poly(outline, skin, BLACK, sw))
-        out.append(finger_lines(bt, .1 if grip == 'spread' else .3))
+        if small:       # one rounded mitten: at this size separate fingertips are all outline
+            out.append(path(smooth([P(0, -.21), P(.45, -.27), P(.86, -.2), P(1.0, -.02), P(.92, .16), P(.5, .26),
+                                    P(0, .21)]), skin, BLACK, sw))
+        else:
+            out.append(poly(outline, skin, BLACK, sw))
+        if not small:
+            out.append(finger_lines(bt, .1 if grip == 'spread' else .3))
         if grip == 'raised':            # the crease of the palm turned to the viewer
             out.append(stroke_path(f"M{_n(P(.12, .14)[0])},{_n(P(.12, .14)[1])} Q{_n(P(.3, -.02)[0])},{_n(P(.3, -.02)[1])} "
                                    f"{_n(P(.42, -.16)[0])},{_n(P(.42, -.16)[1])}", shade(skin), fine))
@@ -308,7 +316,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     # the curled fingers: a band of four across the front, their joints marked
     band = [P(.4, -.3), P(.66, -.28), P(.74, -.1), P(.74, .14), P(.64, .28), P(.4, .27)]
     out.append(path(smooth(band), skin, BLACK, sw))
-    for v in (-.15, -.02, .11):
+    for v in ((-.15, -.02, .11) if k >= 10 else (-.02,)):
         out.append(polyline([P(.5, v + .03), P(.73, v + .03)], BLACK, fine))
     # the thumb wrapped over the fingers
     out.append(thumb_at((.2, .28), (.54, .2), .19, .15))
