@@ -706,15 +706,17 @@ def queen_swords(look):
 def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
-    r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=LIGHT_CYAN, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=27, head_tilt=-14,
+    r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=30, head_tilt=-30,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
-    hs = horse.horse(CX + 4, GROUND + 4, 'charge', 1, 1.0, WHITE, DARK_GREY, far=GREY, saddle=RED, trim=GOLD, rider=r,
-                     head_up=-4)
-    # the wind he rides into tears at the trees on the shoulder of the ridge behind, all bent one way
-    ridge = path(f"M{X0},{200} L{X0},{168} Q30,160 58,166 Q84,172 104,196 Z", DARK_GREY)
-    trees = torn_tree(46, 168, 30, -1) + torn_tree(88, 180, 54, -1)
+    # the far legs a pale shade of the white coat, so that they stand off the grey ground and rocks
+    hs = horse.horse(CX - 8, GROUND + 4, 'charge', 1, .98, WHITE, DARK_GREY, far=LIGHT_CYAN, saddle=RED, trim=GOLD,
+                     rider=r, head_up=-8)
+    # the wind he rides into tears at three trees on the shoulder of the ridge behind, all bent
+    # one way, high enough to stand clear of the horse
+    ridge = path(f"M{X0},{200} L{X0},{150} Q30,140 58,146 Q90,152 120,196 Z", DARK_GREY)
+    trees = torn_tree(26, 146, 38, -1) + torn_tree(54, 146, 54, -1) + torn_tree(84, 154, 40, -1)
     scene = (minors.land_swords() + ridge + trees
              + wind_lines([(110, 36, 30), (140, 60, 24), (20, 100, 20), (150, 120, 20), (120, 84, 20)])
              + hs.svg
@@ -805,12 +807,12 @@ def queen_pentacles(look):
 
 def knight_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 8, .7))
-    # he sits the standing horse bolt upright, head and crowned helmet bowed over the coin he
-    # holds out low before him; the heavy horse stands square, its head lowered, well inside the card
+    # he sits the standing horse, stooped a little, head and crowned helmet bowed low over the
+    # coin he holds out before him; the heavy horse stands square, its head lowered, well inside the card
     r = soft_ride(108, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, 1),
-                   head_tilt=-34, lean=6,
-                   hand2=('S', 1.45, 1.0), grip2='palm_up', held2=coin, reins=False,
+                   head_tilt=-42, lean=12,
+                   hand2=('S', 1.35, 1.25), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 16, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX - 14, GROUND + 6, 'stand', 1, 1.16, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-16)

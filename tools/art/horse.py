@@ -67,9 +67,9 @@ GAITS = {
     # a flat-out charge, stretched long and low: the near fore reaching out ahead, the far fore
     # folded under the chest, the near hind planted under the belly and driving, the far hind
     # thrown out straight behind
-    'charge': dict(pitch=-12, neck=22,
-                   far_fore=((25, 95, -30, -60), False), far_hind=((-30, -66, -50, -66), False),
-                   near_fore=((0, 38, 36, 22), False), near_hind=((22, -26, 8, 32), True)),
+    'charge': dict(pitch=-10, neck=30,
+                   far_fore=((30, 92, -20, -55), False), far_hind=((-34, -78, -62, -76), False),
+                   near_fore=((46, 78, 66, 40), False), near_hind=((24, -22, 12, 34), True)),
     'rear': dict(pitch=-40, neck=38,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),

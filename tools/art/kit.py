@@ -681,7 +681,10 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         hp1, hp2 = T(-hip_w * .6, 0), T(hip_w * .6, 0)
     neck = T(0, -torso_len - .05)
     hr = head_r
-    hc = _add(neck, _rot((0, -(hr + .3 * h)), (lean + head_tilt) * d))
+    # the head swings about the neck with the lean and, in profile, with its tilt: bowed (tilt
+    # < 0) it comes forward over the chest, thrown back it goes back (face on, the tilt only
+    # turns the head about its chin)
+    hc = _add(neck, _rot((0, -(hr + .3 * h)), (lean - (head_tilt * .6 if side else 0)) * d))
     if side:
         hc = (hc[0] + d * .12 * h, hc[1])
 
