@@ -388,19 +388,21 @@ def seven():
     # the two left planted behind him
     s.append(planted(42, 246, 0.8, -6))
     s.append(planted(66, 252, 0.8, 6))
-    # the thief, creeping away on tiptoe, knees bent, head turned back over his shoulder to the
-    # camp, the five swords hugged in his arms with their points trailing behind him
-    cx, ground = 120, 244
-    hu = kit.unit(158)
-    fan = "".join(sword_by_grip(cx + 16, 130, 0.8, -104 + i * 16) for i in range(5))
-    lift = ground - 1.05 * hu            # the ankles, high over the ground: he stands on his toes
-    thief = kit.figure(cx, ground, 158, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN, shoes=BROWN,
-                       face='profile', face_dir=-1, expression='smirk', gaze=(0.6, 0), lean=10,
-                       hand1=(cx + 16, 128), grip1='grip', hand2=(cx + 18, 135), grip2='grip', held2=fan,
-                       foot1=(cx - 21, lift), foot2=(cx + 15, lift + 2))
+    # the thief, stealing away on tiptoe: legs nearly straight, both heels high off the ground and
+    # his weight on the balls of his feet, his head turned back over his shoulder to the two he
+    # leaves; the five swords a bundle in his arms, points trailing behind him
+    ground, height = 246, 160
+    hu = kit.unit(height)
+    cx = 118
+    raised = .95 * hu                     # the figure stands this high: he is up on his toes
+    bundle = "".join(sword_by_grip(cx + 14 - i, 127 + i * 3, 0.8, -74 - i * 9) for i in range(5))
+    thief = kit.figure(cx, ground - raised, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
+                       shoes=BROWN, face='three', face_dir=-1, expression='smirk', gaze=(-0.8, 0.3), lean=8,
+                       head_tilt=-6, hand1=(cx + 14, 130), grip1='grip', hand2=(cx + 16, 138), grip2='grip',
+                       held2=bundle, foot1=(cx - 17, ground - 1.15 * hu), foot2=(cx + 13, ground - 1.0 * hu))
     # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
     h = thief.h
-    boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(.9 * h)} h{_n(-1.7 * h)} Z "
+    boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
                     for ax, ay in (thief.j['an1'], thief.j['an2']))
     s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
     s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
