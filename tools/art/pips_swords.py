@@ -585,7 +585,7 @@ def ten():
     def laid(x, y):             # a card point as the figure's own, before it is laid down
         return (feet + mid - y, mid + x - feet)
     man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
-                     shoes=BROWN, face='profile', expression='closed', turn=-90,
+                     shoes=BROWN, face='back', expression='closed', turn=-90,
                      hand2=laid(106, 247), grip2='open', hand1=laid(98, 238), grip1='open',
                      foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
     s.append(str(man))
@@ -595,8 +595,9 @@ def ten():
 
 def ten_in_back(man, hu, n=10, scale=.7):
     """n swords standing in the back of a man lying face down (head to the left): driven in from
-    the shoulders to the thighs, their blades cut off where they enter him, leaning a little
-    each its own way, the guards at two heights so that every one can be counted."""
+    the shoulders to the thighs, each blade crossing the line of his back and cut off a little
+    inside it, where a dark wound shows it enters him; leaning a little each its own way, the
+    guards at two heights so that every one can be counted."""
     j = man.j
     # the line of his back, shoulders to knees (the side of the body that faces up)
     back = [(j['neck'][0] + hu * .2, j['neck'][1] - hu * .5), (j['sh1'][0] + hu * 1.0, j['sh1'][1] - hu * .58),
@@ -608,20 +609,21 @@ def ten_in_back(man, hu, n=10, scale=.7):
                 return ya + (yb - ya) * (x - xa) / (xb - xa)
         return back[-1][1]
     x0, x1 = back[1][0] - hu * 1.0, j['kn1'][0] + hu * .2
-    clip = [(x0 - 30, back_y(x0) - 200)] + [(x0 - 30, back_y(x0) + 1)] + \
-           [(x, back_y(x) + 1.2) for x in (x0 + (x1 - x0) * k / 12 for k in range(13))] + \
-           [(x1 + 30, back_y(x1) + 1), (x1 + 30, back_y(x1) - 200)]
+    inside = .42 * hu                   # how far inside the outline of his back the blades show
+    clip = [(x0 - 30, back_y(x0) - 200)] + [(x0 - 30, back_y(x0) + inside)] + \
+           [(x, back_y(x) + inside) for x in (x0 + (x1 - x0) * k / 12 for k in range(13))] + \
+           [(x1 + 30, back_y(x1) + inside), (x1 + 30, back_y(x1) - 200)]
     out = [f'<clipPath id="intheback"><path d="M{" L".join(f"{_n(a)},{_n(b)}" for a, b in clip)} Z"/></clipPath>',
            '<g clip-path="url(#intheback)">']
     wounds = []
     for i in range(n):
         x = x0 + (x1 - x0) * i / (n - 1)
-        y = back_y(x)
+        y = back_y(x) + inside
         lean = (i - (n - 1) / 2) * 2.4 + (6, -5, 2, -7, 4)[i % 5]
         sunk = 4 if i % 2 else 17
         ux, uy = _unit(180 + lean)
         out.append(sword_by_point(x + ux * sunk, y + uy * sunk, scale, 180 + lean))
-        wounds.append(line(x - 2, y + .6, x + 2, y + .6, BLACK, 1.2))
+        wounds.append(ellipse(x, y, 3.2, 1.5, BROWN, BLACK, .8))
     out.append('</g>')
     return "".join(out) + "".join(wounds)
 
