@@ -245,21 +245,29 @@ def four():
     return "".join(s), LIGHT_BLUE
 
 
-def smirk_over(fig):
-    """A smirk bold enough to read on a small three-quarter face: the mouth pulled up at one
-    corner into a crease, the other corner flat, drawn over the kit's mouth."""
+def smirk_over(fig, brow=BROWN):
+    """A smirk bold enough to read on a three-quarter face turned right: the mouth flat on one
+    side and pulled up hard at the other into a crease, the eyes under heavy lids, one brow
+    cocked high; drawn over the kit's own mouth and brows."""
     hx, hy = fig.j['head']
     r = fig.j['hr']
     rx = r * .8
-    d = 1
-    fc = hx + d * rx * .28
-    mx, my = fc + d * rx * .08, hy + r * .64
-    w = rx * .36
-    return (ellipse(mx, my, w * 1.3, r * .14, fg.SKIN, None)
-            + path(f"M{_n(mx - w * .9)},{_n(my + r * .07)} L{_n(mx + w * .5)},{_n(my + r * .03)} "
-                   f"Q{_n(mx + w * .95)},{_n(my)} {_n(mx + w * 1.1)},{_n(my - r * .26)}", None, BLACK, 1.1)
-            + path(f"M{_n(mx + w * 1.35)},{_n(my - r * .34)} q{_n(w * .22)},{_n(r * .16)} {_n(w * .02)},{_n(r * .34)}",
-                   None, kit.shade(fg.SKIN), .9))
+    fc = hx + rx * .28
+    mx, my = fc + rx * .08, hy + r * .64
+    ey = hy + r * .02
+    w = rx * .44
+    out = [ellipse(mx, my, w * 1.3, r * .16, fg.SKIN, None),
+           path(f"M{_n(mx - w * .9)},{_n(my + r * .1)} L{_n(mx + w * .45)},{_n(my + r * .04)} "
+                f"Q{_n(mx + w * .95)},{_n(my)} {_n(mx + w * 1.15)},{_n(my - r * .32)}", None, BLACK, 1.4),
+           path(f"M{_n(mx + w * 1.4)},{_n(my - r * .42)} q{_n(w * .3)},{_n(r * .2)} {_n(w * .02)},{_n(r * .42)}",
+                None, kit.shade(fg.SKIN), 1.0)]
+    for ex, k in ((fc - rx * .32, 1.0), (fc + rx * .42, .75)):        # heavy lids: a sly look
+        out.append(line(ex - 1.5 * k * r / 7, ey - r * .1, ex + 1.5 * k * r / 7, ey - r * .1, BLACK, 1.2))
+    # the near brow flat and low, the far one cocked high
+    out.append(line(fc - rx * .55, ey - r * .3, fc - rx * .1, ey - r * .28, brow, 1.3))
+    out.append(path(f"M{_n(fc + rx * .2)},{_n(ey - r * .3)} Q{_n(fc + rx * .42)},{_n(ey - r * .62)} "
+                    f"{_n(fc + rx * .68)},{_n(ey - r * .42)}", None, brow, 1.3))
+    return "".join(out)
 
 
 def five():
@@ -281,7 +289,7 @@ def five():
     # the victor, near and large: two swords over his shoulder, stooping for a third, his face
     # turned half to us with a one-sided smirk and a raised brow
     cx = 62
-    victor = kit.figure(cx, 258, 174, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
+    victor = kit.figure(cx, 260, 186, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
                         face='three', expression='smirk', gaze=(-0.6, 0), lean=10,
                         hand1=('S', .4, -.4), grip1='grip',
                         held1=sword_by_grip(cx, 104, 0.9, -24) + sword_by_grip(cx + 6, 104, 0.9, -10),
