@@ -375,18 +375,19 @@ def six():
     # the coins falling from his fingers, tumbling down into the cupped hands below
     dx, dy = merchant.j['hand1']
     catch = (dx - 2, dy + 58)
-    for k, a in ((.22, -20), (.6, 25)):
+    for k, a in ((.2, -20), (.58, 25)):
         x, y = dx - 12 + (catch[0] + 8 - dx + 12) * k, dy + 4 + (catch[1] - dy - 10) * k
         s.append(pentacle(x, y, 15 / 30, a))
     # the beggar kneeling in front, on the left, looking up at the giving hand, his own raised
-    # and cupped together under it, two coins already in them
+    # and cupped together under it: one coin already lies in them, behind his fingers, and one
+    # that missed lies in the grass at his knee
+    s.append(coin(catch[0] + 1, catch[1] - 7, 13))
+    s.append(coin(catch[0] + 22, 252, 13))
     beggar = kit.figure(29, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
                         hand2=(catch[0] - 3, catch[1] + 2), grip2='palm_up',
                         hand1=(catch[0] - 6, catch[1] + 5), grip1='palm_up')
     s.append(str(beggar))
-    bx, by = beggar.j['hand2']
-    s.append(coin(bx + 4, by - 7, 13) + coin(bx + 14, by - 6, 13))
     return "".join(s)
 
 
