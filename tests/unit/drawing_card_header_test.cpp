@@ -104,7 +104,7 @@ const ScreenCase kScreenCases[] = {
 // The header is drawn exactly as the texts above, and leaves the default font at size 1,
 // left/top justification and the attribute colour (12 without attribute lines) in force: a
 // label drawn next lands where the reading screens expect it.
-TEST(DrawingHeaders, DrawsTheCardsLinesAndLeavesTheSettings) {
+TEST(DrawingCardHeader, DrawsTheCardsLinesAndLeavesTheSettings) {
     for (const ScreenCase& sc : kScreenCases) {
         SCOPED_TRACE("card " + std::to_string(sc.card) + " orientation " + std::to_string(sc.positive));
         TestMachine platform;
@@ -127,7 +127,7 @@ TEST(DrawingHeaders, DrawsTheCardsLinesAndLeavesTheSettings) {
 }
 
 // Where each part of the header lands, checked on the pixels of its row band.
-TEST(DrawingHeaders, NameTitlesAndAttributesKeepToTheirRows) {
+TEST(DrawingCardHeader, NameTitlesAndAttributesKeepToTheirRows) {
     struct BandCase {
         int card;
         int positive;
@@ -176,7 +176,7 @@ TEST(DrawingHeaders, NameTitlesAndAttributesKeepToTheirRows) {
     }
 }
 
-TEST(DrawingHeaders, PicIntErasesTheTextAreaAndSetsTheRecord) {
+TEST(DrawingCardHeader, PicIntErasesTheTextAreaAndSetsTheRecord) {
     for (int card_no : {5, 23, 0}) {
         SCOPED_TRACE("CardNo " + std::to_string(card_no));
         TestMachine platform;
@@ -203,7 +203,7 @@ TEST(DrawingHeaders, PicIntErasesTheTextAreaAndSetsTheRecord) {
     }
 }
 
-TEST(DrawingHeaders, Head78DrawsEveryCardWithoutErasing) {
+TEST(DrawingCardHeader, Head78DrawsEveryCardWithoutErasing) {
     TestMachine platform;
     Context c(platform, DataDir("."));
     c.g.putpixel(630, 470, 5);  // in the text area, away from the header

@@ -247,7 +247,7 @@ TEST(ModelMajorText, MissingOrShortFileGivesBlankLines) {
 
 // Something under a data file's name that is not a regular file reads as a missing file: a FIFO
 // that nothing writes to does not hold the program up, a device does not feed it endless bytes.
-TEST(ModelTexts, DataFileThatIsNotARegularFileReadsAsMissing) {
+TEST(ModelTextFiles, DataFileThatIsNotARegularFileReadsAsMissing) {
     struct Case {
         const char* what;
         void (*make)(const fs::path& at);
