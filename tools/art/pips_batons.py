@@ -83,10 +83,10 @@ def two():
     out.append(staff(154, 240, 150, 40, 6))
     # the man behind the parapet, his back to us, looking out over the fields; the globe on
     # his palm held out to the side, a staff in his other hand
-    held = staff(50, 252, 47, 50, 6)
+    held = staff(43, 252, 41, 50, 6)
     man = kit.figure(82, 270, 172, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
                      face='back', head_tilt=-4,
-                     hand1=(49, 146), grip1='grip', held1=held, hand2=(122, 146), grip2='palm_up')
+                     hand1=(50, 146), grip1='grip', held1=held, hand2=(122, 146), grip2='palm_up')
     out.append(str(man))
     # the small globe on his palm: blue sea, green lands
     gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 11
@@ -207,30 +207,33 @@ def clash(x, y, r=6):
 def five():
     """Five youths swing their staves at one another in a scuffle; the staves cross in blows."""
     out = [land(180, 226)]
-    # x, feet, height, facing, pose, lean, tunic, hair, staff (low end, high end), grips as
-    # fractions along the staff; the back row first, the front pair over it
+    # two pairs and one between them, spread in depth so that every staff crosses only another
+    # staff, never a face: the far pair at the edges strike down at each other high over the
+    # middle, the one in the middle holds his staff up across to ward off, and the near pair
+    # lunge with theirs low in front of him
+    # x, feet, height, facing, lean, tunic, hair, staff (low end, high end), grips as
+    # fractions along the staff
     youths = [
-        (40, 214, 92, 1, 'walk', 12, GREEN, BLACK, (18, 188), (80, 112), (0.16, 0.34), 'shout'),
-        (136, 214, 92, -1, 'stand', -6, BLUE, YELLOW, (166, 148), (152, 64), (0.2, 0.42), 'shout'),
-        (98, 210, 88, -1, 'walk', 10, YELLOW, BROWN, (112, 162), (50, 112), (0.12, 0.3), 'shout'),
-        (50, 260, 116, 1, 'walk', 16, RED, BROWN, (30, 212), (150, 166), (0.14, 0.3), 'shout'),
-        (134, 260, 116, -1, 'walk', 8, LIGHT_BLUE, BROWN, (158, 232), (102, 150), (0.3, 0.56), 'stare'),
+        (22, 204, 88, 1, 6, GREEN, BLACK, (8, 158), (114, 34), (0.14, 0.27)),
+        (160, 204, 88, -1, 6, BLUE, YELLOW, (174, 158), (68, 34), (0.14, 0.27)),
+        (46, 262, 118, 1, 16, RED, BROWN, (30, 214), (114, 164), (0.14, 0.34)),
+        (136, 262, 118, -1, 12, LIGHT_BLUE, BROWN, (152, 214), (68, 164), (0.14, 0.34)),
     ]
-    for x, y, h, f, pose, lean, tunic, hair, foot, top, (t1, t2), mood in youths:
+    middle = kit.figure(91, 212, 94, 'stand', 'front', 1, color=YELLOW, hair=BROWN, expression='shout',
+                        face='three', face_dir=-1, hand1=(75, 106), hand2=(107, 106), grip1='grip', grip2='grip',
+                        held2=staff(63, 105, 119, 105, 5.5))
+    out.append(str(middle))
+    for x, y, h, f, lean, tunic, hair, foot, top, (t1, t2) in youths:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
         g1 = (foot[0] + dx * t1, foot[1] + dy * t1)
         g2 = (foot[0] + dx * t2, foot[1] + dy * t2)
-        u = kit.unit(h)
-        feet = {} if pose == 'walk' else dict(foot1=(x - f * 1.2 * u, y - .25 * u), foot2=(x + f * 1.0 * u, y - .25 * u))
-        fig = kit.figure(x, y, h, pose, 'side', f, color=tunic, hair=hair, lean=lean, expression=mood,
-                         face='profile', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
-                         held2=staff(*foot, *top, 5.5), **feet)
+        fig = kit.figure(x, y, h, 'walk', 'side', f, color=tunic, hair=hair, lean=lean, expression='shout',
+                         face='three', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
+                         held2=staff(*foot, *top, 5.5))
         out.append(str(fig))
-    for x, y in ((65, 125), (124, 172)):
+    for x, y in ((91, 51), (91, 189)):
         out.append(clash(x, y, 8))
-    # the brawl drawn a little larger than life about the foot of the card, so that it fills it
-    return out[0] + f'<g transform="translate(91 268) scale(1.14) translate(-91 -268)">{"".join(out[1:])}</g>'
-
+    return ''.join(out)
 
 
 def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), top=34.0, width=4.4):
@@ -337,13 +340,12 @@ def nine():
     for i in range(8):
         x = 18 + i * 20.5
         out.append(staff(x, 224, x + (i % 2) * 1.5 - 0.7, 62 + (i % 3) * 7, 6.0))
-    # walking past the palisade to the left, he leans his weight on his staff with both hands
-    # and turns his head back over his shoulder, wary
-    top = (68, 142)
-    man = kit.figure(108, 260, 162, 'walk', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN, plain_eyes=True,
-                     face='profile', face_dir=1, expression='stare', gaze=(1, -.1), lean=14,
-                     hand2=(top[0] + 2, top[1] + 14), grip2='grip', held2=staff(66, 260, top[0], top[1] - 50, 7),
-                     hand1=(top[0] + 4, top[1] + 2), grip1='grip')
+    # standing square to us, he leans his weight on the staff planted at his side, both hands
+    # on it, and turns his head right round over the other shoulder, wary of what comes
+    man = kit.figure(100, 262, 164, 'stand', 'front', 1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=-6,
+                     hand1=(58, 134), grip1='grip', held1=staff(54, 262, 58, 118, 7),
+                     hand2=(60, 146), grip2='grip')
     out.append(str(man))
     out.append(bandage(*man.j['head'], man.j['hr']))
     return ''.join(out)

@@ -104,22 +104,32 @@ def ace():
 
 
 def lion_head(cx, cy, r):
-    """A lion's face in its mane, wings spread to either side."""
-    mane = []
-    for i in range(22):
-        a = 2 * math.pi * i / 22
-        k = r * (1.05 if i % 2 == 0 else 0.8)
-        mane.append((cx + k * math.cos(a), cy + k * math.sin(a)))
-    return (wing(cx - r * 0.6, cy, r * 2.6, r * 1.3, WHITE, -1, GREY)
-            + wing(cx + r * 0.6, cy, r * 2.6, r * 1.3, WHITE, 1, GREY)
-            + poly(mane, BROWN)
-            + circle(cx, cy, r * 0.6, GOLD)
-            + line(cx - r * 0.45, cy - r * 0.32, cx - r * 0.14, cy - r * 0.24, BROWN, 1.1)
-            + line(cx + r * 0.45, cy - r * 0.32, cx + r * 0.14, cy - r * 0.24, BROWN, 1.1)
-            + ellipse(cx, cy + r * 0.3, r * 0.32, r * 0.22, YELLOW, BLACK, 0.7)
-            + rect(cx - r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
-            + rect(cx + r * 0.3 - 0.9, cy - r * 0.15 - 0.9, 1.8, 1.8, BLACK, None)
-            + poly([(cx - r * 0.14, cy + r * 0.14), (cx + r * 0.14, cy + r * 0.14), (cx, cy + r * 0.28)], BLACK, None))
+    """A lion's face in its mane, wings spread to either side: a shaggy mane of round locks
+    (not rays, which read as a sun), round ears on top, a long muzzle with a broad black nose
+    and a mouth below it."""
+    out = [wing(cx - r * 0.6, cy, r * 2.6, r * 1.3, WHITE, -1, GREY),
+           wing(cx + r * 0.6, cy, r * 2.6, r * 1.3, WHITE, 1, GREY)]
+    # the mane: overlapping locks round the face, longer below the chin
+    for i in range(14):
+        a = 2 * math.pi * i / 14
+        k = r * (0.86 + 0.14 * max(0.0, math.sin(a)))
+        out.append(circle(cx + k * math.cos(a), cy + r * 0.1 + k * math.sin(a), r * 0.32, BROWN))
+    out.append(circle(cx, cy + r * 0.1, r * 0.8, BROWN, None))
+    for ex in (-1, 1):
+        out.append(circle(cx + ex * r * 0.5, cy - r * 0.52, r * 0.2, GOLD, BLACK, 0.8))
+        out.append(circle(cx + ex * r * 0.5, cy - r * 0.52, r * 0.09, BROWN, None))
+    out.append(ellipse(cx, cy + r * 0.05, r * 0.56, r * 0.62, GOLD))
+    # eyes under a heavy brow, the muzzle, nose and mouth
+    for ex in (-1, 1):
+        out.append(line(cx + ex * r * 0.42, cy - r * 0.26, cx + ex * r * 0.1, cy - r * 0.16, BROWN, 1.1))
+        out.append(ellipse(cx + ex * r * 0.25, cy - r * 0.06, r * 0.1, r * 0.08, BLACK, None))
+    out.append(ellipse(cx - r * 0.16, cy + r * 0.32, r * 0.2, r * 0.17, YELLOW, BLACK, 0.7))
+    out.append(ellipse(cx + r * 0.16, cy + r * 0.32, r * 0.2, r * 0.17, YELLOW, BLACK, 0.7))
+    out.append(poly([(cx - r * 0.17, cy + r * 0.1), (cx + r * 0.17, cy + r * 0.1), (cx, cy + r * 0.28)], BLACK, None))
+    out.append(line(cx, cy + r * 0.28, cx, cy + r * 0.42, BLACK, 0.8))
+    out.append(path(f"M{_n(cx - r * 0.18)},{_n(cy + r * 0.52)} Q{_n(cx)},{_n(cy + r * 0.62)} {_n(cx + r * 0.18)},"
+                    f"{_n(cy + r * 0.52)}", None, BLACK, 0.8))
+    return ''.join(out)
 
 
 def serpent_head(x, y, ang, s, fill):
@@ -203,21 +213,22 @@ def three():
     out.append(fruit_tree(160, 212, 30, GOLD, -6, 4.2))
     for x, y, c in ((18, 232, RED), (164, 228, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
-    # they dance in a ring, seen face on: each lifts her cup from the shoulder to meet the
-    # others' over their heads, the free arm swung out for the turn, the body swaying
-    maidens = [(46, 256, 1, RED, YELLOW, (68, 108), ('S', -1.7, -.2), 'three', 1, 6),
-               (91, 260, -1, BLUE, BLACK, (93, 94), ('S', 1.5, .9), 'front', 1, 0),
-               (136, 256, -1, WHITE, BROWN, (114, 108), ('S', 1.7, -.2), 'three', -1, -6)]
-    cups = []
-    for x, y, f, dress, hair, lift, swing, face, fdir, sway in maidens:
-        cup_arm, free_arm = ('hand2', 'hand1') if f > 0 else ('hand1', 'hand2')
-        arms = {cup_arm: lift, cup_arm.replace('hand', 'grip'): 'grip',
-                free_arm: swing, free_arm.replace('hand', 'grip'): 'open'}
-        fig = kit.figure(x, y, 128, 'stand', 'front', f, build='woman', clothes='gown', color=dress, hair=hair,
-                         face=face, face_dir=fdir, expression='smile', gaze=(.3 * fdir, -.7), head_tilt=8,
-                         lean=sway, **arms)
-        out.append(str(fig))
-        cups.append(fig.j[cup_arm])
+    # they dance in a ring: the middle one seen from behind, a step further back, the two others
+    # side on, stepping round towards her, swaying into the turn with a heel kicked up; each
+    # lifts her cup from the shoulder so that the three meet over the middle, and the free
+    # hands reach out to the next in the ring
+    back = kit.figure(91, 248, 120, 'stand', 'front', 1, build='woman', clothes='gown', color=BLUE, hair=BLACK,
+                      face='back', lean=4, hand1=('S', -1.7, .3), grip1='open', hand2=(96, 98), grip2='grip')
+    left = kit.figure(44, 258, 128, 'walk', 'side', 1, build='woman', clothes='tunic', color=RED, hair=YELLOW,
+                      legs=RED, shoes=BROWN,
+                      face='three', expression='smile', gaze=(.5, -.6), head_tilt=10, lean=10,
+                      hand1=(72, 104), grip1='grip', hand2=('S', 1.5, .9), grip2='open', foot1=(22, 236))
+    right = kit.figure(138, 258, 128, 'walk', 'side', -1, build='woman', clothes='tunic', color=WHITE, hair=BROWN,
+                       legs=GREY, shoes=BROWN,
+                       face='three', expression='smile', gaze=(-.5, -.6), head_tilt=10, lean=10,
+                       hand1=(110, 104), grip1='grip', hand2=('S', 1.5, .9), grip2='open', foot1=(160, 236))
+    out += [str(back), str(left), str(right)]
+    cups = [back.j['hand2'], left.j['hand1'], right.j['hand1']]
     for hx, hy in cups:
         out.append(cup_held(hx, hy - 4, 0.9))
         out.append(kit.hand(hx, hy, -90, 6.6, 'grip', -1))
@@ -471,34 +482,41 @@ def eight():
 def nine():
     """A well fed man sits with his arms crossed before a curved table where nine cups stand
     in a row like trophies."""
-    out = [land(210, 238)]
-    # the curved table behind him, draped in blue, the nine cups along its top
-    top = lambda x: 116 - 26 * math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
-    d = 'M' + ' L'.join(f'{_n(x)},{_n(top(x))}' for x in range(X0 - 2, X1 + 4, 6))
-    out.append(path(d + f" L{X1 + 2},{200} L{X0 - 2},{200} Z", BLUE))
-    # the cloth's white top edge following the curve, its folds, and a gold fringe at the foot
-    band = 'M' + ' L'.join(f'{_n(x)},{_n(top(x) + 7)}' for x in range(X1 + 4, X0 - 8, -6))
-    out.append(path(d + ' L' + band[1:] + ' Z', WHITE))
-    for x in range(22, X1, 22):
-        out.append(line(x, top(x) + 10, x - 2, 198, BLACK, .8))
-    out.append(rect(X0 - 2, 196, SCENE_W + 4, 5, GOLD))
+    out = [land(196, 238)]
+    # the curved table behind him, seen a little from above: its white-clothed top a crescent
+    # band, the near edge curving more than the far, a blue apron with a gold fringe hanging
+    # from it, and its legs standing on the shore; the nine cups stand along the top
+    arc = lambda x: math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
+    far = lambda x: 122 - 24 * arc(x)  # noqa: E731
+    near = lambda x: far(x) + 8 + 8 * arc(x)  # noqa: E731
+    xs = list(range(X0 - 2, X1 + 4, 6))
+    curve = lambda f, pts: ' L'.join(f'{_n(x)},{_n(f(x))}' for x in pts)  # noqa: E731
+    for x in (18, 44, 138, 164):
+        out.append(rect(x - 3, near(x) + 14, 6, 238 - near(x) - 14, BROWN))
+    out.append(path('M' + curve(lambda x: near(x), xs) + ' L' + curve(lambda x: near(x) + 16, xs[::-1]) + ' Z',
+                    BLUE))
+    for x in range(24, X1, 18):
+        out.append(line(x, near(x) + 2, x, near(x) + 14, BLACK, .8))
+    out.append(path('M' + curve(lambda x: near(x) + 14, xs) + ' L' + curve(lambda x: near(x) + 18, xs[::-1]) + ' Z',
+                    GOLD))
+    out.append(path('M' + curve(far, xs) + ' L' + curve(near, xs[::-1]) + ' Z', WHITE))
     for i in range(9):
         x = 20 + i * 17.8
-        out.append(cup_on(x, top(x) + 2, 0.62))
+        out.append(cup_on(x, far(x) + 5, 0.62))
     # the bench and the man, broad and pleased with himself
     out.append(rect(CX - 44, 200, 88, 10, BROWN))
     out.append(rect(CX - 40, 210, 8, 30, BROWN))
     out.append(rect(CX + 32, 210, 8, 30, BROWN))
     look = dict(color=RED, legs=WHITE, hair=BLACK, expression='smile', seat=212, shoes=BLACK,
                 hand1=('S', 1.6, 1.0), hand2=('S', -1.6, 1.0))
-    first = kit.figure(CX, 264, 156, 'sit', 'front', 1, **look)
+    first = kit.figure(CX, 266, 166, 'sit', 'front', 1, **look)
     cx, cy = first.j['chest']
     h = first.h
     # a round belly under the crossed arms: the well fed man
     belly = ellipse(cx, cy + h * .9, h * 1.25, h * 1.05, RED) + path(
         f"M{_n(cx - h * .9)},{_n(cy + h * 1.3)} Q{_n(cx)},{_n(cy + h * 2.1)} {_n(cx + h * .9)},{_n(cy + h * 1.3)}",
         None, BROWN, 0.9)
-    man = kit.figure(CX, 264, 156, 'sit', 'front', 1, marks=belly, **look)
+    man = kit.figure(CX, 266, 166, 'sit', 'front', 1, marks=belly, **look)
     out.append(str(man))
     out.append(red_cap(*man.j['head'], man.j['hr']))
     return ''.join(out)
@@ -523,30 +541,25 @@ def ten():
     """Ten cups in a rainbow arch over a couple with their arms raised for joy, and two children
     dancing beside them near a cottage."""
     out = [land(196, 226)]
-    out.append(house(156, 234, 22, 16, WHITE, RED))
-    rcx, rcy, rr = CX, 150, 78
+    out.append(house(158, 232, 22, 16, WHITE, RED))
+    rcx, rcy, rr = CX, 150, 80
     out.append(rainbow(rcx, rcy, rr))
     # the couple, an arm round each other, the other raised
-    man = kit.figure(46, 258, 126, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
-                     hand1=('S', -.3, -2.7), grip1='spread', hand2=('S', 1.3, 1.2))
-    woman = kit.figure(76, 258, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
+    man = kit.figure(58, 258, 126, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
+                     hand1=('S', .3, -2.7), grip1='spread', hand2=('S', 1.3, 1.2))
+    woman = kit.figure(86, 258, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
                        expression='smile', hand2=('S', .4, -2.7), grip2='spread', hand1=('S', -1.2, 1.0))
     out += [str(man), str(woman)]
     # the ten cups over the arch, drawn over the raised hands so that every one shows
     for i in range(10):
         a = math.pi * (i + 0.5) / 10
         out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
-    # ... and the raised hands over them again, so that no cup hides a hand waved for joy
-    for fig, k in ((man, '1'), (woman, '2')):
-        (ex, ey), (wx, wy) = fig.j['el' + k], fig.j['hand' + k]
-        out.append(kit.hand(wx, wy, math.degrees(math.atan2(wy - ey, wx - ex)), .72 * fig.h, 'spread',
-                            -1 if k == '1' else 1))
     # the children, hands joined, dancing
-    boy = kit.figure(114, 260, 58, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
-                     face='three', hat=child_head(BROWN), hand2=(125, 228), hand1=('S', -1.4, -1.0),
+    boy = kit.figure(120, 260, 58, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
+                     face='three', hat=child_head(BROWN), hand2=(131, 228), hand1=('S', -1.4, -1.0),
                      grip1='spread')
-    girl = kit.figure(136, 260, 55, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
-                      hair_style='bob', face='three', hat=child_head(BLACK, 'bob'), hand2=(126, 228),
+    girl = kit.figure(142, 260, 55, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
+                      hair_style='bob', face='three', hat=child_head(BLACK, 'bob'), hand2=(132, 228),
                       hand1=('S', -1.4, -1.0),
                       grip1='spread')
     out += [str(boy), str(girl)]
