@@ -511,11 +511,19 @@ def queen_batons(look):
     def deco(x, y):
         return lion_head(x, y, 6)
     gown = GREEN
+
+    def flowering_wand(x, y, a):
+        # the staff in leaf, and in flower at its head: white blossoms with gold hearts
+        top = y - 118 * .7
+        out = staff_at(118, 0, True, BROWN, 4.5, .7)(x, y, a)
+        for dx, dy in ((0, -3), (-6, 6), (6, 10), (-5, 20)):
+            out += flower(x + dx, top + dy, 4.2, WHITE, YELLOW)
+        return out
     sun_f = (lambda x, y, a: line(x, y + 6, x + 1, y - 30, GREEN, 2.4) + leaf(x + 1, y - 10, 9, -20, GREEN)
              + leaf(x + 1, y - 18, 8, -160, GREEN) + sunflower(x + 1, y - 36, 8.5))
     fig = soft_figure(CX, GROUND - 2, 160, 'sit', 'front', build='woman', clothes='gown', color=gown, trim=GOLD,
                       hair=look['hair'], hair_style='long', face='three', face_dir=1, gaze=(.6, 0),
-                      seat=GROUND - 58, hand1=('S', -.55, 1.8), grip1='grip', held1=staff_at(118, 0, True, BROWN, 4.5, .7),
+                      seat=GROUND - 58, hand1=('S', -.55, 1.8), grip1='grip', held1=flowering_wand,
                       hand2=('S', .95, -.55), grip2='grip', held2=sun_f, shoes=BROWN, belt=GOLD,
                       hat=lambda hc, r, d: crown(hc[0], hc[1] - r * .7, r * 1.8, 'queen'))
     scene = (minors.land_batons() + queen_throne_front(CX, look, 46, GROUND - 58, deco)
@@ -553,13 +561,15 @@ def knight_batons(look):
 def page_batons(look):
     def budding_staff(x, y, a):
         # the tall staff, its green shoots sprouting at and just above her eyes, where she looks
-        out = staff_at(200, 0, False, BROWN, 5.5, .45)(x, y, a)
-        for dy, side, size in ((-14, -1, 13), (-26, 1, 14), (-38, -1, 14), (-50, 1, 13), (-64, -1, 12), (-80, 1, 10)):
+        out = staff_at(200, 0, False, BROWN, 5.5, .5)(x, y, a)
+        for dy, side, size in ((-30, -1, 14), (-40, 1, 15), (-50, -1, 15), (-60, 1, 14), (-70, -1, 12), (-82, 1, 10)):
             out += leaf(x, y + dy, size, -90 + side * 55, LIGHT_GREEN)
         return out
+    # she holds the staff out at arm's length, its new shoots level with her eyes, and looks
+    # straight at them
     fig = soft_figure(CX - 10, GROUND, 172, 'stand', 'front', 1, build='woman', clothes='tunic', color=RED,
-                     trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, -.6),
-                     head_tilt=8, hand1=('S', 1.3, 1.6), hand2=('S', 1.5, .2), grip1='grip', grip2='grip',
+                     trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, 0),
+                     head_tilt=0, hand1=('S', 1.3, 1.6), hand2=('S', 1.6, .75), grip1='grip', grip2='grip',
                      held2=budding_staff, hat=page_cap(GOLD, RED), legs=YELLOW, shoes=BROWN, belt=GOLD)
     # the desert runs far back: a ridge of dunes and three small pyramids on the skyline
     far = (path(f"M{X0},{196} Q30,182 60,190 Q100,178 130,188 Q150,182 {X1},{186} L{X1},{204} L{X0},{204} Z", GOLD)
@@ -618,13 +628,18 @@ def queen_cups(look):
     gown = look['queen'][1]
 
     def chalice(x, y, a):
+        # the covered cup, its handles two angels: a child's face with golden curls and a white
+        # wing spread out from the bowl on each side, and a third angel on the lid
         cx = x + 2
-        return (emblems.cup(cx, y - 12, 1.0)
-                + path(f"M{_n(cx - 13)},{_n(y - 28)} Q{_n(cx)},{_n(y - 42)} {_n(cx + 13)},{_n(y - 28)} Z", GOLD, BLACK, 1)
-                + circle(cx, y - 40, 2.5, YELLOW)
-                + wing(cx - 8, y - 20, 9, 7, WHITE, -1, GREY) + wing(cx + 8, y - 20, 9, 7, WHITE, 1, GREY)
-                + head(cx - 8, y - 22, 2.6, YELLOW, "curly", eyes=False, mouth=False)
-                + head(cx + 8, y - 22, 2.6, YELLOW, "curly", eyes=False, mouth=False))
+        out = emblems.cup(cx, y - 14, 1.2)
+        out += path(f"M{_n(cx - 15)},{_n(y - 33)} Q{_n(cx)},{_n(y - 50)} {_n(cx + 15)},{_n(y - 33)} Z", GOLD, BLACK, 1)
+        for f in (-1, 1):
+            hx, hy = cx + f * 18, y - 26
+            out += wing(hx + f * 2, hy + 1, 13, 9, WHITE, f, GREY)
+            out += head(hx, hy, 4.0, YELLOW, "curly", skin=GOLD, eyes=True, mouth=True)
+        out += wing(cx - 2, y - 44, 9, 6, WHITE, -1, GREY) + wing(cx + 2, y - 44, 9, 6, WHITE, 1, GREY)
+        out += head(cx, y - 45, 3.4, YELLOW, "curly", skin=GOLD, eyes=True, mouth=False)
+        return out
     seat_y = GROUND - 56
     fig = soft_figure(CX - 14, GROUND, 168, 'sit', 'side', 1, build='woman', clothes='gown', color=gown,
                       trim=look['trim'], hair=look['hair'], hair_style='long', face='profile', gaze=(1, 1),
@@ -734,8 +749,8 @@ def page_swords(look):
     # she strides to the right, sword aloft in both hands, its point well inside the card, and
     # looks back over her shoulder
     fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, (CX + 13, 78), (CX + 10, 70), 'grip', 'grip',
-                      held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(1, 0), legs=LIGHT_CYAN)
+                      held1=both_hands_sword, view='side', facing=1, pose='walk', face='three', face_dir=-1,
+                      gaze=(-1, -.2), legs=LIGHT_CYAN)
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
@@ -793,9 +808,10 @@ def queen_pentacles(look):
     def deco(x, y):
         return rose(x, y, 4)
     gown = look['queen'][0]
-    coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 5, 1.15))
-    # she cradles the big coin in her lap in both hands and bows her head over it
-    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.25, 2.15), ('S', 1.55, 2.0), 'open', 'palm_up',
+    # she cradles the big coin upright in her lap, her near hand's fingers curled over its rim,
+    # and bows her head over it
+    coin = (lambda x, y, a: emblems.pentacle(x + 1, y + 14, 1.1))
+    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.6, 2.45), ('S', 1.35, 1.55), 'open', 'grip',
                        held2=coin, face='three', face_dir=1, gaze=(.4, 1), seat_y=GROUND - 60, head_tilt=-16)
     flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (146, 230, RED),
                                                                   (30, 252, WHITE), (112, 256, RED)))
@@ -826,8 +842,10 @@ def knight_pentacles(look):
 
 def page_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 6, y - 6, 1.0))
-    fig = page_figure(CX - 16, look['robe'], YELLOW, RED, GOLD, ('S', 1.5, -.6), ('S', 1.7, -.5), 'grip', 'grip',
-                      held2=coin, view='side', facing=1, face='profile', gaze=(1, 0), legs=GREEN)
+    # face on, so that her figure shows (a girl's flared tunic over a waist), her face turned in
+    # profile to the coin she holds up before her eyes
+    fig = page_figure(CX - 18, look['robe'], YELLOW, RED, GOLD, ('S', -.4, 2.1), ('S', 1.35, -.75), 'open', 'grip',
+                      held2=coin, view='front', facing=1, face='profile', face_dir=1, gaze=(1, 0), legs=GREEN)
     meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW),
                                                                    (60, 248, RED), (160, 254, RED)))
     # the meadow runs back to a far line of wooded hills under the light sky

@@ -775,7 +775,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         if soft_body and clothes != 'robe':     # the upper arm swells, the forearm tapers to the wrist
             up = _add(sh, ((el[0] - sh[0]) * .45, (el[1] - sh[1]) * .45))
             fo = _add(el, ((wr[0] - el[0]) * .35, (wr[1] - el[1]) * .35))
-            s = taper([sh, up, el, fo, wr], [aw, aw * .95, aw * .72, aw * .8, aw * .56], fill)
+            s = taper([sh, up, el, fo, wr], [aw, aw * .95, aw * .8, aw * .78, aw * .56], fill)   # a round elbow
         else:
             s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
         if clothes == 'robe' and fill != skin:    # wide sleeve cuff

@@ -340,7 +340,7 @@ def ace_card(suit):
             out.append(olive_branch(hx - 15, cy + 6))
             out.append(palm_frond(hx + 15, cy + 6))
         out.append(hand(hx, hy, 2.4))
-        out.append(cloud(hx + 66, hy + 6, 1.5))
+        out.append(cloud(hx + 52, hy + 6, 1.35))          # the whole cloud inside the frame
     else:
         # the emblem rests on an open palm
         if suit == 'cups':

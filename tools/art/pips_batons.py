@@ -60,7 +60,7 @@ def ace():
                + emb_leaf(3, 24, 8, 20, s) + emb_leaf(-3, 28, 6, 170, s))
     out.append(group(hx, hy, scale, ang, sprouts))
     out.append(hand(hx, hy, 2.4, ang, skin=SKIN))
-    out.append(cloud(hx + 62, hy + 14, 1.6))
+    out.append(cloud(hx + 46, hy + 14, 1.35))        # the whole cloud inside the frame
     return ''.join(out)
 
 
