@@ -605,7 +605,7 @@ def ten():
                      for u, v in ((-.5, -.3), (.1, .5), (-.6, 1.3), (1.2, 2.2))))
     s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
     s.append(dog(86, 262, 1.1, 1, WHITE))
-    s.append(dog(35, 266, 0.95, 1, GREY))
+    s.append(dog(140, 262, 1.05, -1, GOLD))
     # ten coins laid over the scene in the pattern of the Tree of Life
     for c, r in TREE_OF_LIFE:
         s.append(coin(MID + 8 + c * 40, 30 + r * 44, 21))
