@@ -393,9 +393,19 @@ def six():
 
 def seven():
     """Resting on his hoe, a farmer gazes at a vine with seven coins on it."""
-    s = [hedge(200, r=9)]
+    # far fields rising to a farmhouse, then the hedge, then his own rows of young vines running
+    # back to it, smaller as they go
+    s = [path(f"M{L},196 Q60,170 120,178 Q150,182 {R},172 L{R},200 L{L},200 Z", GREEN)]
+    s.append(rect(148, 164, 20, 14, WHITE, BLACK, 1) + poly([(145, 164), (158, 154), (171, 164)], RED, BLACK, 1)
+             + rect(155, 170, 5, 8, BROWN, BLACK, .8))
+    s.append(hedge(200, r=9))
     s.append(field(208))
+    for x0, x1 in ((96, 70), (124, 112), (152, 156), (178, 198)):
+        s.append(line(x1, 208, x0 + (x0 - 96) * .4, 236, BROWN, 1.2))
+    for x, base, hh in ((100, 220, 10), (122, 216, 8), (144, 213, 6), (162, 212, 5)):
+        s.append(line(x, base, x, base - hh, BROWN, 1.2) + circle(x, base - hh, hh * .35, GREEN, BLACK, .6))
     s.append(grass(236))
+    s.append(ellipse(128, 243, 24, 3.5, GREEN, None) + ellipse(56, 241, 12, 3, GREEN, None))
     # the vine on its stake
     s.append(limb([(56, 240), (54, 40)], 3, BROWN))
     s.append(band_path("M52,240 Q30,200 50,170 Q74,140 44,110 Q24,84 52,56 Q66,42 58,30", 3.5, GREEN))
