@@ -248,10 +248,16 @@ def four():
     """A crowned man before a city hugs a coin; one on his crown, two under his feet."""
     s = [fg.tower(30, 112, 14, 176, GREY, RED), fg.tower(150, 100, 16, 176, GREY, RED), town(176, L + 2, R)]
     s.append(field(176))
-    s.append(hedge(200, r=8))
+    # the road from the city gate coming down to him, widening as it nears
+    s.append(hedge(200, r=8, gap=(136, 152)))
     s.append(grass(232))
+    s.append(path(f"M140,176 L148,176 Q150,200 158,214 Q170,236 {R + 2},{B - 10} L{R + 2},{B + 2} L128,{B + 2} "
+                  f"Q140,236 142,214 Q138,196 140,176 Z", YELLOW))
     cx = MID
-    # his stone seat
+    # his stone seat, a block seen a little from above, its shadow on the road
+    s.append(ellipse(cx + 6, 238, 44, 5, GOLD, None))
+    s.append(poly([(cx - 34, 186), (cx + 34, 186), (cx + 40, 180), (cx - 28, 180)], WHITE))
+    s.append(poly([(cx + 34, 186), (cx + 40, 180), (cx + 40, 228), (cx + 34, 236)], DARK_GREY))
     s.append(rect(cx - 34, 186, 68, 50, GREY))
     s.append(line(cx - 34, 196, cx + 34, 196, DARK_GREY, 1))
     # the two under his feet
