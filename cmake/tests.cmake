@@ -54,6 +54,8 @@ add_test(NAME Source.Tidy
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/tidy_check.sh ${CLANG_TIDY} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 # Alone: its parallel clang-tidy runs would starve the tests that measure time.
 set_tests_properties(Source.Tidy PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+add_test(NAME Source.TidyCheckFindsFaults
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/tidy_check_test.sh ${CLANG_TIDY} ${CMAKE_SOURCE_DIR})
 # Every source file names its licence in an SPDX line (COPYING says which files have which).
 add_test(NAME Source.LicenceLines
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/source/licence_check.sh ${CMAKE_SOURCE_DIR})
