@@ -592,7 +592,7 @@ def ten():
 
     def laid(x, y):             # a card point as the figure's own, before it is laid down
         return (feet + mid - y, mid + x - feet)
-    man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
+    man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BROWN,
                      shoes=BROWN, face='back', expression='closed', turn=-90,
                      hand2=laid(106, 247), grip2='open', hand1=laid(98, 238), grip1='open',
                      foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
