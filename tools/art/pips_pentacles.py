@@ -334,8 +334,8 @@ def five():
                        face='profile', expression='sad', lean=18, head_tilt=14, shoes=None,
                        hand2=('S', 1.0, .8), hand1=('S', .8, .9))
     s.append(str(woman))
-    s.append(hood(woman, BLUE, -1, 2.2))
-    return "".join(s), GREEN
+    s.append(hood(woman, RED, -1, 2.2))
+    return "".join(s), BLUE
 
 
 def scales(x, y, w, coins=True):
