@@ -236,22 +236,22 @@ def five():
     return ''.join(out)
 
 
-def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), top=34.0, width=4.4):
+def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), top=34.0, width=4.4, arm=None):
     """One of a crowd on foot, face on, one arm raised high with a staff gripped in the fist:
     the staff runs through the fist, its foot below the hand and its top well above the head.
-    facing turns the face towards whom they cheer. Returns the figure's SVG."""
+    facing turns the face towards whom they cheer; arm (+1 screen right, -1 left; default
+    facing) is the side the staff is raised on. Returns the figure's SVG."""
     u = kit.unit(h, build)
     dx, dy = reach
+    side = arm or facing
 
     def held(hx, hy, ang):
-        return staff(hx - facing * .1 * u, hy + 2.2 * u, hx + facing * .35 * u, hy - top, width)
+        return staff(hx - side * .1 * u, hy + 2.2 * u, hx + side * .35 * u, hy - top, width)
+    raised = dict(hand2=('S', dx, dy), grip2='grip', held2=held) if side > 0 else \
+        dict(hand1=('S', -dx, dy), grip1='grip', held1=held)
     fig = kit.figure(x, ground, h, 'stand', 'front', facing, build=build, color=tunic, hair=hair, legs=BROWN,
                      shoes=BLACK, clothes='gown' if build == 'woman' else 'tunic', face='three',
-                     face_dir=facing, expression='shout', gaze=(.5 * facing, -.3), head_tilt=6,
-                     hand2=('S', facing * dx, dy) if facing > 0 else None, grip2='grip',
-                     held2=held if facing > 0 else '',
-                     hand1=('S', facing * dx, dy) if facing < 0 else None, grip1='grip',
-                     held1=held if facing < 0 else '')
+                     face_dir=facing, expression='shout', gaze=(.5 * facing, -.3), head_tilt=6, **raised)
     return str(fig)
 
 
@@ -261,11 +261,10 @@ def six():
     out = [land(200, 236)]
     # the crowd stands back on the rise beside the road, smaller with the distance, each with
     # a staff raised in the fist; the horse passes in front, clear of them
-    for x, g, h, f, tunic, hair, build in ((23, 214, 80, 1, BLUE, BROWN, 'man'),
-                                           (42, 210, 72, 1, RED, YELLOW, 'woman'),
-                                           (155, 210, 72, -1, GREEN, BLACK, 'man'),
-                                           (168, 216, 78, -1, LIGHT_BLUE, BROWN, 'man'),
-                                           (60, 206, 68, 1, YELLOW, BROWN, 'woman')):
+    for x, g, h, f, tunic, hair, build in ((20, 214, 80, 1, BLUE, BROWN, 'man'),
+                                           (42, 208, 72, 1, RED, YELLOW, 'woman'),
+                                           (62, 202, 64, 1, YELLOW, BROWN, 'woman'),
+                                           (168, 204, 66, -1, GREEN, BLACK, 'man')):
         out.append(cheering(x, g, h, f, tunic, hair, build, width=3.6))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     # held high in the near hand; the far hand has the reins
@@ -283,6 +282,9 @@ def six():
                  hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown)
     steed = kit_horse(68, 262, 'walk', 1, 0.98, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
+    # one more close in front at the right, beside the horse's head and clear of it, larger
+    # for being nearer, her staff raised on the side away from it
+    out.append(cheering(151, 264, 102, -1, LIGHT_BLUE, BROWN, 'woman', reach=(.15, -2.8), width=4.6, top=40, arm=1))
     # the reins in the far hand, over the neck: the near hand is busy with the staff
     (bx, by), (wx, wy) = steed.rein, joints['hand1']
     out.append(polyline([(bx, by), ((bx + wx) / 2, max(by, wy) + 3), (wx, wy)], BLACK, .9))
