@@ -5,7 +5,8 @@
 // The framebuffer holds palette indices; the palette maps each of the 16 entries to one of 64
 // colour registers of 6-bit red, green and blue, as the old VGA hardware did. Drawing follows the
 // classic graphics-library rules the screens were designed for: a current colour, a fill style,
-// a text style and justification, and text that sets glyph pixels only.
+// a text style and justification, and text that sets glyph pixels only. The calls keep that
+// library's names (setcolor, outtextxy, bar, ...) because the screens' steps are described in them.
 
 #include <array>
 #include <cstdint>
