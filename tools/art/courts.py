@@ -677,7 +677,7 @@ def knight_cups(look):
                    marks=lambda j: circle(j['chest'][0], j['chest'][1], 3, RED, BLACK, .6)
                    + circle(j['waist'][0] + 2, j['waist'][1] + 8, 3, RED, BLACK, .6),
                    extra=winged_heels, gaze=(1, 0))
-    hs = horse.horse(CX - 9, GROUND + 2, 'walk', 1, 1.12, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-6)
+    hs = horse.horse(CX - 9, GROUND + 2, 'walk', 1, 1.12, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=6)
     far_shore = path(f"M{X0},{212} L{X0},{196} Q30,186 54,196 Q80,182 108,194 L{X1},{200} L{X1},{212} Z", GREEN)
     return (far_shore + minors.land_cups() + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
 

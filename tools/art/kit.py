@@ -878,6 +878,15 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
                 # the lap: cloth drawn tight over the knees, a fold hanging between them
                 skirt += stroke_path(f"M{_n(kn1[0] - .3 * h)},{_n(kn1[1] + .1 * h)} Q{_n(P[0])},{_n(kn1[1] - .5 * h)} "
                                      f"{_n(kn2[0] + .3 * h)},{_n(kn2[1] + .1 * h)}", shade(color), 1.0)
+                # the lap has depth: under the knees the cloth falls to the shins, in shadow where
+                # the cloth's shade is of its own hue, else marked by the fold at the lap's edge
+                lap_y = max(kn1[1], kn2[1]) + .55 * h
+                lap = f"M{_n(kn1[0] - .45 * h)},{_n(lap_y)} Q{_n(P[0])},{_n(lap_y + .3 * h)} {_n(kn2[0] + .45 * h)},{_n(lap_y)}"
+                if color in LIGHTS:
+                    skirt += path(lap + f" L{_n(an2[0] + .55 * h)},{_n(bottom_y - .1 * h)} "
+                                  f"L{_n(an1[0] - .55 * h)},{_n(bottom_y - .1 * h)} Z", shade(color), None)
+                else:
+                    skirt += stroke_path(lap, shade(color) if color != BLACK else DARK_GREY, 1.1)
             top = T(0, -torso_len + 1.5)
             xs = sorted(p[0] for p in hull)
             span = xs[-1] - xs[0]
