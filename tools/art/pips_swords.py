@@ -229,18 +229,18 @@ def four():
     s.append(rect(L, 238, SCENE_W, B - 238 + 2, GREY))
     for x in range(L + 18, R, 26):
         s.append(line(x, 238, x - 8, B, BLACK, 1))
-    s.append(rect(22, 200, 138, 44, WHITE))
-    s.append(rect(28, 206, 126, 32, GREY, DARK_GREY, 1.2))
-    # the fourth sword carved along the side of the tomb
-    s.append(sword_by_point(150, 222, 0.72, 90))
+    s.append(rect(16, 200, 150, 44, WHITE))
+    s.append(rect(22, 206, 138, 32, GREY, DARK_GREY, 1.2))
     # the effigy: a knight in armour lying on his back on the lid, head on a pillow, hands
     # joined in prayer on his breast, carved in pale stone
-    s.append(rect(22, 194, 138, 7, WHITE))
-    s.append(rect(26, 180, 18, 14, WHITE, BLACK, 1))
-    knight = kit.figure(156, 188, 128, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
+    s.append(rect(16, 194, 150, 7, WHITE))
+    s.append(rect(19, 178, 20, 16, WHITE, BLACK, 1))
+    knight = kit.figure(162, 188, 142, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
                         sleeves=LIGHT_CYAN, shoes=GREY, hair=GREY, beard=GREY, skin=WHITE, face='profile',
                         expression='closed', turn=-90, hand1=('S', .8, 1.05), grip1='open',
                         hand2=('S', .9, .95), grip2='open')
+    # the fourth sword laid along his side on the lid, hilt at his hip, point at his feet
+    knight.svg += sword_by_point(154, 195, 0.72, 90)
     s.append(str(knight))
     return "".join(s), LIGHT_BLUE
 
