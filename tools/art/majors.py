@@ -68,12 +68,13 @@ class Nude:
 
 def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=None, face='front', face_dir=1,
          gaze=(0, 0), expression='calm', head_tilt=0.0, hand1=None, hand2=None, grip1='open', grip2='open',
-         held1='', held2='', free_foot=(-.9, .45), beard=None, skin=SKIN, child=False):
+         held1='', held2='', free_foot=(-.9, .45), beard=None, skin=SKIN, child=False, plain_eyes=True):
     """A standing nude seen from the front in contrapposto, drawn as one body rather than jointed
     tubes: the weight on one leg (weight +1: the screen-right leg) with that hip raised and the
     shoulders tipped the other way, the free knee bent in, thighs that swell from the hip and
     narrow to the knee, calves, slim ankles, a waist (and for a woman wider hips and a bust),
-    arms that bend at the elbow towards their wrist targets hand1 / hand2 (card points)."""
+    arms that bend at the elbow towards their wrist targets hand1 / hand2 (card points). The eyes
+    are dark, without whites (plain_eyes), which at this size read as eyes and not as goggles."""
     h = height / (5.0 if child else 7.5)
     w = weight
 
@@ -134,6 +135,14 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     for pts_, ws_ in leg_pts:
         out.append(kit.taper(pts_, ws_, skin, None))
     out.append(path(kit.smooth(torso), skin, None))
+    # a band of shadow inside the left-hand contour of the torso and of each leg, so that the
+    # body keeps its roundness through the skin's dither
+    shadow = [P(cx - sw_ * .8 + .16, sh_v - .55 * k), P(cx - (.66 if female else .8) + .16, sh_v - 1.15 * k),
+              P(px - waist_w + .14, hip_v + .75 * k), P(px - hip_w + .16, hip_v - tilt * .5)]
+    out.append(stroke_path(kit.smooth(shadow, closed=False), GOLD, .16 * h + .6))
+    for pts_, ws_ in leg_pts:
+        edge = [(p[0] - wv * .36, p[1]) for p, wv in zip(pts_[1:], ws_[1:])]
+        out.append(stroke_path(kit.smooth(edge, closed=False), GOLD, .12 * h + .5))
     out.append("".join(details))
     # the groin folds and navel, collarbones, chest
     g = P(px, hip_v - .4 * k)
@@ -163,7 +172,7 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     out.append(kit.taper([neck, (neck[0], neck[1] - .5 * h)], [.46 * h, .42 * h], skin))
     hair_style = hair_style or ('long' if female else 'short')
     head_svg = kit.head(hc[0], hc[1], hr, face, face_dir, hair, hair_style, beard, expression, gaze,
-                        female=female, child=child, skin=skin)
+                        female=female, child=child, skin=skin, plain_eyes=plain_eyes)
     if head_tilt:
         head_svg = group(head_svg, f"rotate({_n(-head_tilt * face_dir)} {_n(hc[0])} {_n(hc[1] + hr)})")
     out.append(head_svg)
@@ -647,7 +656,7 @@ def serpent(points, fill=LIGHT_GREEN, bands=GREEN, width=4.4):
 @trump(6)
 def card_lovers():
     s = []
-    s.append(sun(MID, 44, 21, 20, YELLOW, YELLOW, False, 10))
+    s.append(sun(MID, 50, 22, 20, YELLOW, YELLOW, False, 10))
     # the mountain between them: snow on its peak, its far flank in shadow
     s.append(mountains([(MID, 136, 36)], 216, BROWN, WHITE))
     s.append(poly([(MID, 136), (MID + 36, 216), (MID + 10, 216), (MID + 4, 180)], GOLD, None))
@@ -659,7 +668,7 @@ def card_lovers():
     s.append(serpent([(152, 212), (168, 200), (156, 188), (146, 176), (162, 164), (170, 154), (164, 144)]))
     # the angel, whole, standing on a cloud before the sun: wings spread from the shoulders, arms
     # opened over the pair in blessing
-    angel = soft_figure(MID, 112, 74, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
+    angel = soft_figure(MID, 120, 86, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
                         hair=RED, hair_style='curly', face='front', gaze=(0, 1), expression='calm',
                         hand1=('S', -1.7, -.5), hand2=('S', 1.7, -.5), grip1='raised', grip2='raised')
     sh1, sh2 = angel.j['sh1'], angel.j['sh2']
@@ -668,13 +677,13 @@ def card_lovers():
     s.append(wing(sh1[0] + 3, sh1[1] + 6, 28, 16, GOLD, -1, RED))
     s.append(wing(sh2[0] - 3, sh2[1] + 6, 28, 16, GOLD, 1, RED))
     s.append(angel.svg)
-    s.append(cloud(MID, 106, 116, 20, WHITE))
+    s.append(cloud(MID, 114, 120, 20, WHITE))
     # the man, his weight on one leg, turns to the woman and opens a hand to her; she looks up to
     # the angel, one hand lifted towards it, the other at her hip
     man = nude(48, 254, 122, False, 1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
-               hand1=(30, 196), hand2=(76, 178), grip2='palm_up', free_foot=(-.75, .45))
+               hand1=(30, 196), hand2=(86, 181), grip2='palm_up', free_foot=(-.75, .45))
     woman = nude(134, 254, 112, True, -1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
-                 gaze=(-.6, -1), head_tilt=10, hand1=(112, 126), grip1='raised', hand2=(150, 184),
+                 gaze=(-.6, -1), head_tilt=10, hand1=(110, 144), grip1='raised', hand2=(150, 184),
                  free_foot=(-.8, .5))
     s.append(man.svg + woman.svg)
     return "".join(s), LIGHT_BLUE
@@ -1270,15 +1279,22 @@ def card_devil():
     s.append(ground(244, DARK_GREY))
     s.append(bat_wing(80, 84, 74, 50, DARK_GREY, -1))
     s.append(bat_wing(102, 84, 74, 50, DARK_GREY, 1))
-    s.append(pentagram(MID, 34, 12, WHITE, 2, 90))
+    s.append(pentagram(MID, 30, 15, WHITE, 2.2, 90))   # inverted: one point down
     # the horned figure squatting on the pedestal, one hand raised, the torch lowered in the other
     def goat_head(hc, r, d):
         x, y = hc
-        return (horns(x, y - r * .3, r * 1.1, WHITE)
+        return (horns(x, y + r * .1, r * 1.1, WHITE)
                 + poly([(x - r * 1.3, y - r * .5), (x - r * .75, y - r * .1), (x - r * .9, y + r * .2)], BROWN, BLACK, .9)
                 + poly([(x + r * 1.3, y - r * .5), (x + r * .75, y - r * .1), (x + r * .9, y + r * .2)], BROWN, BLACK, .9)
-                + rect(x - r * .55, y - r * .05, r * .4, r * .25, YELLOW, None)
-                + rect(x + r * .15, y - r * .05, r * .4, r * .25, YELLOW, None))
+                # slanted yellow eyes with slit pupils, brows drawn down, a pointed black goatee
+                + poly([(x - r * .62, y - r * .12), (x - r * .14, y + r * .06), (x - r * .2, y + r * .2), (x - r * .55, y + r * .12)],
+                       YELLOW, BLACK, .7)
+                + poly([(x + r * .62, y - r * .12), (x + r * .14, y + r * .06), (x + r * .2, y + r * .2), (x + r * .55, y + r * .12)],
+                       YELLOW, BLACK, .7)
+                + rect(x - r * .4, y - r * .02, r * .1, r * .22, BLACK, None) + rect(x + r * .3, y - r * .02, r * .1, r * .22, BLACK, None)
+                + line(x - r * .7, y - r * .35, x - r * .12, y - r * .08, BLACK, 1.4)
+                + line(x + r * .7, y - r * .35, x + r * .12, y - r * .08, BLACK, 1.4)
+                + poly([(x - r * .38, y + r * .78), (x + r * .38, y + r * .78), (x, y + r * 1.75)], BLACK, BLACK, .8))
 
     def torch(x, y, a):
         return (limb([(x - 4, y - 10), (x + 10, y + 26)], 3, GREY)
@@ -1291,8 +1307,8 @@ def card_devil():
         t = j['T']
         return stroke_path(f"M{_n(t(-.5, -1.2)[0])},{_n(t(-.5, -1.2)[1])} Q{_n(t(0, -.9)[0])},{_n(t(0, -.9)[1])} "
                            f"{_n(t(.5, -1.2)[0])},{_n(t(.5, -1.2)[1])}", BLACK, 1)
-    devil = soft_figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=DARK_GREY, hair_style='short',
-                       beard=DARK_GREY, face='front', expression='stare', gaze=(0, .4), seat=148, marks=belly,
+    devil = soft_figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=None, hair_style='bald',
+                       beard=None, face='front', expression='smirk', gaze=(0, .4), seat=148, marks=belly,
                        hat=goat_head, hand1=('S', -1.05, -1.15), grip1='raised', hand2=('S', 1.5, .7), grip2='grip',
                        held2=torch)
     s.append(devil.svg)
@@ -1475,26 +1491,23 @@ def card_sun():
 # ---------------------------------------------------------------- 20 Judgement
 
 def coffin(cx, top, w, depth=10):
-    """The back of an open coffin, seen from a little above and to one side: the far rim and the
-    dark inside, the lid propped against it."""
+    """The back of an open coffin afloat, seen from a little above: the far rim and the dark
+    inside, six-sided as a coffin is, narrow at the foot and the head, widest at the shoulders."""
     k = depth
-    # the lid stands on its foot against the far end: the coffin's six-sided outline, a cross on it
-    lx, lb, lh, lw = cx + w / 2 - w * .12, top - k + 2, w * .95, w * .36
-    lid = [(lx - lw * .28, lb), (lx + lw * .28, lb), (lx + lw * .5, lb - lh * .68), (lx + lw * .3, lb - lh),
-           (lx - lw * .3, lb - lh), (lx - lw * .5, lb - lh * .68)]
-    return (poly(lid, BROWN, BLACK, 1)
-            + line(lx, lb - lh * .88, lx, lb - lh * .45, GOLD, 1.2) + line(lx - lw * .22, lb - lh * .74, lx + lw * .22, lb - lh * .74, GOLD, 1.2)
-            + poly([(cx - w / 2, top), (cx - w / 2 + k * .6, top - k), (cx + w / 2 + k * .6, top - k), (cx + w / 2, top)],
-                   BLACK, BLACK, 1))
+    x0, x1, xs = cx - w / 2, cx + w / 2, cx + w * .18
+    return poly([(x0, top - 2), (x0 + k * .5, top - k + 1), (xs + k * .6, top - k - 2), (x1 + k * .6, top - k + 2),
+                 (x1, top), (xs, top + 2)], BLACK, BLACK, 1)
 
 
 def coffin_front(cx, top, w, h=14, depth=10):
-    """The near side and the end of a coffin, drawn over the legs of the one rising from it."""
+    """The near sides of a floating coffin, bent at the shoulder, drawn over the legs of the one
+    rising from it, and its end."""
     k = depth
-    return (poly([(cx + w / 2, top), (cx + w / 2 + k * .6, top - k), (cx + w / 2 + k * .6, top - k + h), (cx + w / 2, top + h)],
-                 kit.shade(BROWN) if False else DARK_GREY)
-            + rect(cx - w / 2, top, w, h, BROWN)
-            + line(cx - w / 2 + 3, top + h * .45, cx + w / 2 - 3, top + h * .45, GOLD, 1))
+    x0, x1, xs = cx - w / 2, cx + w / 2, cx + w * .18
+    return (poly([(x1, top), (x1 + k * .6, top - k + 2), (x1 + k * .6, top - k + 2 + h * .8), (x1, top + h * .85)], DARK_GREY)
+            + poly([(x0, top - 2), (xs, top + 2), (xs, top + 2 + h), (x0 + 2, top - 2 + h * .9)], BROWN)
+            + poly([(xs, top + 2), (x1, top), (x1, top + h * .85), (xs, top + 2 + h)], GOLD)
+            + line(x0 + 3, top + h * .4, xs, top + 2 + h * .45, BLACK, .8))
 
 
 @trump(20)
@@ -1530,25 +1543,25 @@ def card_judgement():
     # the wings grow from the back of the shoulders, one behind the body, one before the sky
     sh = angel.j['sh1']
     back = (sh[0] + 5, sh[1] + 3)
-    s.append(wing(back[0] - 2, back[1] - 2, 46, 46, RED, 1, GOLD))
+    s.append(wing(back[0] - 2, back[1] - 2, 38, 36, RED, 1, GOLD))
     s.append('<clipPath id="above-clouds"><rect x="0" y="0" width="182" height="112"/></clipPath>')
     s.append(f'<g clip-path="url(#above-clouds)">{angel.svg}</g>')
-    s.append(wing(back[0] + 2, back[1] + 3, 40, 32, RED, 1, GOLD))
+    s.append(wing(back[0] + 2, back[1] + 3, 32, 26, RED, 1, GOLD))
     s.append(horn)
-    s.append(cloud(MID + 28, 108, 132, 28, WHITE))
-    s.append(cloud(MID + 40, 122, 90, 16, GREY))
+    s.append(cloud(MID + 20, 110, 124, 30, WHITE))
     # the dead rise from their open coffins on the sea, arms raised: a woman, a man, and a child
     # with its back to us between them
     people = ((42, 228, 96, True, False, YELLOW, 'long', 1, 'three', (-1, -.3)),
               (138, 226, 100, False, False, BROWN, 'short', -1, 'three', (1, -.5)),
-              (92, 252, 56, False, True, YELLOW, 'curly', 1, 'front', (0, -1)))
+              (92, 254, 50, False, True, YELLOW, 'curly', 1, 'front', (0, -1)))
     for x, top, ht, fem, child, hair, style, d, face, gz in people:
         w = 46 if not child else 34
         s.append(coffin(x, top, w, 10 if not child else 8))
         head_y = top - ht * (.78 if not child else .62)
-        hands = ((x - ht * .2, head_y - ht * .1), (x + ht * .2, head_y - ht * .12))
-        fig = nude(x, top + ht * .07, ht, fem, -d, hair=hair, hair_style=style, face=face, face_dir=d,
-                   gaze=gz, expression='stare' if not child else 'calm', head_tilt=12 if not child else 0,
+        lift = .1 if not child else .3
+        hands = ((x - ht * .2, head_y - ht * lift), (x + ht * .2, head_y - ht * (lift + .02)))
+        fig = nude(x, top + ht * .1, ht, fem, -d, hair=hair, hair_style=style, face=face, face_dir=d,
+                   gaze=gz, expression='stare' if not child else 'smile', head_tilt=12 if not child else 0,
                    hand1=hands[0], hand2=hands[1], grip1='raised', grip2='raised', free_foot=(-.5, .3), child=child)
         s.append(fig.svg)
         s.append(coffin_front(x, top, w, 14 if not child else 10, 10 if not child else 8))
