@@ -279,7 +279,8 @@ def ride(height=86, facing=1, **look):
             elif v is None:
                 args[k] = (rein[0] - facing * (9 if k == 'hand2' else 12), rein[1] + 4)
         # the thighs lie along the horse's side, the lower legs hang down it
-        foot = (sx + facing * .2 * h, sy + 3.0 * h)
+        # (a small child's legs are short: its knee bends over the flank too)
+        foot = (sx + facing * .2 * h, sy + (2.0 if look.get('build') == 'child' else 3.0) * h)
         fig = kit.figure(sx, sy, height, 'ride', 'side', facing, seat=sy + 1.0, lean=lean,
                          foot1=foot, foot2=foot, **args)
         reins = ""
