@@ -415,10 +415,15 @@ def seven():
     """Seven cups float among clouds before a figure in shadow, holding a castle, jewels, a
     wreath, a dragon, a serpent, a veiled form and a head."""
     out = [land(204, 248)]
-    places = [(36, 66, 'head'), (91, 62, 'veiled'), (146, 66, 'serpent'),
-              (24, 136, 'castle'), (68, 132, 'jewels'), (114, 132, 'wreath'), (158, 136, 'dragon')]
-    for x, y, kind in places:
-        out.append(puff(x, y + 20, 0.9))
+    # the cups float in two loose arcs, each row on one long bank of cloud, not a grid of
+    # separate puffs
+    places = [(38, 72, 'head'), (91, 58, 'veiled'), (144, 72, 'serpent'),
+              (23, 142, 'castle'), (67, 128, 'jewels'), (115, 128, 'wreath'), (159, 142, 'dragon')]
+    for row in (places[:3], places[3:]):
+        for (x0, y0, _), (x1, y1, _) in zip(row, row[1:]):
+            out.append(puff((x0 + x1) / 2, (y0 + y1) / 2 + 24, 0.8))
+        for x, y, kind in row:
+            out.append(puff(x, y + 20, 0.9))
     for x, y, kind in places:
         out.append(cup(x, y, 0.95))
         out.append(vision(kind, x, y - 26))
