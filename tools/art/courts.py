@@ -427,9 +427,9 @@ def page_cap(fill, feather):
 
 def page_figure(cx, tunic, hair, cap, feather, hand1, hand2, grip1='open', grip2='open', held1='', held2='',
                 view='front', facing=1, face='three', face_dir=None, gaze=(0, 0), pose='stand',
-                marks='', legs=None, expression='calm'):
+                marks='', legs=None, expression='calm', **more):
     """A young woman standing, long hair, a knee-length tunic, a feathered cap."""
-    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='tunic', color=tunic,
+    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='tunic', color=tunic, **more,
                       trim=GOLD, hair=hair, hair_style='long', face=face, face_dir=face_dir, gaze=gaze,
                       expression=expression, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
                       held1=held1, held2=held2, hat=page_cap(cap, feather), marks=marks,
@@ -750,7 +750,7 @@ def page_swords(look):
     # looks back over her shoulder
     fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, (CX + 13, 78), (CX + 10, 70), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='three', face_dir=-1,
-                      gaze=(-1, -.2), legs=LIGHT_CYAN)
+                      gaze=(-1, -.2), legs=LIGHT_CYAN, foot1=('S', -1.45, 3.7), foot2=('S', 1.5, 3.7), lean=6)
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
