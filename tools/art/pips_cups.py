@@ -351,9 +351,9 @@ def six():
     out.append(blossoms(cx, cy + 8 - 17, 1.1))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
-    # five more cups brimming with blossom: four set in a row along the foot of the wall, one
-    # in front beside the little one
-    for x, base, s in ((21, 204, 0.72), (40, 204, 0.72), (144, 204, 0.72), (163, 204, 0.72), (158, 262, 0.95)):
+    # five more cups brimming with blossom about the court, smaller the farther back they
+    # stand: three at the foot of the wall, two close in front at either side
+    for x, base, s in ((24, 200, 0.62), (142, 198, 0.58), (162, 202, 0.62), (24, 262, 1.0), (158, 264, 1.0)):
         out.append(cup_on(x, base, s))
         out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)
