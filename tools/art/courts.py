@@ -524,7 +524,7 @@ def queen_batons(look):
     fig = soft_figure(CX, GROUND - 2, 160, 'sit', 'front', build='woman', clothes='gown', color=gown, trim=GOLD,
                       hair=look['hair'], hair_style='long', face='three', face_dir=1, gaze=(.6, 0),
                       seat=GROUND - 58, hand1=('S', -.55, 1.8), grip1='grip', held1=flowering_wand,
-                      hand2=('S', .95, -.55), grip2='grip', held2=sun_f, shoes=BROWN, belt=GOLD,
+                      hand2=('S', 1.0, -.2), grip2='grip', held2=sun_f, shoes=BROWN, belt=GOLD,
                       hat=lambda hc, r, d: crown(hc[0], hc[1] - r * .7, r * 1.8, 'queen'))
     scene = (minors.land_batons() + queen_throne_front(CX, look, 46, GROUND - 58, deco)
              + fig.svg + black_cat(CX + 4, GROUND + 4, 1.35, 1))

@@ -247,7 +247,10 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     out.append(ellipse(nx_, ny_, 1.5 * s, 1.1 * s, kit.shade(coat) if coat != BLACK else DARK_GREY, None))
     m0, m1 = W(mouth[0]), W(mouth[1])
     out.append(line(m0[0], m0[1], m1[0], m1[1], kit.shade(coat) if coat != BLACK else DARK_GREY, .9))
-    # bridle: cheek strap from behind the ear to the bit, noseband, brow band
+    # bridle: cheek strap from behind the ear to the bit, noseband, brow band (black on a coat
+    # of the bridle's own brown)
+    if bridle == coat:
+        bridle = BLACK
     if bridle:
         for a, b in (((50, -108), (64, -84)), ((64, -84), (70, -77)), ((60, -90), (71, -94)), ((50, -110), (56, -111))):
             p, q = W(N(a)), W(N(b))
