@@ -864,9 +864,11 @@ def lion_body(x, y, s=1.0, facing=-1, coat=RED, tuft=GOLD):
            ellipse(*T(-33, -3), 6 * s, 3 * s, far, BLACK, 1),
            kit.taper(TL([(16, -36), (12, -14), (12, -4)]), [11 * s, 7.5 * s, 7 * s], far),
            ellipse(*T(15, -3), 6 * s, 3 * s, far, BLACK, 1)]
-    out.append(stroke_path(kit.smooth(TL([(-46, -40), (-60, -44), (-66, -58), (-60, -66)]), closed=False), BLACK, 3.6 * s))
-    out.append(stroke_path(kit.smooth(TL([(-46, -40), (-60, -44), (-66, -58), (-60, -66)]), closed=False), coat, 1.8 * s))
-    out.append(ellipse(*T(-59, -68), 3.4 * s, 4.4 * s, tuft, BLACK, 1, 30))
+    # the tail hangs behind the haunch and flicks forward at the tuft
+    tail = TL([(-44, -44), (-53, -36), (-54, -20), (-48, -10)])
+    out.append(stroke_path(kit.smooth(tail, closed=False), BLACK, 3.6 * s))
+    out.append(stroke_path(kit.smooth(tail, closed=False), coat, 1.8 * s))
+    out.append(ellipse(*T(-46, -8), 3.4 * s, 4.4 * s, tuft, BLACK, 1, -30 * f))
     out.append(path(kit.smooth(TL([(-44, -50), (-22, -56), (8, -58), (30, -54), (40, -42), (32, -26), (4, -24),
                                    (-26, -26), (-46, -34)])), coat, BLACK, 1.2))
     out.append(stroke_path(kit.smooth(TL([(-24, -52), (-16, -40), (-24, -28)]), closed=False), kit.shade(coat), 1))
@@ -888,9 +890,9 @@ def card_strength():
     s.append(tree(158, 152, 34))
     s.append(ground(194, GREEN))
     # the lion, red with an orange mane, standing before her, its head raised to her, jaws parted
-    body, neck = lion_body(114, 252, .9, -1, RED, GOLD)
-    hs, jaw = 1.65, 5.0
-    lx, ly = neck[0] + 14, neck[1] - 28
+    body, neck = lion_body(120, 252, 1.0, -1, RED, GOLD)
+    hs, jaw = 1.4, 5.0
+    lx, ly = neck[0] + 12, neck[1] - 24
     lion = (body + kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 4, ly + 8)], [30, 24], RED)
             + lion_head_profile(lx, ly, hs, -1, RED, GOLD, jaw))
 
@@ -909,10 +911,10 @@ def card_strength():
         return "".join(flower(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 2.8, RED, YELLOW)
                        for k in range(5))
     # her hands close the jaws: one laid over the upper jaw at the nose, the other under the chin
-    upper = (lx - 37, ly - 24)
-    lower = (lx - 42, ly + 28)
-    fig = soft_figure(30, 250, 176, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
-                      face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=14,
+    upper = LH(17, -12)
+    lower = LH(21, 15)
+    fig = soft_figure(40, 250, 170, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
+                      face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=22,
                       hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
     s.append(lion)
     s.append(fig.svg)
