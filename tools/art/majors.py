@@ -459,17 +459,27 @@ def ankh(x, top, h, fill=YELLOW):
 @trump(4)
 def card_emperor():
     s = []
-    s.append(mountains([(30, 40, 45), (100, 28, 50), (160, 50, 40)], 130, BROWN, None))
-    s.append(ground(230, BROWN))
-    # stone throne with rams' heads
-    # the throne seen a little from the left: its front and its shadowed right flank
-    s.append(poly([(158, 62), (170, 54), (170, 226), (158, 240)], DARK_GREY))
-    s.append(rect(24, 62, 134, 178, GREY))
-    s.append(rect(30, 68, 122, 100, GREY, DARK_GREY, 1))
-    s.append(ram_head(36, 66, 9))
-    s.append(ram_head(146, 66, 9))
-    s.append(ram_head(32, 176, 7))
-    s.append(ram_head(150, 176, 7))
+    # barren mountains close behind: two ranges, the far one paler, with gullies down their flanks
+    s.append(mountains([(22, 30, 40), (70, 18, 44), (128, 26, 46), (172, 40, 36)], 150, BROWN, None))
+    s.append(mountains([(8, 70, 40), (60, 62, 46), (120, 74, 44), (176, 66, 40)], 170, DARK_GREY, None))
+    for x0, y0, x1, y1 in ((60, 70, 52, 110), (62, 74, 74, 120), (120, 82, 112, 124), (176, 74, 166, 116)):
+        s.append(line(x0, y0, x1, y1, BLACK, .8))
+    s.append(ground(214, BROWN))
+    s.append(hills(226, GOLD, 3, 3))
+    # the stone throne seen a little from the left: its back, its shadowed right flank, arms
+    # ending in rams' heads, set on a step
+    s.append(rect(20, 222, 146, 16, GREY, BLACK, 1))
+    s.append(poly([(20, 222), (30, 214), (172, 214), (166, 222)], WHITE, BLACK, 1))
+    s.append(poly([(146, 78), (158, 72), (158, 206), (146, 216)], DARK_GREY))
+    s.append(rect(36, 78, 110, 138, GREY))
+    s.append(rect(42, 84, 98, 72, GREY, DARK_GREY, 1))
+    s.append(ram_head(44, 82, 9))
+    s.append(ram_head(138, 82, 9))
+    for x0 in (26, 136):
+        s.append(rect(x0, 160, 20, 56, GREY, BLACK, 1))
+        s.append(poly([(x0, 160), (x0 + 6, 154), (x0 + 26, 154), (x0 + 20, 160)], WHITE, BLACK, 1))
+    s.append(ram_head(32, 166, 7))
+    s.append(ram_head(150, 166, 7))
     # the emperor: armour under a red robe, a white beard, the ankh sceptre and the golden orb
     def armour(j):
         t = j['T']
@@ -487,8 +497,8 @@ def card_emperor():
                 + limb([(x - 1, y - 18), (x + 5, y - 18)], 1.6, YELLOW))
     emperor = soft_figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
                          shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='three', face_dir=-1, expression='calm', gaze=(-.5, 0),
-                         seat=170, marks=armour, hat=crowned, hand1=('S', -.55, 1.75), grip1='grip', held1=ankh_held,
-                         hand2=('S', .05, 1.45), grip2='palm_up', held2=orb, plain_eyes=True)
+                         seat=170, marks=armour, hat=crowned, hand1=('S', -.4, 2.0), grip1='grip', held1=ankh_held,
+                         hand2=('S', .75, 1.95), grip2='palm_up', held2=orb, plain_eyes=True)
     s.append(emperor.svg)
     return "".join(s), GOLD
 
@@ -1139,7 +1149,8 @@ def card_death():
 
     # the rider: a skeleton in black armour, the banner of the white rose in his hand
     def skull_hat(hc, r, d):
-        return (skull(hc[0] + d * r * .1, hc[1], r * 1.02)
+        r *= 1.3
+        return (skull(hc[0] + d * r * .1, hc[1] + r * .1, r * 1.02)
                 + path(kit.smooth([(hc[0] - r * 1.1, hc[1] + r * .1), (hc[0] - r * 1.05, hc[1] - r * 1.0),
                                    (hc[0] + d * r * .4, hc[1] - r * 1.3), (hc[0] + r * 1.1, hc[1] - r * .6),
                                    (hc[0] + r * .7, hc[1] - r * .5), (hc[0] - r * .6, hc[1] - r * .5),
@@ -1159,8 +1170,8 @@ def card_death():
     steed = kit_horse(70, 206, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r, head_up=6)
     s.append(steed.svg)
     # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
-    king = soft_figure(104, 238, 84, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
-                       beard=WHITE, face='profile', expression='closed', turn=-90,
+    king = soft_figure(108, 240, 94, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+                       beard=WHITE, face='profile', expression='closed', turn=-82,
                        hand1=('S', -.7, 2.1), hand2=('S', .4, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
     s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(24)} {_n(252)}) rotate(-30)"))
@@ -1173,7 +1184,7 @@ def card_death():
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
     bishop = soft_figure(140, 226, 96, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=16,
-                         hand1=('S', 1.2, .25), hand2=('S', 1.25, .15), grip1='raised', grip2='raised')
+                         hand1=('S', 1.45, .75), hand2=('S', 1.5, .6), grip1='open', grip2='open')
     s.append(bishop.svg)
     maiden = soft_figure(141, 258, 88, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                          face='profile', face_dir=1, head_tilt=-18, expression='sad',
