@@ -396,10 +396,14 @@ def card_empress():
     for i, x in enumerate(range(L + 4, R + 10, 16)):
         s.append(ellipse(x, 96 + (i % 2) * 8, 9, 40, GREEN))
     s.append(ground(130, GREEN))
-    s.append(rect(L, 40, 14, 190, LIGHT_CYAN, BLACK, 1))
-    for y in range(50, 226, 12):
-        s.append(line(L + 4, y, L + 4, y + 6, CYAN, 1.2))
-        s.append(line(L + 10, y + 5, L + 10, y + 11, CYAN, 1.2))
+    # the stream falls out of the wood over a rock and runs away across the meadow behind her
+    s.append(poly([(18, 70), (32, 70), (36, 150), (14, 150)], LIGHT_CYAN, BLACK, 1))
+    for y in range(78, 146, 10):
+        s.append(line(22, y, 23, y + 6, CYAN, 1.2))
+        s.append(line(29, y + 4, 30, y + 10, CYAN, 1.2))
+    s.append(path("M8,150 Q26,142 44,150 Q60,158 44,170 Q30,180 40,192 L10,192 L8,192 Z", CYAN, BLACK, 1))
+    s.append(stroke_path("M18,156 Q28,152 36,158 M16,172 Q24,168 32,174", LIGHT_CYAN, 1.2))
+    s.append(ellipse(38, 150, 8, 4, GREY, BLACK, 1))
     # the couch and its heaped cushions, one under her arm
     s.append(rect(40, 150, 110, 64, RED))
     s.append(line(40, 166, 150, 166, BROWN, 1))
@@ -1332,8 +1336,10 @@ def card_devil():
     man, n1 = chained(36, 254, False)
     woman, n2 = chained(146, 254, True)
     s.append(man + woman)
-    s.append(polyline([(MID - 4, 190), (62, 204), (n1[0] + 4, n1[1])], GREY, 1.8))
-    s.append(polyline([(MID + 4, 190), (120, 204), (n2[0] - 4, n2[1])], GREY, 1.8))
+    for pts_ in (((MID - 4, 190), (62, 204), (n1[0] + 4, n1[1])), ((MID + 4, 190), (120, 204), (n2[0] - 4, n2[1]))):
+        s.append(polyline(pts_, BLACK, 3.6))     # a chain of links: dark rim, grey links with gaps
+        s.append(f'<polyline points="{pts(pts_)}" fill="none" stroke="{GREY}" stroke-width="2.2" '
+                 f'stroke-dasharray="3 1.4"/>')
     return "".join(s), BLACK
 
 
@@ -1475,7 +1481,7 @@ def sunflower(x, y, stem_to, r=7):
 @trump(19)
 def card_sun():
     s = []
-    s.append(sun(MID, 58, 28, 24, YELLOW, YELLOW, True, 18, True))
+    s.append(sun(MID + 14, 46, 26, 24, YELLOW, YELLOW, True, 16, True))
     for x, y in ((30, 130), (56, 124), (126, 124), (152, 130)):
         s.append(sunflower(x, y, 152, 8))
     s.append(brick_wall(L - 1, 150, SCENE_W + 2, 42, GREY, DARK_GREY, 7, 14))
@@ -1489,14 +1495,14 @@ def card_sun():
                        f"Q{_n(hc[0] + r * .8)},{_n(hc[1] - r * 1.8)} {_n(hc[0] + r * .5)},{_n(hc[1] - r * .9)} Z", RED, BLACK, .8))
 
     def banner(x, y, a):
-        return (limb([(x + 4, y + 16), (x - 6, y - 52)], 2, BROWN)
+        return (limb([(x + 4, y + 16), (x - 6, y - 52)], 2.2, BROWN)
                 + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
                        f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
                        f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
-    child = soft_ride(62, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
+    child = soft_ride(80, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
                      expression='smile', hat=wreath, reins=False,
                      hand1=('S', -1.3, -1.5), grip1='grip', held1=banner, hand2=('S', 1.6, -1.3), grip2='spread')
-    steed = kit_horse(84, 256, 'walk', 1, 1.1, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
+    steed = kit_horse(88, 254, 'walk', 1, .96, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
     s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
 
