@@ -1537,7 +1537,7 @@ def card_judgement():
     # the angel leans out of the clouds towards the dead, wings rising from its shoulders, and
     # blows the great trumpet, a banner with a cross hung from it
     def angel_fig(h1, h2):
-        return soft_figure(126, 192, 164, 'stand', 'side', -1, build='woman', clothes='robe', color=LIGHT_BLUE,
+        return soft_figure(126, 192, 164, 'stand', 'side', -1, build='woman', clothes='robe', color=LIGHT_BLUE, sleeves=WHITE,
                            trim=WHITE, hair=YELLOW, hair_style='long', face='three', face_dir=-1, gaze=(-1, .5),
                            lean=34, head_tilt=-4, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
     first = angel_fig(None, None)
