@@ -1429,7 +1429,7 @@ def card_star():
         return held
     star_woman = soft_figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', soft_body=True, hair=YELLOW,
                             face='profile', gaze=(1, .6), head_tilt=-8,
-                            foot2=(64, 222), hand2=('S', 1.9, 1.5), grip2='grip', held2=jug_pour(-120, (-8, 4, 30)),
+                            foot2=(76, 224), hand2=('S', 1.9, 1.5), grip2='grip', held2=jug_pour(-120, (-8, 4, 30)),
                             hand1=('S', -1.5, 1.1), grip1='grip', held1=jug_pour(120, (8, 4, 22)))
     s.append(star_woman.svg)
     return "".join(s), BLUE
