@@ -1321,9 +1321,17 @@ def card_devil():
                        f"Q{_n(x + 17)},{_n(y + 34)} {_n(x + 15)},{_n(y + 30)} Z", RED, None))
 
     def belly(j):
+        # a heavy chest over a sagging belly, the ribs' edge and a shadowed flank
         t = j['T']
-        return stroke_path(f"M{_n(t(-.5, -1.2)[0])},{_n(t(-.5, -1.2)[1])} Q{_n(t(0, -.9)[0])},{_n(t(0, -.9)[1])} "
-                           f"{_n(t(.5, -1.2)[0])},{_n(t(.5, -1.2)[1])}", BLACK, 1)
+
+        def q(a, c, e, col=BLACK, w=1.0):
+            return stroke_path(f"M{_n(t(*a)[0])},{_n(t(*a)[1])} Q{_n(t(*c)[0])},{_n(t(*c)[1])} {_n(t(*e)[0])},{_n(t(*e)[1])}",
+                               col, w)
+        return (q((-.72, -.6), (-.86, -1.4), (-.7, -2.0), BLACK, 2.2)
+                + q((-.5, -1.2), (0, -.9), (.5, -1.2))
+                + q((-.7, -1.95), (-.35, -1.55), (-.02, -1.8)) + q((.7, -1.95), (.35, -1.55), (.02, -1.8))
+                + q((-.3, -.55), (0, -.2), (.3, -.55), BLACK, .8)
+                + circle(*t(0, -.75), .9, BLACK, None))
     devil = soft_figure(MID, 160, 150, 'sit', 'front', clothes='nude', soft_body=True, skin=BROWN, hair=None, hair_style='bald',
                        beard=None, face='front', expression='smirk', gaze=(0, .4), seat=148, marks=belly,
                        hat=goat_head, hand1=('S', -1.05, -1.15), grip1='raised', hand2=('S', 1.5, .7), grip2='grip',
