@@ -950,6 +950,7 @@ def card_hermit():
     s.append(line(110, 240, 130, 244, GREY, 1.2))
     # the hermit: hooded and cloaked, head bowed, the lantern with its star held up, the staff
     def hood(hc, r, d):
+        r *= 1.22               # a deep hood, so the head reads at an old man's size
         return path(kit.smooth([(hc[0] - d * r * 1.25, hc[1] + r * 1.4), (hc[0] - d * r * 1.35, hc[1] - r * .6),
                                 (hc[0] - d * r * .3, hc[1] - r * 1.45), (hc[0] + d * r * .9, hc[1] - r * 1.1),
                                 (hc[0] + d * r * 1.1, hc[1] - r * .2), (hc[0] + d * r * .4, hc[1] - r * .65),
