@@ -474,9 +474,12 @@ def eight():
     for y, x0, x1 in ((202, 20, 50), (208, 70, 104), (214, 126, 160), (204, 140, 166)):
         s.append(line(x0, y, x1, y, LIGHT_CYAN, 1.2))
     s.append(stony_ground(220))
-    for x, y, w in ((30, 236, 30), (96, 252, 40), (148, 240, 26), (62, 258, 26)):
+    # the way out, open between the blades: a track of dry ground from her feet to us
+    s.append(path(f"M{MID - 10},240 L{MID + 10},240 Q{MID + 22},252 {MID + 30},{B + 2} L{MID - 30},{B + 2} "
+                  f"Q{MID - 22},252 {MID - 10},240 Z", BROWN, None))
+    for x, y, w in ((30, 236, 30), (148, 240, 26), (40, 258, 22), (140, 258, 20)):
         s.append(ellipse(x, y, w / 2, 4, CYAN, BLACK, 1))
-    for x, y in ((16, 228), (136, 224), (110, 246), (70, 222), (160, 232)):
+    for x, y in ((16, 228), (136, 224), (118, 250), (70, 222), (160, 232)):
         s.append(marsh_reeds(x, y))
     # the swords, four each side, thrust into the ground
     for x, g, lean in ((24, 214, -4), (40, 224, 3), (56, 234, -2), (30, 250, 2)):
