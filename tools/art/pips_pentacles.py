@@ -277,6 +277,12 @@ def four():
                      hand1=(chx + 10, chy + 10), grip1='open', hand2=(chx - 10, chy + 10), grip2='open',
                      held1=hug)
     s.append(str(man))
+    # his knees, nearer to us than his belly, so that he sits with a lap
+    for k in ('kn1', 'kn2'):
+        kx, ky = man.j[k]
+        s.append(ellipse(kx, ky - .1 * h, .62 * h, .5 * h, BLUE) + path(
+            f"M{_n(kx - .4 * h)},{_n(ky + .2 * h)} Q{_n(kx)},{_n(ky + .42 * h)} {_n(kx + .4 * h)},{_n(ky + .2 * h)}",
+            None, BLACK, .8))
     hx, hy = man.j['head']
     r = man.j['hr']
     s.append(crown(hx, hy - r * .75, r * 2.1, YELLOW, 3))
