@@ -255,7 +255,7 @@ def four():
                   f"Q140,236 142,214 Q138,196 140,176 Z", YELLOW))
     cx = MID
     # his stone seat, a block seen a little from above, its shadow on the road
-    s.append(ellipse(cx + 6, 238, 44, 5, GOLD, None))
+    s.append(ellipse(cx + 6, 238, 44, 5, GREEN, None))
     s.append(poly([(cx - 34, 186), (cx + 34, 186), (cx + 40, 180), (cx - 28, 180)], WHITE))
     s.append(poly([(cx + 34, 186), (cx + 40, 180), (cx + 40, 228), (cx + 34, 236)], DARK_GREY))
     s.append(rect(cx - 34, 186, 68, 50, GREY))
