@@ -4,7 +4,7 @@
 Each card shows the scene its full-deck text tells, under the suit's blue sky with its grey
 mountains and stony ground, the swords drawn as the suit emblem and as many as the rank, and
 the rank repeated on the plate. People come from the figure kit (kit.py); the few drawn here
-take the skin colour from figures.py by name, so a change of skin there reaches them too.
+take the skin colour from figures.py by name (skin()), so a change of skin there reaches them too.
 """
 
 import math
@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figures as fg  # noqa: E402
-from figures import (rect, circle, ellipse, poly, path, line, limb, head,  # noqa: E402
+from figures import (rect, circle, ellipse, poly, path, line, limb,  # noqa: E402
                      cloud, mountains, star, brick_wall, flower, _n)
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
@@ -31,18 +31,6 @@ MID = SCENE_X + SCENE_W / 2
 def skin():
     """The deck's skin colour, read when a card is drawn."""
     return fg.SKIN
-
-
-def hand(x, y, r=2.6):
-    return fg.hand(x, y, r, skin())
-
-
-def arm(points, sleeve, width=5.0, hand_r=2.6):
-    return limb(points, width, sleeve) + hand(points[-1][0], points[-1][1], hand_r)
-
-
-def face(cx, cy, r, hair=BROWN, style="short", beard=None, look=0, mouth=True):
-    return head(cx, cy, r, hair, style, beard, skin(), True, mouth, look)
 
 
 # ---------------------------------------------------------------- swords placed by a point
@@ -554,15 +542,6 @@ def nine():
     for x, y in ((92, 208), (120, 208), (148, 214)):
         s.append(star(x, y, 3.5, 1.5, 4, BLUE, None))
     return "".join(s), BLUE
-
-
-def palm(x, y, side):
-    """A hand laid flat over the face: the palm, four fingers up to the brow, the thumb at the cheek."""
-    out = [ellipse(x, y, 4.4, 6, skin(), BLACK, 1)]
-    for k in (-1.6, 0, 1.6):
-        out.append(line(x + k, y - 5.5, x + k, y - 2, BLACK, 0.7))
-    out.append(ellipse(x - side * 4.2, y + 2, 1.8, 3, skin(), BLACK, 0.8, side * 25))
-    return "".join(out)
 
 
 def ten():
