@@ -151,9 +151,9 @@ def palm_hand(x, y, scale=1.0, angle=0.0, skin=SKIN):
     import kit
     size = ACE_HAND * scale * 1.1
     b = math.radians(angle)
-    # the palm's upper edge lies about .27 of the hand's length above its middle line; the
-    # object sits over the middle of the palm
-    wrist = (x + math.cos(b) * .42 * size, y + .27 * size)
+    # the palm's upper edge (.27 of the hand's length above its middle line) meets the foot of
+    # the object, whose middle stands a little left of x as the Aces place it
+    wrist = (x - 3 * scale + math.cos(b) * .42 * size, y - 2 * scale + .27 * size)
     reach = max(16 * scale - .42 * size, 2.0)
     return (_forearm(wrist, angle, reach, scale, skin)
             + kit.hand(wrist[0], wrist[1], angle + 180, size, 'palm_up', -1, skin))
