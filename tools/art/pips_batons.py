@@ -131,7 +131,7 @@ def three():
     # seen from behind, a hand on the nearest staff, looking out at the ships
     out.append(staff(162, 256, 163, 78, 6.5))
     man = kit.figure(54, 258, 164, 'stand', 'front', 1, color=RED, legs=GREEN, hair=BROWN, face='back',
-                     hand2=(88, 150), grip2='grip', held2=staff(90, 262, 90, 70, 6.5), head_tilt=6,
+                     hand2=(88, 150), grip2='grip', held2=staff(96, 262, 96, 70, 6.5), head_tilt=6,
                      hand1=('S', -.5, 2.6), grip1='open')
     out.append(str(man))
     out.append(staff(18, 262, 17, 74, 6.5))
