@@ -465,7 +465,7 @@ def eight():
     # the traveller, seen from behind, climbing away up the path
     traveller = kit.figure(128, 208, 106, 'walk', 'side', 1, clothes='robe', color=RED, hair=BROWN,
                            face='back', lean=12, hand2=(146, 152), grip2='grip',
-                           held2=limb([(150, 206), (144, 102)], 2.6, BROWN))
+                           held2=limb([(155, 206), (150, 102)], 2.6, BROWN))
     out.append(str(traveller))
     hx, hy = traveller.j['head']
     r = traveller.j['hr']
