@@ -561,7 +561,7 @@ def knight_batons(look):
 def page_batons(look):
     def budding_staff(x, y, a):
         # the tall staff, its green shoots sprouting at and just above her eyes, where she looks
-        out = staff_at(200, 0, False, BROWN, 5.5, .5)(x, y, a)
+        out = staff_at(184, 0, False, BROWN, 5.5, .5)(x, y, a)
         for dy, side, size in ((-30, -1, 14), (-40, 1, 15), (-50, -1, 15), (-60, 1, 14), (-70, -1, 12), (-82, 1, 10)):
             out += leaf(x, y + dy, size, -90 + side * 55, LIGHT_GREEN)
         return out

@@ -260,23 +260,25 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     def thumb_at(a, b, w0=.2, w1=.15):
         return taper([P(*a), P(*b)], [w0 * k, w1 * k], skin, BLACK)
 
-    def finger_lines(bases_tips, k0=.2):
+    def finger_lines(bases_tips, k0=.2, width=None):
         s = ""
         for i in range(3):
             (b1, t1), (b2, t2) = bases_tips[i], bases_tips[i + 1]
             m = ((b1[0] + b2[0]) / 2, (b1[1] + b2[1]) / 2)
             e = ((t1[0] + t2[0]) / 2, (t1[1] + t2[1]) / 2)
             a = (m[0] + (e[0] - m[0]) * k0, m[1] + (e[1] - m[1]) * k0)
-            b = (m[0] + (e[0] - m[0]) * .62, m[1] + (e[1] - m[1]) * .62)
-            s += polyline([P(*a), P(*b)], BLACK, fine)
+            b = (m[0] + (e[0] - m[0]) * .75, m[1] + (e[1] - m[1]) * .75)
+            s += polyline([P(*a), P(*b)], BLACK, width or fine)
         return s
 
     if grip in ('open', 'spread', 'raised', 'palm_up'):
         fan = {'open': 2.0, 'spread': 13.0, 'raised': 5.0, 'palm_up': 1.0}[grip]
         # a small hand keeps its fingers together (notches and lines would fill it with black)
         small = k < 11.5
+        # a bigger one: a scalloped edge round the four fingertips and a dark line between each
+        # two fingers, thick enough to stay a pixel wide at the card's own size
         outline, bt = _fingered(P, fan * (.4 if small else 1.0), 1.0 if grip != 'spread' else 1.05,
-                                notch=.12 if small else .45)
+                                notch=.12 if small else .2 if grip != 'spread' else .45)
         if grip in ('raised', 'spread'):
             out.append(held)
         # the thumb first, so that the hand's outline closes over its root
@@ -291,10 +293,17 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
         if small:       # one rounded mitten: at this size separate fingertips are all outline
             out.append(path(smooth([P(0, -.21), P(.45, -.27), P(.86, -.2), P(1.0, -.02), P(.92, .16), P(.5, .26),
                                     P(0, .21)]), skin, BLACK, sw))
-        else:
+        elif grip == 'spread':
             out.append(poly(outline, skin, BLACK, sw))
-        if not small:
-            out.append(finger_lines(bt, .1 if grip == 'spread' else .3))
+        else:
+            # fingers together: a mitten's outline, the fingers parted by dark lines running
+            # back from the tips
+            out.append(path(smooth([P(0, -.21), P(.45, -.27), P(.88, -.22), P(1.0, -.08), P(1.0, .06), P(.92, .18),
+                                    P(.5, .26), P(0, .21)]), skin, BLACK, sw))
+            for v in (-.12, .0, .12):
+                out.append(polyline([P(.98, v), P(.66, v * 1.15)], BLACK, .8))
+        if not small and grip == 'spread':
+            out.append(finger_lines(bt, .1, .8))
         if grip == 'raised':            # the crease of the palm turned to the viewer
             out.append(stroke_path(f"M{_n(P(.12, .14)[0])},{_n(P(.12, .14)[1])} Q{_n(P(.3, -.02)[0])},{_n(P(.3, -.02)[1])} "
                                    f"{_n(P(.42, -.16)[0])},{_n(P(.42, -.16)[1])}", shade(skin), fine))
