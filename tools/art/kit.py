@@ -61,9 +61,10 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         round something passing across the palm: held is drawn between palm and fingers),
         'point' (index out), 'palm_up' (open, cupped, holding something on it), 'raised'
         (palm out, fingers up: blessing or halt). thumb: which side of the hand the thumb is on.
-        Every open hand has four fingers notched apart and a thumb standing off the palm (below
-        11.5 pixels long, one rounded mitten and its thumb); a closed one a band of curled
-        fingers with the thumb over them. Give hands drawn apart
+        An open hand is a mitten's outline whose fingers are parted by dark lines running back
+        from the tips ('spread': four fingers notched apart), with a thumb standing off the palm
+        (below 11.5 pixels long, no lines: one rounded mitten and its thumb); a closed one a
+        band of curled fingers with the thumb over them. Give hands drawn apart
         from a figure the size HAND * head unit, like the figures' own.
 
     HAND: a hand's length in head units. SMALL_FACE: a head whose radius is below it is drawn,
