@@ -99,6 +99,19 @@ def _chain(top, angles, lengths):
     return pts
 
 
+# The neck is drawn long and then drawn in along its axis, root to poll, by NECK_IN of its
+# length: the head moves down and back with the poll, the mane and throat by their share of
+# the way, so that the crest is about as long as the head and the withers stand over the forelegs.
+NECK_ROOT, NECK_POLL, NECK_IN = (28.0, -73.0), (50.0, -113.0), .3
+
+
+def _short(p):
+    ax, ay = NECK_POLL[0] - NECK_ROOT[0], NECK_POLL[1] - NECK_ROOT[1]
+    t = ((p[0] - NECK_ROOT[0]) * ax + (p[1] - NECK_ROOT[1]) * ay) / (ax * ax + ay * ay)
+    t = min(1.0, max(0.0, t))
+    return (p[0] - NECK_IN * t * ax, p[1] - NECK_IN * t * ay)
+
+
 def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=None,
           hooves=DARK_GREY, outline=BLACK, saddle=None, trim=GOLD, bridle=BROWN, rider=None,
           head_up=0.0):
@@ -118,7 +131,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
         return _rot(p, pitch, hip)
 
     def N(p):                                 # neck and head point
-        return B(_rot(p, neck_turn, neck_pivot))
+        return B(_rot(_short(p), neck_turn, neck_pivot))
 
     # the barrel: withers, a dip of the back, the rounded croup and buttock, a deep girth and
     # belly, the chest rounding out in front of the forelegs
