@@ -171,17 +171,17 @@ def four():
     for x, foot, top in back:
         out.append(staff(x, foot, x, top, 5.2))
     out.append(garland([(54, 86), (128, 86)], 16))
-    # the couple, arms raised with their flowers, faces bright
+    # the couple side by side, arm in arm, each raising a bouquet high in the outer hand,
+    # faces bright
     man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
-                     expression='smile', hand1=('S', -.5, -2.6), hand2=('S', .4, -2.7), grip1='grip', grip2='grip')
+                     expression='smile', hand1=('S', -.3, -2.6), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
     woman = kit.figure(106, 248, 116, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
-                       hair=YELLOW, expression='smile', hand1=('S', -.4, -2.7), hand2=('S', .5, -2.6),
-                       grip1='grip', grip2='grip')
-    out += [str(man), str(woman)]
-    for fig in (man, woman):
-        for k in ('hand1', 'hand2'):
-            x, y = fig.j[k]
-            out.append(bouquet(x, y - 4))
+                       hair=YELLOW, expression='smile', hand2=('S', .3, -2.6), grip2='grip',
+                       hand1=('S', -1.2, 1.0), grip1='open')
+    out += [str(woman), str(man)]
+    for fig, k in ((man, 'hand1'), (woman, 'hand2')):
+        x, y = fig.j[k]
+        out.append(bouquet(x, y - 4))
     for x, foot, top in front:
         out.append(staff(x, foot, x, top, 7))
     out.append(garland([(54, 86), (17, 42)], 8) + garland([(165, 42), (128, 86)], 8))
