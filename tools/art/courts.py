@@ -677,7 +677,8 @@ def knight_cups(look):
                    marks=lambda j: circle(j['chest'][0], j['chest'][1], 3, RED, BLACK, .6)
                    + circle(j['waist'][0] + 2, j['waist'][1] + 8, 3, RED, BLACK, .6),
                    extra=winged_heels, gaze=(1, 0))
-    hs = horse.horse(CX - 9, GROUND + 2, 'walk', 1, 1.12, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=6)
+    # a slow walk, the horse's head low on a loose rein; he sits upright and holds the cup out
+    hs = horse.horse(CX - 9, GROUND + 2, 'amble', 1, 1.12, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-8, nod=24)
     far_shore = path(f"M{X0},{212} L{X0},{196} Q30,186 54,196 Q80,182 108,194 L{X1},{200} L{X1},{212} Z", GREEN)
     return (far_shore + minors.land_cups() + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
 
@@ -722,16 +723,16 @@ def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
     r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=30, head_tilt=-30,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=36, head_tilt=-40,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
-                   hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist')
+                   hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
     # the far legs a pale shade of the white coat, so that they stand off the grey ground and rocks
-    hs = horse.horse(CX - 8, GROUND + 4, 'charge', 1, .98, WHITE, DARK_GREY, far=LIGHT_CYAN, saddle=RED, trim=GOLD,
-                     rider=r, head_up=-8)
+    hs = horse.horse(CX - 8, GROUND + 4, 'charge', 1, .98, WHITE, GREY, far=LIGHT_CYAN, saddle=RED, trim=GOLD,
+                     rider=r, head_up=0)
     # the wind he rides into tears at three trees on the shoulder of the ridge behind, all bent
     # one way, high enough to stand clear of the horse
     ridge = path(f"M{X0},{200} L{X0},{150} Q30,140 58,146 Q90,152 120,196 Z", DARK_GREY)
-    trees = torn_tree(26, 146, 38, -1) + torn_tree(54, 146, 54, -1) + torn_tree(84, 154, 40, -1)
+    trees = torn_tree(30, 150, 28, -1) + torn_tree(58, 146, 58, -1) + torn_tree(86, 154, 30, -1)
     scene = (minors.land_swords() + ridge + trees
              + wind_lines([(110, 36, 30), (140, 60, 24), (20, 100, 20), (150, 120, 20), (120, 84, 20)])
              + hs.svg

@@ -5,13 +5,14 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
 
     horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=None,
           hooves=DARK_GREY, outline=BLACK, saddle=None, trim=GOLD, bridle=BROWN,
-          rider=None, head_up=0.0) -> Horse
+          rider=None, head_up=0.0, nod=0.0) -> Horse
         x: the middle of the barrel; ground: the line its standing hooves touch (a gallop keeps
         one hind hoof on it, a rear both hind hooves). The body is about 90 * s long from chest
         to buttock and 80 * s high at the withers; its head is about as long as its neck, the
         neck arched with a crest and mane, the legs thick at the forearm and gaskin with knobbly
         knees, hocks and fetlocks, and the body, neck and near legs share one outline.
-        gait: 'stand' (four hooves down), 'walk' (a near fore lifted, slow), 'gallop' (forelegs
+        gait: 'stand' (four hooves down), 'walk' (a near fore lifted high, stepping out),
+            'amble' (a slow walk, the near fore's hoof just leaving the ground), 'gallop' (forelegs
             reaching far forward, hind legs driving, neck stretched), 'charge' (flat out, long and
             low, a fore reaching ahead and one folded, one hind driving and one thrown back), 'leap' (racing with the
             forehand thrown up, one hind hoof driving off the ground) or 'rear' (up on the hind
@@ -22,6 +23,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             the parts of the rider behind the horse's body (far leg and arm) and in front of it;
             see ride() for one made with the kit.
         head_up: degrees the head and neck are raised (negative: lowered).
+        nod: degrees the head bends down at the poll, the upper neck curving with it (a horse
+            walking on a loose rein carries its face near upright).
         Horse.svg is the whole horse (with its rider); Horse.seat the saddle point, Horse.pitch
         the body's tilt in degrees (negative: forehand up), Horse.rein the bit's point,
         Horse.hooves the four hoof points (far fore, far hind, near fore, near hind).
@@ -58,6 +61,11 @@ GAITS = {
     'walk': dict(pitch=0, neck=6,
                  far_fore=((-10, -10, -6, 16), True), far_hind=((34, -12, 12, 26), True),
                  near_fore=((8, 42, -18, -38), False), near_hind=((8, -44, -10, 12), True)),
+    # a slow walk on a loose rein: the near fore just leaving the ground behind, its hoof tipped
+    # up, the near hind stepping under; all but one hoof down, the neck long and low
+    'amble': dict(pitch=0, neck=8,
+                  far_fore=((4, 10, 4, 20), True), far_hind=((28, -26, 6, 24), True),
+                  near_fore=((-4, -8, -26, -50), False), near_hind=((4, -28, 14, 30), True)),
     'gallop': dict(pitch=-6, neck=24,
                    far_fore=((24, 86, 30, -20), False), far_hind=((-12, -72, -42, -70), False),
                    near_fore=((40, 76, 80, 62), False), near_hind=((12, -42, -28, -50), True)),
@@ -67,9 +75,9 @@ GAITS = {
     # a flat-out charge, stretched long and low: the near fore reaching out ahead, the far fore
     # folded under the chest, the near hind planted under the belly and driving, the far hind
     # thrown out straight behind
-    'charge': dict(pitch=-10, neck=30,
-                   far_fore=((30, 92, -20, -55), False), far_hind=((-34, -78, -62, -76), False),
-                   near_fore=((46, 78, 66, 40), False), near_hind=((24, -22, 12, 34), True)),
+    'charge': dict(pitch=-8, neck=22,
+                   far_fore=((34, 96, 20, -30), False), far_hind=((-30, -76, -64, -80), False),
+                   near_fore=((54, 84, 82, 70), False), near_hind=((2, -40, -22, 6), True)),
     'rear': dict(pitch=-40, neck=38,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
@@ -105,16 +113,21 @@ def _chain(top, angles, lengths):
 NECK_ROOT, NECK_POLL, NECK_IN = (28.0, -73.0), (50.0, -113.0), .3
 
 
-def _short(p):
+def _along(p):
+    """How far p lies up the neck, 0 at the root to 1 at the poll and beyond (the head)."""
     ax, ay = NECK_POLL[0] - NECK_ROOT[0], NECK_POLL[1] - NECK_ROOT[1]
     t = ((p[0] - NECK_ROOT[0]) * ax + (p[1] - NECK_ROOT[1]) * ay) / (ax * ax + ay * ay)
-    t = min(1.0, max(0.0, t))
-    return (p[0] - NECK_IN * t * ax, p[1] - NECK_IN * t * ay)
+    return min(1.0, max(0.0, t))
+
+
+def _short(p):
+    t = _along(p)
+    return (p[0] - NECK_IN * t * (NECK_POLL[0] - NECK_ROOT[0]), p[1] - NECK_IN * t * (NECK_POLL[1] - NECK_ROOT[1]))
 
 
 def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=None,
           hooves=DARK_GREY, outline=BLACK, saddle=None, trim=GOLD, bridle=BROWN, rider=None,
-          head_up=0.0):
+          head_up=0.0, nod=0.0):
     """A horse; see the module notes."""
     g = GAITS[gait]
     f = facing
@@ -131,6 +144,8 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
         return _rot(p, pitch, hip)
 
     def N(p):                                 # neck and head point
+        if nod:
+            p = _rot(p, nod * _along(p) ** 2, NECK_POLL)
         return B(_rot(_short(p), neck_turn, neck_pivot))
 
     # the barrel: withers, a dip of the back, the rounded croup and buttock, a deep girth and
