@@ -523,8 +523,8 @@ def queen_batons(look):
              + leaf(x + 1, y - 18, 8, -160, GREEN) + sunflower(x + 1, y - 36, 8.5))
     fig = soft_figure(CX, GROUND - 2, 160, 'sit', 'front', build='woman', clothes='gown', color=gown, trim=GOLD,
                       hair=look['hair'], hair_style='long', face='three', face_dir=1, gaze=(.6, 0),
-                      seat=GROUND - 58, hand1=('S', -.55, 1.8), grip1='grip', held1=flowering_wand,
-                      hand2=('S', 1.0, -.2), grip2='grip', held2=sun_f, shoes=BROWN, belt=GOLD,
+                      seat=GROUND - 58, hand1=('S', -.35, 2.3), grip1='grip', held1=flowering_wand,
+                      hand2=('S', .95, .55), grip2='grip', held2=sun_f, shoes=BROWN, belt=GOLD,
                       hat=lambda hc, r, d: crown(hc[0], hc[1] - r * .7, r * 1.8, 'queen'))
     scene = (minors.land_batons() + queen_throne_front(CX, look, 46, GROUND - 58, deco)
              + fig.svg + black_cat(CX + 4, GROUND + 4, 1.35, 1))
@@ -535,8 +535,8 @@ def salamander_marks(j):
     """Two big yellow salamanders on the knight's red tunic, black-rimmed, one climbing his breast
     and one along his skirt, so that they read as lizards and not as spots."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] - d * .12 * h, c[1] + .5 * h, 1.0, YELLOW, -100 if d > 0 else -80)
-            + salamander(w[0] + d * .45 * h, w[1] + .95 * h, 1.0, YELLOW, -8 if d > 0 else 188))
+    return (salamander(c[0] - d * .1 * h, c[1] + .45 * h, 1.15, YELLOW, -100 if d > 0 else -80)
+            + salamander(w[0] + d * .45 * h, w[1] + 1.0 * h, 1.2, YELLOW, -8 if d > 0 else 188))
 
 
 def knight_batons(look):
@@ -565,11 +565,11 @@ def page_batons(look):
         for dy, side, size in ((-30, -1, 14), (-40, 1, 15), (-50, -1, 15), (-60, 1, 14), (-70, -1, 12), (-82, 1, 10)):
             out += leaf(x, y + dy, size, -90 + side * 55, LIGHT_GREEN)
         return out
-    # she holds the staff out at arm's length, its new shoots level with her eyes, and looks
-    # straight at them
+    # she holds the staff out at arm's length, its new shoots level with her eyes and above, and
+    # lifts her face to look up at them
     fig = soft_figure(CX - 10, GROUND, 172, 'stand', 'front', 1, build='woman', clothes='tunic', color=RED,
-                     trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, 0),
-                     head_tilt=0, hand1=('S', 1.3, 1.6), hand2=('S', 1.6, .75), grip1='grip', grip2='grip',
+                     trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, -.8),
+                     head_tilt=14, hand1=('S', 1.3, 1.6), hand2=('S', 1.6, .75), grip1='grip', grip2='grip',
                      held2=budding_staff, hat=page_cap(GOLD, RED), legs=YELLOW, shoes=BROWN, belt=GOLD)
     # the desert runs far back: a ridge of dunes and three small pyramids on the skyline
     far = (path(f"M{X0},{196} Q30,182 60,190 Q100,178 130,188 Q150,182 {X1},{186} L{X1},{204} L{X0},{204} Z", GOLD)
@@ -766,9 +766,10 @@ def king_pentacles(look):
         return "".join(grapes(c[0] + u * h, c[1] + v * h, .9) for u, v in ((-.5, -.2), (.5, -.1), (-1.0, 2.6), (1.0, 2.6),
                                                                           (0, 1.2), (-.6, 3.9), (.8, 4.0)))
     coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
-    sceptre = (lambda x, y, a: limb([(x, y + 30), (x, y - 26)], 3, GOLD) + circle(x, y - 28, 4, GOLD))
-    # the golden coin resting on his knee under his hand, the sceptre planted on the footstool
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.35, 1.15), ('S', .3, 2.35), 'grip', 'palm_up',
+    sceptre = (lambda x, y, a: limb([(x, y + 18), (x, y - 36)], 3, GOLD) + circle(x, y - 38, 4, GOLD))
+    # the golden coin resting on his knee under his hand, the sceptre planted on the footstool,
+    # held low at his thigh so that the arm hangs easy from the shoulder instead of jutting out
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.2, 2.1), ('S', .3, 2.35), 'grip', 'palm_up',
                       held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8))
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
             + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
