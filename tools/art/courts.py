@@ -478,10 +478,10 @@ def king_batons(look):
     panel = (salamander(CX - 22, 94, 1.1, RED, -90) + salamander(CX + 22, 94, 1.1, RED, -90))
     throne = (throne_front(CX, look, 52, GROUND - 52, deco) + panel
               + lion_head(CX - 42, 44, 6) + lion_head(CX + 42, 44, 6))
-    # the budding staff planted beside his foot, his hand low on it; the other hand resting on
-    # his knee; he looks out to one side
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.5, 1.05), ('S', .35, 2.05),
-                      grip1='grip', grip2='open', held1=staff_at(124, -3, True, BROWN, 5, .5), face='three',
+    # the budding staff planted beside his foot, his hand low on it at the thigh, so that the arm
+    # hangs from the shoulder; the other hand resting on his knee; he looks out to one side
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.3, 1.95), ('S', .35, 2.05),
+                      grip1='grip', grip2='open', held1=staff_at(124, -3, True, BROWN, 5, .6), face='three',
                       gaze=(.6, 0))
     return minors.land_batons() + throne + fig.svg
 
