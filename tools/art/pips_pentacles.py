@@ -145,7 +145,7 @@ def ace():
     hx, hy = MID - 4, 150
     s.append(coin(hx, hy - 15 * 2.6 - 2, 30 * 2.6))
     s.append(palm_hand(hx + 6, hy + 2, 2.0, 0, skin()))
-    s.append(puff_cloud(hx + 52, hy + 8, 1.3))        # the whole cloud inside the frame
+    s.append(puff_cloud(hx + 48, hy + 8, 1.2))        # the whole cloud well inside the frame
     return "".join(s)
 
 
