@@ -164,10 +164,7 @@ def two():
     woman = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look,
                        hand1=(cx + 6, hy), hand2=(cx - 6, hy), grip1='grip', grip2='grip',
                        held1=sword_by_grip(cx + 6, hy, 1.35, -36), held2=sword_by_grip(cx - 6, hy, 1.35, 36))
-    # her knees under the gown, towards us: she sits with a lap
-    kn = "".join(ellipse(woman.j[k][0], woman.j[k][1] - .1 * woman.h, .52 * woman.h, .36 * woman.h, WHITE, BLACK, .9)
-                 for k in ('kn1', 'kn2'))
-    s.append(str(woman) + kn)
+    s.append(str(woman))
     s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
 
