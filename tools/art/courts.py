@@ -687,7 +687,7 @@ def page_cups(look):
     marks = (lambda j: "".join(flower(j['chest'][0] + u * j['h'], j['chest'][1] + v * j['h'], 3.4, RED, YELLOW)
                                for u, v in ((-.5, -.3), (.45, .2), (-.2, 1.3), (.5, 1.9), (-.6, 2.3))))
     cupf = (lambda x, y, a: fish(x + 4, y - 30, 1.2, -1, LIGHT_BLUE, 50) + emblems.cup(x, y - 14, .85))
-    fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.2, 2.2), ('S', 1.8, .6), 'open', 'palm_up',
+    fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.15, 2.7), ('S', 1.8, .6), 'open', 'palm_up',
                       held2=cupf, face='profile', face_dir=1, gaze=(1, -.2), marks=marks, legs=BLUE)
     return minors.land_cups() + fig.svg
 
