@@ -10,6 +10,7 @@ the Magician's table come from emblems.py when it is present.
 
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -389,6 +390,22 @@ def wheat(x, y, h):
     return out
 
 
+def white_lap(fig_svg):
+    """A seated figure in white whose shins the kit shades grey from the knees down: keep the cloth
+    white there (grey over that much of the skirt reads as an apron), marked only by a light fold
+    along the lap's edge and one falling between the shins."""
+    m = re.search(r'<path d="M([-0-9.]+),([-0-9.]+) Q([-0-9.]+),([-0-9.]+) ([-0-9.]+),([-0-9.]+) L[^"]*Z" '
+                  rf'fill="{GREY}"/>', fig_svg)
+    if not m:
+        return fig_svg
+    x0, y0, qx, qy, x1, y1 = (float(v) for v in m.groups())
+    bottom = float(re.search(r'L[-0-9.]+,([-0-9.]+) Z', m.group(0)).group(1))
+    folds = (stroke_path(f"M{_n(x0)},{_n(y0)} Q{_n(qx)},{_n(qy)} {_n(x1)},{_n(y1)}", GREY, 1.0)
+             + stroke_path(f"M{_n(qx - 1)},{_n((y0 + qy) / 2 + 2)} Q{_n(qx + 2)},{_n((qy + bottom) / 2)} "
+                           f"{_n(qx)},{_n(bottom - 3)}", GREY, .9))
+    return fig_svg[:m.start()] + folds + fig_svg[m.end():]
+
+
 @trump(3)
 def card_empress():
     s = []
@@ -433,7 +450,7 @@ def card_empress():
                          hair=YELLOW, face='three', face_dir=-1, gaze=(-.3, .2), expression='smile', seat=160,
                          lean=8, head_tilt=6, marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip',
                          held1=sceptre, hand2=('S', 1.5, 2.0), grip2='open')
-    s.append(empress.svg)
+    s.append(white_lap(empress.svg))
     s.append(venus_shield(138, 196, 26))
     # ripe wheat
     s.append(ground(232, GOLD))
