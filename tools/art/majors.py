@@ -1192,11 +1192,11 @@ def card_death():
     steed = kit_horse(70, 206, 'walk', 1, 1.02, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r, head_up=6)
     s.append(steed.svg)
     # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
-    king = soft_figure(108, 240, 94, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+    king = soft_figure(100, 244, 86, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
                        beard=WHITE, face='profile', expression='closed', turn=-82,
                        hand1=('S', -.7, 2.1), hand2=('S', .4, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
-    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(24)} {_n(252)}) rotate(-30)"))
+    s.append(group(crown(0, 0, 14, YELLOW, 3), f"translate({_n(22)} {_n(256)}) rotate(-30)"))
     # a bishop kneels before him and pleads, hands joined and raised; a maiden kneels and turns her
     # face away; a small child looks up at the rider
     def mitre(hc, r, d):
@@ -1204,15 +1204,15 @@ def card_death():
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(140, 226, 96, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+    bishop = soft_figure(138, 224, 94, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=16,
                          hand1=('S', 1.45, .75), hand2=('S', 1.5, .6), grip1='open', grip2='open')
     s.append(bishop.svg)
-    maiden = soft_figure(141, 258, 88, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+    maiden = soft_figure(149, 259, 84, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                          face='profile', face_dir=1, head_tilt=-18, expression='sad',
                          hand1=('S', .7, .7), hand2=('S', .9, .5), grip1='open', grip2='open')
     s.append(maiden.svg)
-    child = soft_figure(112, 258, 46, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
+    child = soft_figure(118, 262, 40, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
                         hair=YELLOW, hair_style='curly', face='profile', head_tilt=28, gaze=(1, -1),
                         hand2=('S', .8, .4))
     s.append(child.svg)
