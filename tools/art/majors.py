@@ -922,8 +922,8 @@ def card_strength():
     s.append(ground(194, GREEN))
     # the lion, red with an orange mane, standing before her, its head raised to her, jaws parted
     body, neck = lion_body(120, 252, 1.0, -1, RED, GOLD)
-    hs, jaw = 1.4, 5.0
-    lx, ly = neck[0] + 12, neck[1] - 24
+    hs, jaw = 1.2, 7.0
+    lx, ly = neck[0] + 16, neck[1] - 38
     lion = (body + kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 4, ly + 8)], [30, 24], RED)
             + lion_head_profile(lx, ly, hs, -1, RED, GOLD, jaw))
 
@@ -942,13 +942,16 @@ def card_strength():
         return "".join(flower(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 2.8, RED, YELLOW)
                        for k in range(5))
     # her hands close the jaws: one laid over the upper jaw at the nose, the other under the chin
-    upper = LH(17, -12)
-    lower = LH(21, 15)
-    fig = soft_figure(40, 250, 170, 'stand', 'front', build='woman', clothes='gown', color=WHITE, hair=BROWN,
-                      face='three', face_dir=1, gaze=(1, .8), expression='smile', lean=22,
-                      hand1=upper, grip1='open', hand2=lower, grip2='palm_up', marks=garland, hat=wreath)
+    upper = LH(18, -11)
+    lower = LH(22, 18)
+    fig = soft_figure(40, 261, 168, 'stand', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=BROWN,
+                      face='profile', gaze=(1, .8), expression='smile', lean=20, head_tilt=-10,
+                      hand1=upper, grip1='open', hand2=lower, grip2='fist', marks=garland, hat=wreath)
     s.append(lion)
     s.append(fig.svg)
+    # the near hand turns up under the chin, palm to the lower jaw, the open mouth between her hands
+    w = fig.j['hand2']
+    s.append(kit.hand(w[0], w[1], -14, kit.HAND * fig.h, 'open', -1))
     hx, hy = fig.j['head']
     s.append(lemniscate(hx, hy - 24, 5, BLACK, 2))
     return "".join(s), YELLOW
