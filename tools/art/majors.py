@@ -1565,10 +1565,24 @@ def card_judgement():
     s.append(water(L, 176, SCENE_W, 90, CYAN, LIGHT_CYAN, 5))
     # the angel leans out of the clouds towards the dead, wings rising from its shoulders, and
     # blows the great trumpet, a banner with a cross hung from it
+    def robe_folds(j):
+        # the robe falls in folds from the shoulders past the girdle
+        c, p, h = j['chest'], j['hip'], j['h']
+        ax, ay = p[0] - c[0], p[1] - c[1]
+        ln = math.hypot(ax, ay) or 1
+        px, py = -ay / ln, ax / ln
+        out = ""
+        for u in (-.45, -.05, .4):
+            a = (c[0] - ax * .35 + px * u * h, c[1] - ay * .35 + py * u * h)
+            e = (p[0] + ax * .25 + px * u * 1.5 * h, p[1] + ay * .25 + py * u * 1.5 * h)
+            m = ((a[0] + e[0]) / 2 + px * .15 * h, (a[1] + e[1]) / 2 + py * .15 * h)
+            out += stroke_path(f"M{_n(a[0])},{_n(a[1])} Q{_n(m[0])},{_n(m[1])} {_n(e[0])},{_n(e[1])}", GREY, 1.0)
+        return out
+
     def angel_fig(h1, h2):
-        return soft_figure(126, 192, 164, 'stand', 'side', -1, build='woman', clothes='robe', color=LIGHT_BLUE, sleeves=WHITE,
-                           trim=WHITE, hair=YELLOW, hair_style='long', face='three', face_dir=-1, gaze=(-1, .5),
-                           lean=34, head_tilt=-4, hand1=h1, hand2=h2, grip1='grip', grip2='grip')
+        return soft_figure(126, 192, 164, 'stand', 'side', -1, build='woman', clothes='robe', color=WHITE, sleeves=LIGHT_CYAN,
+                           trim=GOLD, belt=GOLD, hair=YELLOW, hair_style='long', face='three', face_dir=-1, gaze=(-1, .5),
+                           lean=34, head_tilt=-4, hand1=h1, hand2=h2, grip1='grip', grip2='grip', marks=robe_folds)
     first = angel_fig(None, None)
     hx, hy = first.j['head']
     hr = first.j['hr']
