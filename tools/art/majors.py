@@ -22,6 +22,7 @@ from figures import *  # noqa: E402,F401,F403
 from figures import _n  # noqa: E402
 import kit  # noqa: E402
 from horse import horse as kit_horse, ride as kit_ride  # noqa: E402
+from courts import moon as court_moon  # noqa: E402
 
 
 def soft_figure(*args, **look):
@@ -825,9 +826,11 @@ def card_chariot():
                          marks=breastplate, hat=starred_crown,
                          hand1=('S', -1.3, .2), grip1='grip', held1=wand_held, hand2=('S', .55, 1.6), grip2='fist')
     s.append(prince.svg)
+    # a crescent moon on each shoulder, fat enough to read at a glance
     for k in ('sh1', 'sh2'):
-        mx, my = prince.j[k][0], prince.j[k][1] - 1
-        s.append(circle(mx, my, 5.2, WHITE, BLACK, 1) + circle(mx, my - 2.6, 4.4, GREY, None))
+        mx, my, mr = prince.j[k][0], prince.j[k][1] - 1, 6.0
+        f = 1 if k == 'sh1' else -1                # the horns turn outwards
+        s.append(circle(mx, my, mr + .4, GREY, BLACK, 1) + court_moon(mx, my, mr - .2, WHITE, GREY, -f))
     # the stone car, seen a little from the side: its front and a shadowed flank
     s.append(poly([(150, 124), (162, 118), (162, 174), (150, 182)], DARK_GREY))
     s.append(rect(32, 124, 118, 58, GREY))
