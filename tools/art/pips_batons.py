@@ -338,9 +338,9 @@ def nine():
     over his shoulder."""
     out = [land(200, 230)]
     # the palisade stands back on the rise, its feet higher than his: his own staff, in front,
-    # reaches lower and stands apart
-    for i in range(8):
-        x = 18 + i * 20.5
+    # reaches lower and stands apart, in a gap of the palisade so that it hides none of the
+    # eight: all nine staves count
+    for i, x in enumerate((16, 34, 72, 90, 108, 126, 144, 162)):
         out.append(staff(x, 224, x + (i % 2) * 1.5 - 0.7, 62 + (i % 3) * 7, 6.0))
     # standing square to us, he leans his weight on the staff planted at his side, both hands
     # on it, and turns his head right round over the other shoulder, wary of what comes
