@@ -535,8 +535,8 @@ def salamander_marks(j):
     """Two big yellow salamanders on the knight's red tunic, black-rimmed, one climbing his breast
     and one along his skirt, so that they read as lizards and not as spots."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] - d * .1 * h, c[1] + .45 * h, 1.15, YELLOW, -100 if d > 0 else -80)
-            + salamander(w[0] + d * .45 * h, w[1] + 1.0 * h, 1.2, YELLOW, -8 if d > 0 else 188))
+    return (salamander(c[0] - d * .1 * h, c[1] + .45 * h, 1.4, YELLOW, -100 if d > 0 else -80)
+            + salamander(w[0] + d * .4 * h, w[1] + .7 * h, 1.2, YELLOW, -70 if d > 0 else -104))
 
 
 def knight_batons(look):
@@ -544,7 +544,7 @@ def knight_batons(look):
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
     r = soft_ride(124, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=2,
-                   hand2=('S', 1.2, -.9), grip2='grip', held2=staff_at(124, -6, True, BROWN, 5, .56),
+                   hand2=('S', -1.5, -.5), grip2='grip', held2=staff_at(124, -10, True, BROWN, 5, .56),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
     hs = horse.horse(CX - 10, GROUND + 2, 'rear', 1, 1.14, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
@@ -722,8 +722,8 @@ def queen_swords(look):
 def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
-    r = soft_ride(110, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=28, head_tilt=-40,
+    r = soft_ride(122, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=14, head_tilt=-30,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
     # the far legs a pale shade of the white coat, so that they stand off the grey ground and rocks
@@ -750,8 +750,8 @@ def page_swords(look):
     # she strides to the right, sword aloft in both hands, its point well inside the card, and
     # looks back over her shoulder
     fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, (CX + 13, 78), (CX + 10, 70), 'grip', 'grip',
-                      held1=both_hands_sword, view='side', facing=1, pose='walk', face='three', face_dir=-1,
-                      gaze=(-1, -.2), legs=LIGHT_CYAN, foot1=('S', -1.45, 3.7), foot2=('S', 1.5, 3.7), lean=6)
+                      held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
+                      gaze=(-1, 0), legs=LIGHT_CYAN, foot1=('S', -1.45, 3.7), foot2=('S', 1.5, 3.7), lean=6)
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
@@ -830,7 +830,7 @@ def knight_pentacles(look):
     r = soft_ride(108, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, 1),
                    head_tilt=-42, lean=12,
-                   hand2=('S', 1.35, 1.25), grip2='palm_up', held2=coin, reins=False,
+                   hand2=('S', 2.3, .55), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 16, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX - 14, GROUND + 6, 'stand', 1, 1.16, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-16)
@@ -843,10 +843,10 @@ def knight_pentacles(look):
 
 
 def page_pentacles(look):
-    coin = (lambda x, y, a: emblems.pentacle(x + 6, y - 6, 1.0))
+    coin = (lambda x, y, a: emblems.pentacle(x + 2, y - 9, 1.0))
     # face on, so that her figure shows (a girl's flared tunic over a waist), her face turned in
     # profile to the coin she holds up before her eyes
-    fig = page_figure(CX - 18, look['robe'], YELLOW, RED, GOLD, ('S', -.4, 2.1), ('S', 1.35, -.75), 'open', 'grip',
+    fig = page_figure(CX - 18, look['robe'], YELLOW, RED, GOLD, ('S', -.4, 2.1), ('S', 1.05, -.35), 'open', 'grip',
                       held2=coin, view='front', facing=1, face='profile', face_dir=1, gaze=(1, 0), legs=GREEN)
     meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW),
                                                                    (60, 248, RED), (160, 254, RED)))

@@ -75,9 +75,9 @@ GAITS = {
     # a flat-out charge, stretched long and low: the near fore reaching out ahead, the far fore
     # folded under the chest, the near hind planted under the belly and driving, the far hind
     # thrown out straight behind
-    'charge': dict(pitch=-8, neck=22,
-                   far_fore=((34, 96, 20, -30), False), far_hind=((-30, -76, -64, -80), False),
-                   near_fore=((54, 84, 82, 70), False), near_hind=((2, -40, -22, 6), True)),
+    'charge': dict(pitch=-6, neck=22,
+                   far_fore=((40, 112, 10, -30), False), far_hind=((34, -16, 30, 40), False),
+                   near_fore=((58, 64, 44, 30), False), near_hind=((30, -26, 22, 30), True)),
     'rear': dict(pitch=-40, neck=38,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
