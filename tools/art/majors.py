@@ -84,7 +84,7 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         return (x + u * h, ground_y - v * h)
     sw_ = .62 if child else .82 if female else 1.0
     hip_w = .6 if child else .94 if female else .68
-    waist_w = .55 if child else .5 if female else .62
+    waist_w = .62 if child else .5 if female else .62   # a child's belly, no waist
     top = 4.0 if child else 7.5
     k = top / 7.5
     px = .22 * w
@@ -108,12 +108,11 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         kn = (mid[0] - side * bend * h + (0 if side == w else .0), mid[1] - (0 if side == w else -.05 * h))
         th = (hp[0] + (kn[0] - hp[0]) * .45, hp[1] + (kn[1] - hp[1]) * .45)
         calf = (kn[0] + (an[0] - kn[0]) * .3 + side * .04 * h, kn[1] + (an[1] - kn[1]) * .3)
-        ws = [1.08 if female else .84, .8 if female else .72, .44, .52, .26]
+        # no knee mark: a ring or a pinch at the knee turns the leg into a jointed doll's
+        ws = [1.08 if female else .84, .78 if female else .7, .5, .54, .28]
         if child:
-            ws = [.62, .54, .4, .44, .28]
+            ws = [.72, .64, .52, .54, .34]
         leg_pts.append(([hp, th, kn, calf, an], [v * h for v in ws]))
-        details.append(stroke_path(f"M{_n(kn[0] - .14 * h)},{_n(kn[1] + .1 * h)} q{_n(.14 * h)},{_n(.12 * h)} {_n(.28 * h)},0",
-                               GOLD, .7))
         # the foot, seen from the front: toes turned a little out
         fx, fy = an
         feet_svg.append(path(kit.smooth([(fx - .2 * h, fy - .05 * h), (fx + .2 * h, fy - .05 * h),
@@ -167,7 +166,7 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
                                    f"{_n(pc[0] + sgn * .38 * h)},{_n(pc[1] - .12 * h)}", GOLD, .8))
     # neck and head
     neck = P(cx, sh_v + .25)
-    hr = .52 * h if not child else .58 * h
+    hr = .52 * h if not child else .66 * h   # a child's head is large for its body
     hc = P(cx + .0, sh_v + .35 + (.6 if not child else .62) * h / h + .0)
     hc = (neck[0], neck[1] - .3 * h - hr)
     out.insert(0, "")
@@ -179,13 +178,14 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         head_svg = group(head_svg, f"rotate({_n(-head_tilt * face_dir)} {_n(hc[0])} {_n(hc[1] + hr)})")
     out.append(head_svg)
     # arms, bent at the elbow towards their targets, each ending in a kit hand
-    up, fo = (1.45 * h, 1.25 * h) if not child else (1.0 * h, .9 * h)
+    up, fo = (1.35 * h, 1.15 * h) if not child else (.95 * h, .8 * h)
     for side, tgt, grip, held in ((-1, hand1, grip1, held1), (1, hand2, grip2, held2)):
         sh = P(cx + side * (sw_ - .22), sh_v - .1 - .06 * w * side * -1)
         if tgt is None:
             tgt = (sh[0] + side * .35 * h, sh[1] + 2.5 * h)
         el, wr = kit._low_elbow(sh, tgt, up, fo, P(cx, 0)[0])
-        ws = [.5, .42, .36, .31, .24] if not child else [.42, .36, .32, .28, .22]
+        # a deltoid that swells from the shoulder, then a forearm that narrows to the wrist
+        ws = [.62, .52, .42, .4, .3] if not child else [.56, .5, .44, .4, .32]
         mu = ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
         mf = (el[0] + (wr[0] - el[0]) * .4, el[1] + (wr[1] - el[1]) * .4)
         out.append(kit.taper([sh, mu, el, mf, wr], [v * h for v in ws], skin))
@@ -623,20 +623,24 @@ def card_hierophant():
 # ---------------------------------------------------------------- 6 The Lovers
 
 def flame_tree(x, ground_y, h):
-    """The tree of twelve flames behind the man."""
-    out = [rect(x - 3, ground_y - h * .6, 6, h * .6, BROWN)]
-    rows = ((.95, (0,)), (.82, (-6, 6)), (.68, (-12, 0, 12)), (.54, (-16, -5, 6, 16)), (.4, (-12, 12)))
-    for dy, xs in rows:
-        for dx in xs:
-            if dx:
-                out.append(line(x, ground_y - h * (dy - .1), x + dx, ground_y - h * dy + 3, BROWN, 2))
-    for dy, xs in rows:
-        for dx in xs:
-            fx, fy = x + dx, ground_y - h * dy
-            out.append(path(f"M{_n(fx - 4.5)},{_n(fy + 4)} Q{_n(fx - 5)},{_n(fy - 4)} {_n(fx)},{_n(fy - 10)} "
-                            f"Q{_n(fx + 5)},{_n(fy - 4)} {_n(fx + 4.5)},{_n(fy + 4)} Z", RED, BLACK, 0.8))
-            out.append(path(f"M{_n(fx - 2)},{_n(fy + 3)} Q{_n(fx - 2)},{_n(fy - 2)} {_n(fx)},{_n(fy - 5)} "
-                            f"Q{_n(fx + 2)},{_n(fy - 2)} {_n(fx + 2)},{_n(fy + 3)} Z", YELLOW, None))
+    """The tree of twelve flames behind the man: a trunk that forks into limbs curving up and out,
+    each ending in flames, the flames where the limbs end rather than in rows."""
+    def P(u, v):
+        return (x + u, ground_y - v * h)
+    out = [kit.taper([P(0, 0), P(-.5, .3), P(.5, .55)], [7, 6, 4.6], BROWN)]
+    limbs = ([(.5, .55), (-4, .7), (-9, .82)], [(.5, .55), (5, .72), (10, .8)], [(.5, .55), (0, .78), (1, .96)],
+             [(-.5, .38), (-6, .46), (-11, .54)], [(0, .42), (5, .48), (10, .58)])
+    for lb in limbs:
+        out.append(kit.taper([P(u, v) for u, v in lb], [4.2, 3, 1.8], BROWN))
+    # twelve flames at the limb ends and along them, staggered so they read as a crown, not rows
+    flames = ((-11, .52), (-12, .68), (-8, .82), (-4, .93), (2, .99), (7, .89), (11, .78), (10, .6),
+              (4, .7), (-4, .72), (-5, .57), (4, .5))
+    for u, v in flames:
+        fx, fy = P(u, v)
+        out.append(path(f"M{_n(fx - 4)},{_n(fy + 3.5)} Q{_n(fx - 4.6)},{_n(fy - 3)} {_n(fx - .6)},{_n(fy - 9)} "
+                        f"Q{_n(fx + 4.6)},{_n(fy - 4)} {_n(fx + 4)},{_n(fy + 3.5)} Z", RED, BLACK, 0.8))
+        out.append(path(f"M{_n(fx - 1.8)},{_n(fy + 2.6)} Q{_n(fx - 2)},{_n(fy - 1.5)} {_n(fx - .3)},{_n(fy - 4.5)} "
+                        f"Q{_n(fx + 2)},{_n(fy - 1.5)} {_n(fx + 1.8)},{_n(fy + 2.6)} Z", YELLOW, None))
     return "".join(out)
 
 
@@ -695,12 +699,12 @@ def card_lovers():
     s.append(mountains([(MID, 136, 36)], 216, None, WHITE))
     s.append(ground(212, GREEN))
     s.append(hills(226, LIGHT_GREEN, 3, 5))
-    s.append(flame_tree(24, 214, 104))
+    s.append(flame_tree(21, 214, 104))
     s.append(apple_tree(158, 214, 96))
     s.append(serpent([(152, 212), (168, 200), (156, 188), (146, 176), (162, 164), (170, 154), (164, 144)]))
     # the angel, whole, standing on a cloud before the sun: wings spread from the shoulders, arms
     # opened over the pair in blessing
-    angel = soft_figure(MID, 120, 86, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
+    angel = soft_figure(MID, 124, 76, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
                         hair=RED, hair_style='curly', face='front', gaze=(0, 1), expression='calm',
                         hand1=('S', -1.7, -.5), hand2=('S', 1.7, -.5), grip1='raised', grip2='raised')
     sh1, sh2 = angel.j['sh1'], angel.j['sh2']
@@ -709,11 +713,11 @@ def card_lovers():
     s.append(wing(sh1[0] + 3, sh1[1] + 6, 28, 16, GOLD, -1, RED))
     s.append(wing(sh2[0] - 3, sh2[1] + 6, 28, 16, GOLD, 1, RED))
     s.append(angel.svg)
-    s.append(cloud(MID, 114, 120, 20, WHITE))
+    s.append(cloud(MID, 120, 112, 18, WHITE))
     # the man, his weight on one leg, turns to the woman and opens a hand to her; she looks up to
     # the angel, one hand lifted towards it, the other at her hip
     man = nude(48, 254, 122, False, 1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
-               hand1=(30, 196), hand2=(86, 181), grip2='palm_up', free_foot=(-.75, .45))
+               hand1=(32, 196), hand2=(76, 176), grip2='palm_up', free_foot=(-.75, .45))
     woman = nude(134, 254, 112, True, -1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
                  gaze=(-.6, -1), head_tilt=10, hand1=(110, 144), grip1='raised', hand2=(150, 184),
                  free_foot=(-.8, .5))
