@@ -532,11 +532,11 @@ def queen_batons(look):
 
 
 def salamander_marks(j):
-    """Two big yellow salamanders on the knight's red tunic, black-rimmed, one climbing his breast
-    and one along his skirt, so that they read as lizards and not as spots."""
+    """Two big yellow salamanders on the knight's red tunic, black-rimmed, one running across his breast
+    and one the other way along his skirt, so that they read as lizards and not as spots."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] - d * .1 * h, c[1] + .45 * h, 1.4, YELLOW, -100 if d > 0 else -80)
-            + salamander(w[0] + d * .4 * h, w[1] + .7 * h, 1.2, YELLOW, -70 if d > 0 else -104))
+    return (salamander(c[0] - d * .05 * h, c[1] + .8 * h, 1.0, YELLOW, -12 if d > 0 else 192)
+            + salamander(w[0] + d * .25 * h, w[1] + 1.15 * h, .95, YELLOW, 170 if d > 0 else 10))
 
 
 def knight_batons(look):
