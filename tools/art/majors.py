@@ -1535,9 +1535,9 @@ def card_sun():
                 + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
                        f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
                        f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
-    child = soft_ride(80, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
+    child = soft_ride(68, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
                      expression='smile', hat=wreath, reins=False,
-                     hand1=('S', -1.3, -1.5), grip1='grip', held1=banner, hand2=('S', 1.6, -1.3), grip2='spread')
+                     hand1=('S', -1.1, -1.4), grip1='grip', held1=banner, hand2=('S', 1.25, -1.2), grip2='spread')
     steed = kit_horse(88, 254, 'walk', 1, .96, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
     s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
