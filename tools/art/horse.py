@@ -78,7 +78,7 @@ GAITS = {
     'charge': dict(pitch=-6, neck=22,
                    far_fore=((40, 112, 10, -30), False), far_hind=((46, 4, 44, 60), False),
                    near_fore=((58, 64, 44, 30), False), near_hind=((38, -12, 26, 34), True)),
-    'rear': dict(pitch=-40, neck=38,
+    'rear': dict(pitch=-40, neck=28,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
 }
