@@ -189,6 +189,9 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         mu = ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
         mf = (el[0] + (wr[0] - el[0]) * .4, el[1] + (wr[1] - el[1]) * .4)
         out.append(kit.taper([sh, mu, el, mf, wr], [v * h for v in ws], skin))
+        # skin over the arm's round end where it lies on the chest, so that the shoulder runs into
+        # the arm instead of showing a ball joint
+        out.append(ellipse(sh[0] - side * .2 * h, sh[1] + .12 * h, .26 * h, .3 * h, skin, None))
         ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
         out.append(kit.hand(wr[0], wr[1], ang, .78 * h, grip, -side if ang > -90 and ang < 90 else side,
                             skin, held))
