@@ -366,36 +366,36 @@ def six():
     s.append(field(204))
     s.append(grass(236))
     # the other beggar, further off on the right, kneeling and waiting his turn
-    other = kit.figure(158, 234, 92, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
+    other = kit.figure(150, 234, 100, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
                        face='profile', expression='sad', gaze=(-0.5, -0.6), head_tilt=14,
                        hand2=('S', .9, .8), grip2='palm_up', hand1=('S', .7, 1.0), grip1='palm_up')
     s.append(str(other))
     # the merchant, face on, turned to the beggar he gives to: the scales held up level by their
     # ring in one hand, the other bent at the elbow, held out over the cupped hands, tipping coins
-    cx = 118
+    cx = 114
     look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, beard=BROWN, plain_eyes=True, belt=GOLD,
                 face='three', face_dir=-1, expression='calm', gaze=(-0.5, 0.7), head_tilt=-8)
-    probe = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look)
+    probe = kit.figure(cx, 238, 128, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
-    give = (s1[0] - 1.8 * h, s1[1] + 1.14 * h)      # the elbow out and bent, the hand forward
-    ring = (s2[0] + .55 * h, s2[1] - 2.3 * h)
-    merchant = kit.figure(cx, 238, 160, 'stand', 'front', 1, **look,
+    give = (s1[0] - .95 * h, s1[1] + 1.7 * h)      # short of the arm's reach, so the elbow bends
+    ring = (s2[0] + .9 * h, s2[1] - 2.1 * h)
+    merchant = kit.figure(cx, 238, 128, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
                           held2=lambda x, y, a: scales(x, y, 28))
     s.append(str(merchant))
     # the coins falling from his fingers, tumbling down into the cupped hands below
     dx, dy = merchant.j['hand1']
-    catch = (dx - 2, dy + 58)
-    for k, a in ((.2, -20), (.58, 25)):
-        x, y = dx - 12 + (catch[0] + 8 - dx + 12) * k, dy + 4 + (catch[1] - dy - 10) * k
-        s.append(pentacle(x, y, 15 / 30, a))
+    catch = (dx - 22, dy + 50)
+    for k, a in ((.3, -35), (.64, 30)):
+        x, y = dx - 4 + (catch[0] + 6 - dx + 4) * k, dy + 8 + (catch[1] - dy - 14) * k
+        s.append(pentacle(x, y, 13 / 30, a))
     # the beggar kneeling in front, on the left, looking up at the giving hand, his own raised
     # and cupped together under it: one coin already lies in them, behind his fingers, and one
     # that missed lies in the grass at his knee
     s.append(coin(catch[0] + 1, catch[1] - 7, 13))
     s.append(coin(catch[0] + 22, 252, 13))
-    beggar = kit.figure(29, 260, 116, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+    beggar = kit.figure(31, 260, 112, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
                         hand2=(catch[0] - 3, catch[1] + 2), grip2='palm_up',
                         hand1=(catch[0] - 6, catch[1] + 5), grip1='palm_up')
@@ -458,23 +458,24 @@ def eight():
         y = 48 + i * 30
         s.append(line(26, y - 12, 32, y - 12, BLACK, 1.4))
         s.append(coin(40, y, 24))
-    # one more finished leaning at the bench's foot
-    s.append(coin(70, 240, 22))
-    # the bench and the coin under the chisel
-    s.append(rect(64, 196, 70, 8, BROWN))
-    s.append(rect(68, 204, 6, 40, BROWN))
-    s.append(rect(124, 204, 6, 40, BROWN))
-    s.append(coin(96, 188, 22))
-    # the craftsman seated on a stool, head bent over the work: chisel on the coin, mallet up
-    cx = 144
-    s.append(rect(cx - 8, 214, 22, 6, BROWN))
-    s.append(rect(cx + 6, 220, 4, 22, BROWN))
-    chisel = (line(100, 180, 105, 172, BLACK, 4.4) + line(100, 180, 105, 172, GREY, 2.4)
-              + line(105, 172, 109, 166, BLACK, 5) + line(105, 172, 109, 166, BROWN, 3))
-    mallet = limb([(142, 124), (134, 114)], 2.4, BROWN) + rect(126, 106, 14, 9, BROWN, BLACK, 1)
+    # one more finished, standing on the grass against the post's foot
+    s.append(coin(44, 233, 22))
+    # the bench, clear of the post and of his stool, and the coin under the chisel
+    s.append(rect(62, 196, 62, 8, BROWN))
+    s.append(rect(66, 204, 6, 40, BROWN))
+    s.append(rect(98, 204, 6, 40, BROWN))
+    s.append(coin(92, 188, 22))
+    # the craftsman seated on a stool, head bent over the work: a long chisel set on the coin's
+    # rim in one hand, the mallet raised in the other to strike it
+    cx = 150
+    s.append(rect(cx - 6, 214, 20, 6, BROWN))
+    s.append(rect(cx + 8, 220, 4, 22, BROWN))
+    chisel = (line(97, 180, 106, 164, BLACK, 4.4) + line(97, 180, 106, 164, WHITE, 2.4)
+              + line(106, 164, 112, 153, BLACK, 5.6) + line(106, 164, 112, 153, BROWN, 3.6))
+    mallet = limb([(144, 122), (136, 112)], 2.4, BROWN) + rect(128, 104, 14, 9, BROWN, BLACK, 1)
     smith = kit.figure(cx, 242, 126, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK, seat=214,
                        face='profile', expression='stare', gaze=(-0.5, 0.7), lean=16, head_tilt=22,
-                       hand1=(108, 168), grip1='grip', held1=chisel, hand2=(142, 124), grip2='grip', held2=mallet)
+                       hand1=(110, 157), grip1='grip', held1=chisel, hand2=(144, 122), grip2='grip', held2=mallet)
     s.append(str(smith))
     return "".join(s)
 
