@@ -82,9 +82,9 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
 
     def P(u, v):                       # u in head units to the screen right, v up from the ground
         return (x + u * h, ground_y - v * h)
-    sw_ = .62 if child else .82 if female else 1.0
-    hip_w = .6 if child else .94 if female else .68
-    waist_w = .62 if child else .5 if female else .62   # a child's belly, no waist
+    sw_ = .68 if child else .82 if female else 1.0
+    hip_w = .66 if child else .94 if female else .68
+    waist_w = .72 if child else .5 if female else .62   # a child's belly, no waist
     top = 4.0 if child else 7.5
     k = top / 7.5
     px = .22 * w
@@ -1630,8 +1630,9 @@ def card_judgement():
         w = 46 if not child else 34
         s.append(coffin(x, top, w, 10 if not child else 8))
         head_y = top - ht * (.78 if not child else .62)
-        lift = .1 if not child else .3
-        hands = ((x - ht * .2, head_y - ht * lift), (x + ht * .2, head_y - ht * (lift + .02)))
+        lift = .1 if not child else .2
+        spread = .2 if not child else .32          # a child flings its short arms out wide
+        hands = ((x - ht * spread, head_y - ht * lift), (x + ht * spread, head_y - ht * (lift + .02)))
         fig = nude(x, top + ht * .1, ht, fem, -d, hair=hair, hair_style=style, face=face, face_dir=d,
                    gaze=gz, expression='stare' if not child else 'smile', head_tilt=12 if not child else 0,
                    hand1=hands[0], hand2=hands[1], grip1='raised', grip2='raised', free_foot=(-.5, .3), child=child)
