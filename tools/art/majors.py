@@ -636,7 +636,7 @@ def flame_tree(x, ground_y, h):
     for lb in limbs:
         out.append(kit.taper([P(u, v) for u, v in lb], [4.2, 3, 1.8], BROWN))
     # twelve flames at the limb ends and along them, staggered so they read as a crown, not rows
-    flames = ((-11, .52), (-12, .68), (-8, .82), (-4, .93), (2, .99), (7, .89), (11, .78), (10, .6),
+    flames = ((-9.5, .52), (-10, .68), (-7, .82), (-4, .93), (2, .99), (7, .89), (11, .78), (10, .6),
               (4, .7), (-4, .72), (-5, .57), (4, .5))
     for u, v in flames:
         fx, fy = P(u, v)
@@ -702,7 +702,7 @@ def card_lovers():
     s.append(mountains([(MID, 136, 36)], 216, None, WHITE))
     s.append(ground(212, GREEN))
     s.append(hills(226, LIGHT_GREEN, 3, 5))
-    s.append(flame_tree(21, 214, 104))
+    s.append(flame_tree(24, 214, 104))
     s.append(apple_tree(158, 214, 96))
     s.append(serpent([(152, 212), (168, 200), (156, 188), (146, 176), (162, 164), (170, 154), (164, 144)]))
     # the angel, whole, standing on a cloud before the sun: wings spread from the shoulders, arms
