@@ -362,7 +362,12 @@ def scales(x, y, w, coins=True):
 
 def six():
     """A merchant with balanced scales drops coins into a kneeling beggar's hands."""
-    s = [town(192, L + 4, R - 2), hedge(196, r=9)]
+    # the town climbing its hill behind them to a church tower, filling the sky the scales rise into
+    # (kept left of the coins' fall, so they tumble against open ground)
+    s = [path(f"M{L},192 L{L},150 Q20,136 36,134 Q52,134 62,160 Q70,182 {R},178 L{R},192 Z", GREEN, BLACK, 1)]
+    s.append(fg.tower(30, 104, 10, 136, GREY, RED))
+    s.append(town(156, L + 4, 50) + town(174, L + 4, 58))
+    s.append(town(192, L + 4, 50) + town(192, 88, R - 2) + hedge(196, r=9))
     s.append(field(204))
     s.append(grass(236))
     # the other beggar, further off on the right, kneeling and waiting his turn
@@ -378,8 +383,8 @@ def six():
     probe = kit.figure(cx, 238, 128, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
-    give = (s1[0] - .95 * h, s1[1] + 1.7 * h)      # short of the arm's reach, so the elbow bends
-    ring = (s2[0] + .9 * h, s2[1] - 2.1 * h)
+    give = (s1[0] - 1.2 * h, s1[1] + 1.0 * h)      # short of the arm's reach, so the elbow bends
+    ring = (s2[0] + 1.3 * h, s2[1] - 2.0 * h)
     merchant = kit.figure(cx, 238, 128, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
                           held2=lambda x, y, a: scales(x, y, 28))
@@ -387,9 +392,9 @@ def six():
     # the coins falling from his fingers, tumbling down into the cupped hands below
     dx, dy = merchant.j['hand1']
     catch = (dx - 22, dy + 50)
-    for k, a in ((.3, -35), (.64, 30)):
+    for k, a in ((.14, -35), (.5, 30)):
         x, y = dx - 4 + (catch[0] + 6 - dx + 4) * k, dy + 8 + (catch[1] - dy - 14) * k
-        s.append(pentacle(x, y, 13 / 30, a))
+        s.append(pentacle(x, y, 14 / 30, a))
     # the beggar kneeling in front, on the left, looking up at the giving hand, his own raised
     # and cupped together under it: one coin already lies in them, behind his fingers, and one
     # that missed lies in the grass at his knee
