@@ -464,7 +464,7 @@ def eight():
         s.append(line(26, y - 12, 32, y - 12, BLACK, 1.4))
         s.append(coin(40, y, 24))
     # one more finished, standing on the grass against the post's foot
-    s.append(coin(44, 233, 22))
+    s.append(ellipse(46, 244, 14, 2.5, GREEN, None) + coin(44, 233, 22))
     # the bench, clear of the post and of his stool, and the coin under the chisel
     s.append(rect(62, 196, 62, 8, BROWN))
     s.append(rect(66, 204, 6, 40, BROWN))
