@@ -390,15 +390,15 @@ def seven():
     ground, height = 246, 160
     hu = kit.unit(height)
     cx = 118
-    raised = 1.2 * hu                     # the figure stands this high: he is up on his toes
+    raised = .7 * hu                     # the figure stands this high: he is up on his toes
     bundle = "".join(sword_by_grip(cx + 14 - i, 127 + i * 3, 0.8, -74 - i * 9) for i in range(5))
     thief = kit.figure(cx, ground - raised, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
                        shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-0.7, 0.5), lean=8,
                        head_tilt=10, hand1=(cx + 14, 130), grip1='grip', hand2=(cx + 16, 138), grip2='grip',
-                       held2=bundle, foot1=(cx - 19, ground - 1.45 * hu), foot2=(cx + 9, ground - 1.25 * hu))
+                       held2=bundle, foot1=(cx - 21, ground - .95 * hu), foot2=(cx + 7, ground - .75 * hu))
     # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
     h = thief.h
-    boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay + .02 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
+    boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
                     for ax, ay in (thief.j['an1'], thief.j['an2']))
     s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
     s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
@@ -411,12 +411,12 @@ def seven():
 def tiptoe_shoe(ax, ay, ground, h, d=1, fill=BROWN):
     """A shoe on tiptoe, facing d: from the ankle at (ax, ay) the heel held high, the sole
     dropping steeply to the ball of the foot on the ground and the toes bent flat along it."""
-    ball = (ax + d * .62 * h, ground - .06 * h)
+    ball = (ax + d * .75 * h, ground - .06 * h)
     toe = (ball[0] + d * .3 * h, ground - .03 * h)
     # heel up behind the ankle, the sole slanting down to the ball: clear air under the heel
-    pts = [(ax - d * .27 * h, ay - .14 * h), (ax - d * .26 * h, ay + .22 * h), (ball[0] - d * .04 * h, ball[1] + .04 * h),
+    pts = [(ax - d * .32 * h, ay - .3 * h), (ax - d * .3 * h, ay + .22 * h), (ball[0] - d * .04 * h, ball[1] + .04 * h),
            (toe[0], toe[1] + .02 * h), (toe[0] + d * .05 * h, toe[1] - .12 * h), (ball[0] - d * .02 * h, ball[1] - .2 * h),
-           (ax + d * .36 * h, ay + .14 * h), (ax + d * .3 * h, ay - .14 * h)]
+           (ax + d * .38 * h, ay + .14 * h), (ax + d * .34 * h, ay - .18 * h)]
     return (ellipse(ball[0] + d * .1 * h, ground + .06 * h, .34 * h, .08 * h, DARK_GREY, None)
             + path(kit.smooth(pts), fill, BLACK, 1)
             + line(ball[0] - d * .1 * h, ball[1] - .2 * h, ball[0] + d * .04 * h, ball[1] + .02 * h, BLACK, .7))
