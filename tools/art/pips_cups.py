@@ -492,12 +492,12 @@ def nine():
     # band, the near edge curving more than the far, a blue apron with a gold fringe hanging
     # from it, and its legs standing on the shore; the nine cups stand along the top
     arc = lambda x: math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
-    far = lambda x: 122 - 24 * arc(x)  # noqa: E731
+    far = lambda x: 150 - 22 * arc(x)  # noqa: E731
     near = lambda x: far(x) + 8 + 8 * arc(x)  # noqa: E731
     xs = list(range(X0 - 2, X1 + 4, 6))
     curve = lambda f, pts: ' L'.join(f'{_n(x)},{_n(f(x))}' for x in pts)  # noqa: E731
-    for x in (18, 44, 138, 164):
-        out.append(rect(x - 3, near(x) + 14, 6, 238 - near(x) - 14, BROWN))
+    for x in (20, 46, 136, 162):
+        out.append(rect(x - 2, near(x) + 14, 5, 222 - near(x) - 14, BROWN))
     out.append(path('M' + curve(lambda x: near(x), xs) + ' L' + curve(lambda x: near(x) + 16, xs[::-1]) + ' Z',
                     BLUE))
     for x in range(24, X1, 18):
@@ -512,8 +512,8 @@ def nine():
     out.append(rect(CX - 44, 200, 88, 10, BROWN))
     out.append(rect(CX - 40, 210, 8, 30, BROWN))
     out.append(rect(CX + 32, 210, 8, 30, BROWN))
-    look = dict(color=RED, legs=WHITE, hair=BLACK, expression='smile', seat=212, shoes=BLACK,
-                hand1=('S', 1.6, 1.0), hand2=('S', -1.6, 1.0))
+    look = dict(color=RED, legs=BROWN, hair=BLACK, expression='smile', seat=212, shoes=BLACK,
+                hand1=('S', 1.0, 1.0), hand2=('S', -1.0, 1.0))
     first = kit.figure(CX, 266, 166, 'sit', 'front', 1, **look)
     cx, cy = first.j['chest']
     h = first.h
@@ -523,6 +523,11 @@ def nine():
         None, BROWN, 0.9)
     man = kit.figure(CX, 266, 166, 'sit', 'front', 1, marks=belly, **look)
     out.append(str(man))
+    # the folded forearms laid over the hands, so the hands sit tucked inside the fold
+    out.append(path(f"M{_n(cx - h * 1.05)},{_n(cy + h * .35)} Q{_n(cx)},{_n(cy - h * .1)} {_n(cx + h * 1.05)},"
+                    f"{_n(cy + h * .35)} L{_n(cx + h * 1.0)},{_n(cy + h * .95)} Q{_n(cx)},{_n(cy + h * .6)} "
+                    f"{_n(cx - h * 1.0)},{_n(cy + h * .95)} Z", RED, BLACK, 1))
+    out.append(path(f"M{_n(cx - h * .2)},{_n(cy + h * .2)} L{_n(cx + h * .3)},{_n(cy + h * .75)}", None, BLACK, .8))
     out.append(red_cap(*man.j['head'], man.j['hr']))
     return ''.join(out)
 
