@@ -214,14 +214,14 @@ def five():
     # x, feet, height, facing, lean, tunic, hair, staff (low end, high end), grips as
     # fractions along the staff
     youths = [
-        (22, 204, 88, 1, 6, GREEN, BLACK, (8, 158), (114, 34), (0.14, 0.27)),
-        (160, 204, 88, -1, 6, BLUE, YELLOW, (174, 158), (68, 34), (0.14, 0.27)),
-        (46, 262, 118, 1, 16, RED, BROWN, (30, 214), (114, 164), (0.14, 0.34)),
-        (136, 262, 118, -1, 12, LIGHT_BLUE, BROWN, (152, 214), (68, 164), (0.14, 0.34)),
+        (22, 204, 88, 1, 6, GREEN, BLACK, (46, 150), (112, 44), (0.12, 0.26)),
+        (160, 204, 88, -1, 6, BLUE, YELLOW, (136, 150), (70, 44), (0.12, 0.26)),
+        (46, 262, 118, 1, 16, RED, BROWN, (30, 220), (120, 190), (0.14, 0.34)),
+        (136, 262, 118, -1, 12, LIGHT_BLUE, BROWN, (152, 220), (62, 190), (0.14, 0.34)),
     ]
     middle = kit.figure(91, 212, 94, 'stand', 'front', 1, color=YELLOW, hair=BROWN, expression='shout',
                         face='three', face_dir=-1, hand1=(75, 106), hand2=(107, 106), grip1='grip', grip2='grip',
-                        held2=staff(63, 105, 119, 105, 5.5))
+                        held2=staff(68, 105, 114, 105, 5.5))
     out.append(str(middle))
     for x, y, h, f, lean, tunic, hair, foot, top, (t1, t2) in youths:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
@@ -231,7 +231,7 @@ def five():
                          face='three', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
                          held2=staff(*foot, *top, 5.5))
         out.append(str(fig))
-    for x, y in ((91, 51), (91, 189)):
+    for x, y in ((91, 78), (91, 204)):
         out.append(clash(x, y, 8))
     return ''.join(out)
 
