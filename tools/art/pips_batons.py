@@ -365,24 +365,25 @@ def ten():
     out.append(tower_block(157, hz + 3, 0.6))
     # the road: from under his feet it runs away up the land to the town, narrowing; the
     # middle of it is behind the bundle he carries
-    out.append(path(f"M{X0 + 14},{Y1} Q70,226 104,186 Q126,160 150,{hz + 4} L155,{hz + 4} Q138,164 122,192 "
-                    f"Q100,230 96,{Y1} Z", YELLOW))
-    for x, y in ((40, 252), (86, 228), (118, 180)):
+    out.append(path(f"M{X0 + 14},{Y1} Q62,226 96,192 Q114,160 122,{hz + 4} L127,{hz + 4} Q122,164 110,194 "
+                    f"Q94,230 96,{Y1} Z", YELLOW))
+    for x, y in ((40, 252), (80, 228)):
         out.append(line(x, y, x + 6, y - 1, BROWN, 1.2))
     # bent forward under the load, both arms hugging the ten staves to his chest, their feet
     # off the ground
     man = kit.figure(52, 258, 134, 'walk', 'side', 1, color=RED, legs=BROWN, hair=BROWN, lean=24,
                      expression='sad', face='profile', head_tilt=-6,
-                     hand1=('S', 1.5, .2), hand2=('S', 1.4, 1.3), grip1='grip', grip2='grip')
+                     hand1=('S', 1.5, .2), hand2=('S', 2.2, 1.4), grip1='grip', grip2='grip')
     out.append(str(man))
-    cx, cy = man.j['hand2']
-    fx, fy = cx - 6, cy + 44            # the foot of the bundle, well above the ground
-    tx, ty = cx + 40, 26                # the top, high over his head
+    fx, fy = 89, 221                    # the foot of the bundle, well above the ground
+    tx, ty = 135, 26                    # the top, high over his head, hiding the road ahead
     for i in range(10):
         k = (i - 4.5) / 4.5
         out.append(staff(fx + k * 7, fy - k * 3, tx + k * 22, ty + abs(k) * 8 + (i % 2) * 4, 5.0))
     # the cord that ties the bundle
-    out.append(line(cx - 6, cy - 2, cx + 14, cy - 10, GOLD, 2.4))
+    out.append(line(89, 175, 109, 167, GOLD, 2.4))
+    # the far hand's fingers curl round the far side of the bundle; the near arm hugs across it
+    out.append(kit.hand(121, 148, 200, .72 * man.h, 'grip', 1, SKIN))
     out.append(near_arm(man, RED))
     return ''.join(out)
 
