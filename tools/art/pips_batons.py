@@ -76,17 +76,18 @@ def two():
            furrows(152, 172, BROWN),
            path(f"M{X0},178 Q50,170 100,178 Q140,184 {X1},174 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
            furrows(184, 214, GOLD),
-           house(32, 108, 10, 7, WHITE, RED), house(140, 110, 12, 8, WHITE, RED),
+           house(98, 112, 10, 7, WHITE, RED), house(140, 110, 12, 8, WHITE, RED),
            tower_block(142, 70, 0.5), house(134, 70, 7, 5, WHITE, RED),
            circle(148, 34, 12, WHITE, BLACK, 1)]
     # the staff fixed to the wall at the far end
     out.append(staff(154, 240, 150, 40, 6))
     # the man behind the parapet, his back to us, looking out over the fields; the globe on
     # his palm held out to the side, a staff in his other hand
-    held = staff(43, 252, 41, 50, 6)
-    man = kit.figure(82, 270, 172, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
+    # kept small and to the left, so the fields he looks over fill the middle of the card
+    held = staff(33, 246, 31, 70, 6)
+    man = kit.figure(56, 252, 118, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
                      face='back', head_tilt=-4,
-                     hand1=(50, 146), grip1='grip', held1=held, hand2=(122, 146), grip2='palm_up')
+                     hand1=(36, 168), grip1='grip', held1=held, hand2=(82, 166), grip2='palm_up')
     out.append(str(man))
     # the small globe on his palm: blue sea, green lands
     gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 11
