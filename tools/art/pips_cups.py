@@ -87,7 +87,8 @@ def ace():
     hx, hy = CX - 4, 132
     scale = 2.2
     cy = hy - 17 * scale - 2
-    for u in (-30, -18, -6, 18, 30):
+    spouts = (-36, -22, -8, 24, 40)
+    for u in spouts:
         out.append(path(f"M{hx + u * 0.5} {cy - 34} Q{hx + u * 1.5} {cy - 24} {hx + u * 1.7} 240", None, BLUE, 2.4))
     out.append(cup(hx, cy, scale))
     out.append(path(f"M{hx - 25},{cy - 36} Q{hx},{cy - 42} {hx + 25},{cy - 36} L{hx + 25},{cy - 33} "
@@ -99,6 +100,17 @@ def ace():
     out.append(kit.taper([(wx - 2, wy), (wx + 4, wy + 22), (hx + 30, hy + 48)], [9, 10, 11], SKIN))
     out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=SKIN))
     out.append(puff(hx + 28, hy + 58, 1.3))
+    # the lower runs of the five streams again, over the hand and the cloud, so that all five
+    # can be followed down into the pond and counted
+    for u in spouts:
+        p0, p1, p2 = (hx + u * 0.5, cy - 34), (hx + u * 1.5, cy - 24), (hx + u * 1.7, 240)
+        pts = []
+        for i in range(13):
+            t = 0.5 + 0.5 * i / 12
+            pts.append((_n((1 - t) ** 2 * p0[0] + 2 * t * (1 - t) * p1[0] + t * t * p2[0]),
+                        _n((1 - t) ** 2 * p0[1] + 2 * t * (1 - t) * p1[1] + t * t * p2[1])))
+        d = 'M' + ' L'.join(f'{x},{y}' for x, y in pts)
+        out.append(path(d, None, BLACK, 4.2) + path(d, None, BLUE, 2.4))
     out.append(dove(CX - 4, 30, 1.15))
     return ''.join(out)
 
