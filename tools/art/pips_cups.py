@@ -249,6 +249,13 @@ def three():
         out.append(circle(x, y, 4.5, c) + leaf_on(x, y - 4))
     for x, y in ((68, 260), (114, 262), (10, 262)):
         out.append(flower(x, y, 6, RED, YELLOW))
+    # blossom among the fruit on both trees
+    for x, y in ((14, 70), (36, 62), (24, 100), (44, 92), (136, 72), (158, 64), (146, 104), (168, 96)):
+        out.append(flower(x, y, 3.4, WHITE, YELLOW))
+    # a meadow in flower round the dance
+    for x, y, c in ((40, 262, WHITE), (88, 264, YELLOW), (172, 262, WHITE), (8, 244, YELLOW),
+                    (176, 242, RED), (100, 254, WHITE), (128, 262, RED), (52, 248, YELLOW)):
+        out.append(flower(x, y, 4.2, c, GOLD if c != YELLOW else RED))
     return ''.join(out)
 
 
