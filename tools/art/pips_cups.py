@@ -515,14 +515,11 @@ def nine():
     near = lambda x: far(x) + 8 + 8 * arc(x)  # noqa: E731
     xs = list(range(X0 - 2, X1 + 4, 6))
     curve = lambda f, pts: ' L'.join(f'{_n(x)},{_n(f(x))}' for x in pts)  # noqa: E731
-    for x in (20, 46, 136, 162):
-        out.append(rect(x - 2, near(x) + 14, 5, 222 - near(x) - 14, BROWN))
-    out.append(path('M' + curve(lambda x: near(x), xs) + ' L' + curve(lambda x: near(x) + 16, xs[::-1]) + ' Z',
-                    BLUE))
+    # the cloth hangs to the grass all round, so it reads as a laden table, not a bridge
+    out.append(path('M' + curve(lambda x: near(x), xs) + f' L{_n(xs[-1])},220 L{_n(xs[0])},220 Z', BLUE))
     for x in range(24, X1, 18):
-        out.append(line(x, near(x) + 2, x, near(x) + 14, BLACK, .8))
-    out.append(path('M' + curve(lambda x: near(x) + 14, xs) + ' L' + curve(lambda x: near(x) + 18, xs[::-1]) + ' Z',
-                    GOLD))
+        out.append(line(x, near(x) + 2, x, 214, BLACK, .8))
+    out.append(rect(X0 - 2, 214, SCENE_W + 6, 5, GOLD))
     out.append(path('M' + curve(far, xs) + ' L' + curve(near, xs[::-1]) + ' Z', WHITE))
     for i in range(9):
         x = 20 + i * 17.8
