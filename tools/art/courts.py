@@ -722,12 +722,12 @@ def queen_swords(look):
 def knight_swords(look):
     # head down behind the raised sword, riding into the wind flat out on a white horse that
     # stands out against the dark mountains
-    r = soft_ride(122, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=14, head_tilt=-30,
+    r = soft_ride(130, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY, stirrup=2.4,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=16, head_tilt=-30,
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
-    # the far legs a pale shade of the white coat, so that they stand off the grey ground and rocks
-    hs = horse.horse(CX - 8, GROUND + 4, 'charge', 1, .98, WHITE, GREY, far=LIGHT_CYAN, saddle=RED, trim=GOLD,
+    # the far legs a shade of the white coat, rimmed black against the grey ground
+    hs = horse.horse(CX - 2, GROUND + 2, 'charge', 1, 1.0, WHITE, GREY, saddle=RED, trim=GOLD,
                      rider=r, head_up=0)
     # the wind he rides into tears at three trees on the shoulder of the ridge behind, all bent
     # one way, high enough to stand clear of the horse

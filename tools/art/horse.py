@@ -35,7 +35,9 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         ('S', dx, dy) hand targets measure from the shoulder as in kit.figure; a callable
         target f(seat, rein) -> (x, y) may also be given. reins=False leaves the reins off
         (a hand busy with a sword or a cup). extra=f(joints, h) -> SVG is drawn over the
-        rider (winged heels, spurs), given the figure's joints and head unit.
+        rider (winged heels, spurs), given the figure's joints and head unit. stirrup: how far
+        below the seat the foot rides, in head units (3 by default; less for a big rider on a
+        small horse, so that the foot stays on the flank instead of hanging under the belly).
 """
 
 import math
@@ -75,9 +77,9 @@ GAITS = {
     # a flat-out charge, stretched long and low: the near fore reaching out ahead, the far fore
     # folded under the chest, the near hind planted under the belly and driving, the far hind
     # thrown out straight behind
-    'charge': dict(pitch=-6, neck=22,
-                   far_fore=((40, 112, 10, -30), False), far_hind=((46, 4, 44, 60), False),
-                   near_fore=((58, 64, 44, 30), False), near_hind=((38, -12, 26, 34), True)),
+    'charge': dict(pitch=-6, neck=16, nod=-20,
+                   far_fore=((20, 78, -40, -62), False), far_hind=((60, -25, 45, 20), False),
+                   near_fore=((30, 50, 38, 20), False), near_hind=((14, -50, -25, -10), True)),
     'rear': dict(pitch=-40, neck=28,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
@@ -125,6 +127,15 @@ def _short(p):
     return (p[0] - NECK_IN * t * (NECK_POLL[0] - NECK_ROOT[0]), p[1] - NECK_IN * t * (NECK_POLL[1] - NECK_ROOT[1]))
 
 
+# The head is drawn a size larger than it was first laid out (about its point of setting-on at
+# the throat), so that it is as long as the neck and does not look a foal's on a grown body.
+HEAD_K, HEAD_AT = 1.16, (50.0, -104.0)
+
+
+def _head_big(p):
+    return (HEAD_AT[0] + (p[0] - HEAD_AT[0]) * HEAD_K, HEAD_AT[1] + (p[1] - HEAD_AT[1]) * HEAD_K)
+
+
 def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=None,
           hooves=DARK_GREY, outline=BLACK, saddle=None, trim=GOLD, bridle=BROWN, rider=None,
           head_up=0.0, nod=0.0):
@@ -139,6 +150,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     hip = (-32.0, -60.0)                     # the body tilts about the hind quarters
     neck_pivot = (30.0, -70.0)
     neck_turn = g['neck'] - head_up
+    nod = nod + g.get('nod', 0)
 
     def B(p):                                 # body point, after the pitch
         return _rot(p, pitch, hip)
@@ -147,6 +159,9 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
         if nod:
             p = _rot(p, nod * _along(p) ** 2, NECK_POLL)
         return B(_rot(_short(p), neck_turn, neck_pivot))
+
+    def NH(p):                                # head point
+        return N(_head_big(p))
 
     # the barrel: withers, a dip of the back, the rounded croup and buttock, a deep girth and
     # belly, the chest rounding out in front of the forelegs
@@ -162,16 +177,16 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     locks = [N(p) for p in ((20, -93), (19, -82), (26, -89), (27, -80), (33, -97), (33, -86), (40, -103), (40, -93))]
     # the head: the length of the neck, set on at the throat; the forehead and the flat of the
     # face running down to a rounded muzzle, the round jowl under the eye
-    head = [N(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77, -82), (77, -76), (72, -73),
+    head = [NH(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77, -82), (77, -76), (72, -73),
                            (66, -75), (62, -80), (58, -85), (52, -88), (47, -94), (45, -104))]
-    ear = [N(p) for p in ((48, -112), (47, -124), (53, -114))]
-    far_ear = [N(p) for p in ((45, -111), (41, -121), (49, -113))]
-    forelock = [N(p) for p in ((48, -115), (57, -112), (58, -104), (53, -108))]
-    eye = N((59, -103))
-    nostril = N((73, -81))
-    mouth = (N((76, -76)), N((68, -76)))
-    rein = N((68, -77))
-    jowl = [N(p) for p in ((57, -99), (53, -93), (50, -92))]
+    ear = [NH(p) for p in ((48, -112), (47, -124), (53, -114))]
+    far_ear = [NH(p) for p in ((45, -111), (41, -121), (49, -113))]
+    forelock = [NH(p) for p in ((48, -115), (57, -112), (58, -104), (53, -108))]
+    eye = NH((59, -103))
+    nostril = NH((73, -81))
+    mouth = (NH((76, -76)), NH((68, -76)))
+    rein = NH((68, -77))
+    jowl = [NH(p) for p in ((57, -99), (53, -93), (50, -92))]
     tail_root = B((-45, -80))
     if gait in ('gallop', 'leap', 'charge'):
         tail = [tail_root, B((-60, -84)), B((-78, -80)), B((-92, -70)), B((-80, -70)), B((-64, -70)), B((-50, -72))]
@@ -281,7 +296,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
         bridle = BLACK
     if bridle:
         for a, b in (((50, -108), (64, -84)), ((64, -84), (70, -77)), ((60, -90), (71, -94)), ((50, -110), (56, -111))):
-            p, q = W(N(a)), W(N(b))
+            p, q = W(NH(a)), W(NH(b))
             out.append(line(p[0], p[1], q[0], q[1], bridle, 1.2))
     if saddle:
         cloth = [B(p) for p in ((-12, -79), (14, -79), (16, -56), (-14, -56))]
@@ -302,7 +317,7 @@ def ride(height=86, facing=1, **look):
         # the rider leans a little with the horse's pitch, but sits up over a rearing horse
         # rather than lying along its neck
         lean = look.get('lean', 0.0) - pitch * facing * .25
-        args = {k: v for k, v in look.items() if k not in ('lean', 'reins', 'extra')}
+        args = {k: v for k, v in look.items() if k not in ('lean', 'reins', 'extra', 'stirrup')}
         for k in ('hand1', 'hand2'):
             v = args.get(k)
             if callable(v):
@@ -311,7 +326,8 @@ def ride(height=86, facing=1, **look):
                 args[k] = (rein[0] - facing * (9 if k == 'hand2' else 12), rein[1] + 4)
         # the thighs lie along the horse's side, the lower legs hang down it
         # (a small child's legs are short: its knee bends over the flank too)
-        foot = (sx + facing * .2 * h, sy + (2.0 if look.get('build') == 'child' else 3.0) * h)
+        drop = look.get('stirrup', 2.0 if look.get('build') == 'child' else 3.0)
+        foot = (sx + facing * .2 * h, sy + drop * h)
         fig = kit.figure(sx, sy, height, 'ride', 'side', facing, seat=sy + 1.0, lean=lean,
                          foot1=foot, foot2=foot, **args)
         reins = ""
