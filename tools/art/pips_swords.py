@@ -264,24 +264,29 @@ def five():
     s.append(far_mountains(168, 146))
     s.append(sea(168, 196))
     s.append(path(f"M{L},200 Q60,192 120,196 Q150,198 {R},192 L{R},{B + 2} L{L},{B + 2} Z", GREY))
-    # the two who lost, small, walking away towards the water, one with his face in his hand
-    for x, h, hair, coat, bowed in ((118, 46, BROWN, BLUE, True), (146, 50, BLACK, LIGHT_BLUE, False)):
-        fig = kit.figure(x, 200, h, 'stand', 'front', 1, color=coat, hair=hair, face='back',
-                         head_tilt=14 if bowed else 0,
-                         hand2=('S', -.2, -.3) if bowed else None)
+    # the two who lost, far off and small, walking away from us to the water's edge at different
+    # depths, heads bowed, one with his face in his hand, each caught mid-step (a heel lifted)
+    for x, g, h, hair, coat, bowed in ((150, 206, 40, BLACK, LIGHT_BLUE, False), (118, 214, 50, BROWN, BLUE, True)):
+        fig = kit.figure(x, g, h, 'walk', 'side', 1, color=coat, hair=hair, face='profile', lean=6,
+                         head_tilt=-24 if bowed else -12, hand2=('S', .55, -.15) if bowed else None,
+                         grip2='open')
         s.append(str(fig))
     s.append(stony_ground(236))
-    # two swords dropped on the ground
-    s.append(emblem_sword(128, 238, 0.62, 100))
-    s.append(emblem_sword(124, 252, 0.62, 70))
-    # the victor, near and large: two swords over his shoulder, stooping for a third, his face
-    # turned half to us with a one-sided smirk and a raised brow
-    cx = 62
-    victor = kit.figure(cx, 260, 186, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN, hair=BROWN,
-                        face='three', expression='smirk', gaze=(-0.6, 0), lean=10,
-                        hand1=('S', .4, -.4), grip1='grip',
-                        held1=sword_by_grip(cx, 104, 0.9, -24) + sword_by_grip(cx + 6, 104, 0.9, -10),
-                        hand2=(106, 196), grip2='grip', held2=sword_by_grip(106, 196, 0.9, 160))
+    # the swords they dropped, lying apart on the stones between him and them
+    s.append(emblem_sword(142, 248, 0.6, 96))
+    s.append(emblem_sword(150, 226, 0.5, 64))
+    # the victor, near and large: two swords gathered over his shoulder, stooping with bent
+    # knees to pick up a third by its hilt, its point still on the ground; his face turned half
+    # to us with a one-sided smirk and a cocked brow
+    cx, ground, height = 54, 262, 180
+    hu = kit.unit(height)
+    grab = (100, 184)
+    victor = kit.figure(cx, ground + .45 * hu, height, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN,
+                        hair=BROWN, face='three', expression='smirk', gaze=(-0.6, 0), lean=24,
+                        foot1=(cx - 1.3 * hu, ground - .25 * hu), foot2=(cx + 1.5 * hu, ground - .25 * hu),
+                        hand1=('S', .45, -.35), grip1='grip',
+                        held1=lambda x, y, a: sword_by_grip(x, y, 0.9, -30) + sword_by_grip(x + 4, y + 1, 0.9, -14),
+                        hand2=grab, grip2='grip', held2=sword_by_grip(grab[0] + 2, grab[1] + 4, 0.9, 168))
     s.append(str(victor))
     s.append(smirk_over(victor))
     return "".join(s), LIGHT_BLUE
@@ -316,8 +321,6 @@ def six():
             s.append(path(f"M{_n(xx + 4)},{_n(y - 2)} L{_n(xx + 7)},{_n(y - 6)} L{_n(xx + 10)},{_n(y - 2)}",
                           None, WHITE, 1.4))
             xx += 14
-    # the ferryman's pole, behind the boat: from his hands down into the water past the stern
-    s.append(limb([(70, 92), (26, 262)], 2.8, BROWN))
     # six swords standing upright in the bow, clear of the passengers
     for i in range(6):
         x = 108 + i * 10.6
@@ -339,11 +342,23 @@ def six():
     s.append(path("M20,206 L168,206 Q158,234 128,236 L46,236 Q26,232 20,206 Z", BROWN))
     s.append(line(24, 214, 164, 214, BLACK, 1))
     # the ferryman standing at the stern, leaning his weight forward into the pole
+    # his pole on the near side of the boat: from above his hands, over the gunwale at the stern
+    # and down into the water behind the boat, its foot trailing as he pushes
+    top, foot = (72, 94), (12, 246)
+
+    def on_pole(y):
+        return (top[0] + (foot[0] - top[0]) * (y - top[1]) / (foot[1] - top[1]), y)
+    pole = limb([top, foot], 2.8, BROWN)
     man = kit.figure(36, 216, 124, 'walk', 'side', 1, clothes='tunic', color=GREEN, legs=BROWN, hair=BLACK,
-                     beard=BLACK, plain_eyes=True, expression='calm', face='profile', lean=14, hand2=(55, 135), grip2='grip',
-                     hand1=(48, 159), grip1='grip')
+                     beard=BLACK, plain_eyes=True, expression='calm', face='profile', lean=14,
+                     hand2=on_pole(132), grip2='grip', held2=pole, hand1=on_pole(158), grip1='grip')
     s.append(str(man))
     s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
+    # the pole again where it passes outside the hull, and the rings where it goes into the water
+    s.append(limb([on_pole(203), foot], 2.8, BROWN))
+    s.append(ellipse(foot[0] + 4, foot[1] - 3, 9, 2.4, None, LIGHT_CYAN, 1.2))
+    s.append(ellipse(foot[0] + 5, foot[1] - 3, 13, 3.6, None, WHITE, 1))
+    s.append(rect(foot[0] - 4, foot[1] - 3, 10, 6, BLUE, None))
     return "".join(s), LIGHT_BLUE
 
 
@@ -384,18 +399,24 @@ def seven():
     # the two left planted behind him
     s.append(planted(42, 246, 0.8, -6))
     s.append(planted(66, 252, 0.8, 6))
-    # the thief, stealing away on tiptoe: legs nearly straight, both heels high off the ground and
-    # his weight on the balls of his feet, his head turned back over his shoulder to the two he
-    # leaves; the five swords a bundle in his arms, points trailing behind him
-    ground, height = 246, 160
+    # the thief, stealing away on tiptoe in a sneaking crouch: a long stride with both knees
+    # bent and both heels high off the ground, his weight on the balls of his feet, the body
+    # leaning into the stride; his head turned right round against the body, in profile over his
+    # shoulder back to the camp and the two he leaves; the five swords a bundle in his arms,
+    # points trailing behind him
+    ground, height = 250, 168
     hu = kit.unit(height)
-    cx = 118
-    raised = .7 * hu                     # the figure stands this high: he is up on his toes
-    bundle = "".join(sword_by_grip(cx + 14 - i, 127 + i * 3, 0.8, -74 - i * 9) for i in range(5))
-    thief = kit.figure(cx, ground - raised, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
-                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-0.7, 0.5), lean=8,
-                       head_tilt=10, hand1=(cx + 14, 130), grip1='grip', hand2=(cx + 16, 138), grip2='grip',
-                       held2=bundle, foot1=(cx - 21, ground - .95 * hu), foot2=(cx + 7, ground - .75 * hu))
+    cx = 104
+    crouch = .6 * hu                     # the pelvis this much lower than standing: knees bent
+    lean = 16
+    probe = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, lean=lean)
+    chx, chy = probe.j['chest']
+    gx, gy = chx + .9 * hu, chy + .3 * hu          # where the arms clasp the bundle
+    bundle = "".join(sword_by_grip(gx - 2 - i * 1.5, gy - 4 + i * 3, 0.8, -72 - i * 8) for i in range(5))
+    thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
+                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.4), lean=lean,
+                       head_tilt=8, hand1=(gx, gy - 3), grip1='grip', hand2=(gx + 1, gy + 5), grip2='grip',
+                       held2=bundle, foot1=(cx - 2.0 * hu, ground - .8 * hu), foot2=(cx + 1.6 * hu, ground - .7 * hu))
     # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
     h = thief.h
     boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
