@@ -506,46 +506,128 @@ def eight():
 def nine():
     """A well fed man sits with his arms crossed before a curved table where nine cups stand
     in a row like trophies."""
-    out = [land(196, 238)]
-    # the curved table behind him, seen a little from above: its white-clothed top a crescent
-    # band, the near edge curving more than the far, a blue apron with a gold fringe hanging
-    # from it, and its legs standing on the shore; the nine cups stand along the top
-    arc = lambda x: math.sin(math.pi * (x - X0) / SCENE_W)  # noqa: E731
-    far = lambda x: 150 - 22 * arc(x)  # noqa: E731
-    near = lambda x: far(x) + 8 + 8 * arc(x)  # noqa: E731
-    xs = list(range(X0 - 2, X1 + 4, 6))
-    curve = lambda f, pts: ' L'.join(f'{_n(x)},{_n(f(x))}' for x in pts)  # noqa: E731
-    # the cloth hangs to the grass all round, so it reads as a laden table, not a bridge
-    out.append(path('M' + curve(lambda x: near(x), xs) + f' L{_n(xs[-1])},220 L{_n(xs[0])},220 Z', BLUE))
-    for x in range(24, X1, 18):
-        out.append(line(x, near(x) + 2, x, 214, BLACK, .8))
-    out.append(rect(X0 - 2, 214, SCENE_W + 6, 5, GOLD))
-    out.append(path('M' + curve(far, xs) + ' L' + curve(near, xs[::-1]) + ' Z', WHITE))
-    for i in range(9):
-        x = 20 + i * 17.8
-        out.append(cup_on(x, far(x) + 5, 0.62))
-    # the bench and the man, broad and pleased with himself
-    out.append(rect(CX - 44, 200, 88, 10, BROWN))
-    out.append(rect(CX - 40, 210, 8, 30, BROWN))
-    out.append(rect(CX + 32, 210, 8, 30, BROWN))
-    look = dict(color=RED, legs=BROWN, hair=BLACK, expression='smile', seat=212, shoes=BLACK,
-                hand1=('S', 1.0, 1.0), hand2=('S', -1.0, 1.0))
-    first = kit.figure(CX, 266, 166, 'sit', 'front', 1, **look)
-    cx, cy = first.j['chest']
-    h = first.h
-    # a round belly under the crossed arms: the well fed man
-    belly = ellipse(cx, cy + h * .9, h * 1.25, h * 1.05, RED) + path(
-        f"M{_n(cx - h * .9)},{_n(cy + h * 1.3)} Q{_n(cx)},{_n(cy + h * 2.1)} {_n(cx + h * .9)},{_n(cy + h * 1.3)}",
-        None, BROWN, 0.9)
-    man = kit.figure(CX, 266, 166, 'sit', 'front', 1, marks=belly, **look)
-    out.append(str(man))
-    # the folded forearms laid over the hands, so the hands sit tucked inside the fold
-    out.append(path(f"M{_n(cx - h * 1.05)},{_n(cy + h * .35)} Q{_n(cx)},{_n(cy - h * .1)} {_n(cx + h * 1.05)},"
-                    f"{_n(cy + h * .35)} L{_n(cx + h * 1.0)},{_n(cy + h * .95)} Q{_n(cx)},{_n(cy + h * .6)} "
-                    f"{_n(cx - h * 1.0)},{_n(cy + h * .95)} Z", RED, BLACK, 1))
-    out.append(path(f"M{_n(cx - h * .2)},{_n(cy + h * .2)} L{_n(cx + h * .3)},{_n(cy + h * .75)}", None, BLACK, .8))
-    out.append(red_cap(*man.j['head'], man.j['hr']))
+    # the horizon high, so that the table is seen from a little above: its white top shows as a
+    # surface the cups stand on, and it ends short of the card's edges, a counter and not a bridge
+    out = [rect(X0, 56, SCENE_W, Y1 - 56, CYAN, None), line(X0, 56, X1, 56, BLACK, 1.2)]
+    out += [path(f"M{x} {y} q4 -4 8 0 q4 -4 8 0", None, BLUE, 1.4) for x, y in
+            ((20, 66), (120, 64), (56, 74), (150, 76), (26, 86), (140, 88))]
+    out.append(path(f"M{X0},102 Q50,94 91,96 Q130,98 {X1},92 L{X1},{Y1} L{X0},{Y1} Z", WHITE))
+    out.append(table_of_cups(CX, 96, 80, 24, 64))
+    out.append(well_fed_man(CX - 2, 226, 262))
     return ''.join(out)
+
+
+def table_of_cups(cx, top, rx, ry, tall, n=9):
+    """A curved counter, its white-clothed top an arc seen from a little above (the middle
+    farther off and higher, the ends coming forward and lower), a blue cloth hanging from it in
+    folds and swags to a gold fringe, the ends' cloth falling in a point; n cups stand along
+    the top."""
+    depth = 9
+
+    def far(u):       # u -1..1 along the counter
+        return (cx + rx * u, top + ry * (1 - math.sqrt(max(0.0, 1 - u * u))) * 1.0)
+
+    def near(u):
+        x, y = far(u)
+        return (cx + (rx - 3) * u, y + depth)
+    us = [i / 20 - 1 for i in range(41)]
+    xy = lambda p: f"{_n(p[0])},{_n(p[1])}"  # noqa: E731
+    out = []
+    # the shadow on the ground and the hanging cloth, down to a hem of swags between tassels
+    low = [(near(u)[0], near(u)[1] + tall) for u in us]
+    out.append(path('M' + ' L'.join(xy((x, y + 2)) for x, y in low) + ' Z', GREY, None))
+    cloth = 'M' + ' L'.join(xy(near(u)) for u in us)
+    swags = len(us) // 4
+    for k in range(swags, 0, -1):
+        a, b = low[4 * k], low[4 * k - 4]
+        cxm, cym = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 5
+        cloth += f" L{xy(a)} Q{xy((cxm, cym))} {xy(b)}"
+    out.append(path(cloth + ' Z', BLUE))
+    # folds falling from the top to each swag's lowest point, and the gold fringe along the hem
+    for k in range(swags):
+        a, b = low[4 * k], low[4 * k + 4]
+        m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 4)
+        t = near(us[4 * k + 2])
+        out.append(path(f"M{xy((t[0], t[1] + 4))} Q{xy((m[0] - 1, (t[1] + m[1]) / 2))} {xy(m)}", None, BLACK, .9))
+    for k in range(swags + 1):
+        x, y = low[4 * k]
+        out.append(line(x, near(us[4 * k])[1] + 3, x, y - 1, LIGHT_BLUE, 1.0))
+        out.append(poly([(x - 2, y - 1), (x + 2, y - 1), (x + 1, y + 5), (x - 1, y + 5)], GOLD, BLACK, .7))
+    hem = 'M' + xy(low[0])
+    for k in range(swags):
+        a, b = low[4 * k], low[4 * k + 4]
+        hem += f" Q{xy(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 5))} {xy(b)}"
+    out.append(path(hem, None, GOLD, 1.8))
+    # the top: the white cloth over the board, its edge turned down a little over the blue
+    top_d = 'M' + ' L'.join(xy(far(u)) for u in us) + ' L' + ' L'.join(xy(near(u)) for u in us[::-1]) + ' Z'
+    out.append(path(top_d, WHITE))
+    out.append(path('M' + ' L'.join(xy((near(u)[0], near(u)[1] + 3)) for u in us), None, GREY, 1.0))
+    # the cups along the middle of the top, each standing on it with its small shadow
+    for i in range(n):
+        u = -0.86 + 1.72 * i / (n - 1)
+        (x0, y0), (x1, y1) = far(u), near(u)
+        x, y = (x0 + x1) / 2, (y0 + y1) / 2 + 1.5
+        out.append(ellipse(x + 1, y, 7, 1.8, GREY, None))
+        out.append(cup_on(x, y + 1, 0.68))
+    return ''.join(out)
+
+
+def well_fed_man(cx, seat, ground):
+    """A stout man on a bench, three-quarter on towards the right: knees wide, feet planted, a
+    round belly with the belt slung under it, arms folded over it with one hand tucked under
+    the far arm and the fingers of the other over the near one, a broad pleased face."""
+    out = []
+    # the bench under him
+    out.append(rect(cx - 48, seat - 4, 94, 8, BROWN))
+    out.append(rect(cx - 44, seat + 4, 7, ground - seat - 8, BROWN))
+    out.append(rect(cx + 35, seat + 4, 7, ground - seat - 8, BROWN))
+    out.append(line(cx - 46, seat - 1, cx + 44, seat - 1, GOLD, .8))
+    # legs: thighs coming towards us, knees wide, shins down to the feet turned out
+    hose, shoe, tunic, sleeve = BLUE, BLACK, RED, YELLOW
+    for hip, knee, ankle, toe in (((cx - 12, seat - 6), (cx - 28, seat + 8), (cx - 32, ground - 7), -1),
+                                  ((cx + 14, seat - 6), (cx + 36, seat + 4), (cx + 48, ground - 7), 1)):
+        out.append(kit.taper([hip, knee, ankle], [17, 12, 8], hose))
+        out.append(ellipse(ankle[0] + toe * 4, ankle[1] + 4, 8, 4.2, shoe, BLACK, 1))
+    legs = ''.join(out)
+    out = []
+    # the body: shoulders no wider than the belly that rounds out over the lap
+    top = seat - 72
+    body = kit.smooth([(cx - 22, top + 4), (cx - 4, top - 2), (cx + 16, top - 2), (cx + 28, top + 6),
+                       (cx + 40, top + 36), (cx + 42, seat - 16), (cx + 30, seat + 4), (cx + 2, seat + 10),
+                       (cx - 26, seat + 5), (cx - 38, seat - 16), (cx - 34, top + 36)])
+    out.append(path(body, tunic, BLACK, 1.2))
+    # the skirt of the tunic over the thighs
+    out.append(path(f"M{cx - 30},{seat - 6} Q{cx - 36},{seat + 10} {cx - 32},{seat + 15} L{cx - 16},{seat + 17} "
+                    f"Q{cx},{seat + 7} {cx + 18},{seat + 17} L{cx + 36},{seat + 13} Q{cx + 41},{seat + 4} {cx + 34},{seat - 6} Z",
+                    tunic, BLACK, 1.2))
+    # the belly's round: its shade low on the far side, the belt slung under it
+    out.append(path(f"M{cx - 33},{seat - 24} Q{cx - 28},{seat - 2} {cx - 6},{seat + 3}", None, BROWN, 1.2))
+    out.append(path(f"M{cx + 30},{seat - 40} Q{cx + 36},{seat - 22} {cx + 30},{seat - 8}", None, BROWN, 1.0))
+    out.append(path(f"M{cx - 32},{seat - 6} Q{cx + 2},{seat + 14} {cx + 37},{seat - 6} L{cx + 37},{seat - 1} "
+                    f"Q{cx + 2},{seat + 19} {cx - 31},{seat - 1} Z", GOLD, BLACK, .9))
+    out.append(rect(cx + 2, seat + 4, 6, 7, YELLOW, BLACK, .8))
+    # the neck short and thick in a gold collar, the head broad, a double chin
+    hx, hy, r = cx + 7, top - 14, 12.5
+    out.append(ellipse(cx + 6, top + 1, 12, 4.5, GOLD, BLACK, 1))
+    face = kit.head(hx, hy, r, 'three', 1, BLACK, 'short', None, 'smile', (.35, .1))
+    out.append(f'<g transform="translate({_n(hx)} {_n(hy)}) scale(1.2 1) translate({_n(-hx)} {_n(-hy)})">'
+               f'{face}</g>')
+    out.append(path(f"M{hx - 6},{_n(hy + r * .95)} Q{hx + 2},{_n(hy + r * 1.15)} {hx + 10},{_n(hy + r * .88)}",
+                    None, GOLD, 1.0))
+    out.append(red_cap(hx, hy, r * 1.14))
+    # the arms folded over the top of the belly, in the yellow sleeves of his shirt: the near
+    # (screen right) forearm on top, its hand tucked under the far arm; the far forearm under
+    # it, its fingers curled over the near upper arm
+    sh1, el1 = (cx - 22, top + 8), (cx - 36, top + 38)
+    sh2, el2 = (cx + 28, top + 10), (cx + 40, top + 40)
+    out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], GOLD))
+    out.append(kit.taper([sh2, el2], [13, 12], sleeve))
+    for k in range(3):
+        out.append(ellipse(cx + 32 + k * 1.6, top + 18 + k * 3.4, 2.6, 2.0, SKIN, BLACK, .7, 20))
+    out.append(kit.taper([el2, (cx + 12, top + 36), (cx - 18, top + 28)], [12, 11, 10], sleeve))
+    out.append(kit.taper([sh1, el1, (cx - 32, top + 30)], [13, 12, 12], sleeve))
+    out.append(path(f"M{cx - 6},{top + 32} Q{cx + 4},{top + 30} {cx + 18},{top + 34}", None, GOLD, .9))
+    return legs + f'<g transform="rotate(-4 {_n(cx)} {_n(seat)})">' + ''.join(out) + '</g>'
 
 
 def red_cap(hx, hy, r):
