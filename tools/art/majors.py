@@ -626,24 +626,33 @@ def card_hierophant():
 # ---------------------------------------------------------------- 6 The Lovers
 
 def flame_tree(x, ground_y, h):
-    """The tree of twelve flames behind the man: a trunk that forks into limbs curving up and out,
-    each ending in flames, the flames where the limbs end rather than in rows."""
+    """The tree of flames behind the man: a trunk that forks into limbs curving up and out, each
+    limb ending in a tongue of fire that leans the way the limb grows, big at the crown and
+    smaller low down, so that the tree reads as burning, not as a pattern of chips."""
     def P(u, v):
         return (x + u, ground_y - v * h)
-    out = [kit.taper([P(0, 0), P(-.5, .3), P(.5, .55)], [7, 6, 4.6], BROWN)]
-    limbs = ([(.5, .55), (-4, .7), (-9, .82)], [(.5, .55), (5, .72), (10, .8)], [(.5, .55), (0, .78), (1, .96)],
-             [(-.5, .38), (-6, .46), (-11, .54)], [(0, .42), (5, .48), (10, .58)])
-    for lb in limbs:
-        out.append(kit.taper([P(u, v) for u, v in lb], [4.2, 3, 1.8], BROWN))
-    # twelve flames at the limb ends and along them, staggered so they read as a crown, not rows
-    flames = ((-9.5, .52), (-10, .68), (-7, .82), (-4, .93), (2, .99), (7, .89), (11, .78), (10, .6),
-              (4, .7), (-4, .72), (-5, .57), (4, .5))
-    for u, v in flames:
-        fx, fy = P(u, v)
-        out.append(path(f"M{_n(fx - 4)},{_n(fy + 3.5)} Q{_n(fx - 4.6)},{_n(fy - 3)} {_n(fx - .6)},{_n(fy - 9)} "
-                        f"Q{_n(fx + 4.6)},{_n(fy - 4)} {_n(fx + 4)},{_n(fy + 3.5)} Z", RED, BLACK, 0.8))
-        out.append(path(f"M{_n(fx - 1.8)},{_n(fy + 2.6)} Q{_n(fx - 2)},{_n(fy - 1.5)} {_n(fx - .3)},{_n(fy - 4.5)} "
-                        f"Q{_n(fx + 2)},{_n(fy - 1.5)} {_n(fx + 1.8)},{_n(fy + 2.6)} Z", YELLOW, None))
+    out = [kit.taper([P(0, 0), P(-1, .25), P(.5, .5)], [8, 7, 5], BROWN)]
+    # limbs: (points, flame size, lean in degrees)
+    limbs = (([(.5, .5), (-5, .66), (-11, .74)], 11, -30), ([(.5, .5), (6, .66), (12, .72)], 11, 30),
+             ([(.5, .5), (-1, .74), (-2, .9)], 15, -6), ([(.5, .5), (4, .76), (7, .88)], 13, 14),
+             ([(-.5, .34), (-7, .42), (-13, .46)], 9, -48), ([(0, .38), (7, .44), (13, .5)], 9, 46))
+    flames = []
+    for pts, size, lean in limbs:
+        out.append(kit.taper([P(u, v) for u, v in pts], [4.4, 3.2, 2.0], BROWN))
+        u, v = pts[-1]
+        flames.append((P(u, v), size * 1.5, lean))
+        # a smaller tongue licking up from the middle of the limb
+        mu, mv = pts[1]
+        flames.append((P(mu, mv), size * .8, lean * .6))
+    for (fx, fy), size, lean in sorted(flames, key=lambda f: f[1]):
+        def F(u, v):                      # u across, v up the flame, in flame sizes, leaned
+            a = math.radians(lean)
+            return (fx + (u * math.cos(a) + v * math.sin(a)) * size, fy - (v * math.cos(a) - u * math.sin(a)) * size)
+        outer = [F(-.42, .05), F(-.5, .42), F(-.26, .78), F(-.08, 1.3), F(.06, .86), F(.3, .95), F(.38, .5),
+                 F(.42, .05), F(0, -.22)]
+        inner = [F(-.22, .05), F(-.24, .4), F(-.04, .82), F(.16, .45), F(.2, .05), F(0, -.08)]
+        out.append(path(kit.smooth(outer), RED, BLACK, .8))
+        out.append(path(kit.smooth(inner), YELLOW, None))
     return "".join(out)
 
 
@@ -695,36 +704,41 @@ def serpent(points, fill=LIGHT_GREEN, bands=GREEN, width=4.4):
 @trump(6)
 def card_lovers():
     s = []
-    s.append(sun(MID, 50, 22, 20, YELLOW, YELLOW, False, 10))
-    # the mountain between them: snow on its peak, its far flank in shadow
-    s.append(mountains([(MID, 136, 36)], 216, BROWN, WHITE))
-    s.append(poly([(MID, 136), (MID + 36, 216), (MID + 10, 216), (MID + 4, 180)], GOLD, None))
-    s.append(mountains([(MID, 136, 36)], 216, None, WHITE))
-    s.append(ground(212, GREEN))
-    s.append(hills(226, LIGHT_GREEN, 3, 5))
-    s.append(flame_tree(24, 214, 104))
-    s.append(apple_tree(158, 214, 96))
-    s.append(serpent([(152, 212), (168, 200), (156, 188), (146, 176), (162, 164), (170, 154), (164, 144)]))
-    # the angel, whole, standing on a cloud before the sun: wings spread from the shoulders, arms
-    # opened over the pair in blessing
-    angel = soft_figure(MID, 124, 76, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
-                        hair=RED, hair_style='curly', face='front', gaze=(0, 1), expression='calm',
-                        hand1=('S', -1.7, -.5), hand2=('S', 1.7, -.5), grip1='raised', grip2='raised')
+    s.append(sun(MID, 58, 24, 20, YELLOW, YELLOW, False, 10))
+    # the mountain between them, far off: pale and cool, snow on its peak, its far flank in shadow
+    s.append(mountains([(MID + 4, 150, 34)], 214, GREY, WHITE))
+    s.append(poly([(MID + 4, 150), (MID + 38, 214), (MID + 14, 214), (MID + 8, 182)], DARK_GREY, None))
+    s.append(mountains([(MID + 4, 150, 34)], 214, None, WHITE))
+    # the garden recedes in curved ridges: far light meadow, nearer darker grass
+    s.append(path(f"M{L},204 Q60,196 {MID},206 Q140,214 {R},200 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN, None))
+    s.append(path(f"M{L},226 Q50,216 100,224 Q150,232 {R},220 L{R},{B + 2} L{L},{B + 2} Z", GREEN, None))
+    s.append(stroke_path(f"M{L},226 Q50,216 100,224 Q150,232 {R},220", BLACK, .8))
+    # the two trees, each behind its own figure and at its depth: the woman's, farther, smaller
+    s.append(apple_tree(152, 222, 88))
+    s.append(serpent([(148, 220), (163, 206), (152, 194), (143, 182), (158, 170), (166, 160), (160, 150)]))
+    s.append(flame_tree(31, 232, 104))
+    # the angel, whole, hovering above a cloud before the sun: wings spread from the shoulders,
+    # arms opened over the pair in blessing, the robe's hem clear of the cloud
+    angel = soft_figure(MID, 108, 62, 'stand', 'front', build='woman', clothes='robe', color=CYAN, trim=LIGHT_CYAN,
+                        hair=RED, hair_style='curly', face='front', gaze=(0, 1), expression='calm', head_tilt=-6,
+                        hand1=('S', -1.5, .2), hand2=('S', 1.5, .2), grip1='palm_up', grip2='palm_up',
+                        foot1=('S', -.2, 5.6), foot2=('S', .25, 5.5))
     sh1, sh2 = angel.j['sh1'], angel.j['sh2']
-    s.append(wing(sh1[0] + 3, sh1[1] + 4, 46, 30, RED, -1, GOLD))
-    s.append(wing(sh2[0] - 3, sh2[1] + 4, 46, 30, RED, 1, GOLD))
-    s.append(wing(sh1[0] + 3, sh1[1] + 6, 28, 16, GOLD, -1, RED))
-    s.append(wing(sh2[0] - 3, sh2[1] + 6, 28, 16, GOLD, 1, RED))
+    s.append(wing(sh1[0] + 3, sh1[1] + 4, 44, 30, RED, -1, GOLD))
+    s.append(wing(sh2[0] - 3, sh2[1] + 4, 44, 30, RED, 1, GOLD))
+    s.append(wing(sh1[0] + 3, sh1[1] + 6, 26, 15, GOLD, -1, RED))
+    s.append(wing(sh2[0] - 3, sh2[1] + 6, 26, 15, GOLD, 1, RED))
     s.append(angel.svg)
-    s.append(cloud(MID, 120, 112, 18, WHITE))
-    # the man, his weight on one leg, turns to the woman and opens a hand to her; she looks up to
-    # the angel, one hand lifted towards it, the other at her hip
-    man = nude(48, 254, 122, False, 1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
-               hand1=(32, 196), hand2=(76, 176), grip2='palm_up', free_foot=(-.75, .45))
-    woman = nude(134, 254, 112, True, -1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
-                 gaze=(-.6, -1), head_tilt=10, hand1=(110, 144), grip1='raised', hand2=(150, 184),
-                 free_foot=(-.8, .5))
-    s.append(man.svg + woman.svg)
+    s.append(cloud(MID, 124, 110, 16, WHITE))
+    # the man, nearer, stands with his weight on his left leg, turned to the woman; one hand
+    # rests at his thigh, the other, bent at the elbow, opens towards her. She, a step farther
+    # back, looks up to the angel, one hand lifted towards it, the other at her hip.
+    man = nude(52, 259, 120, False, -1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
+               hand1=(41, 200), hand2=(80, 192), grip2='palm_up', free_foot=(-.5, .4))
+    woman = nude(128, 250, 108, True, 1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
+                 gaze=(-.6, -1), head_tilt=14, hand1=(106, 150), grip1='raised', hand2=(146, 196),
+                 free_foot=(-.5, .4))
+    s.append(woman.svg + man.svg)
     return "".join(s), LIGHT_BLUE
 
 
