@@ -70,13 +70,16 @@ class Nude:
 
 def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=None, face='front', face_dir=1,
          gaze=(0, 0), expression='calm', head_tilt=0.0, hand1=None, hand2=None, grip1='open', grip2='open',
-         held1='', held2='', free_foot=(-.9, .45), beard=None, skin=SKIN, child=False, plain_eyes=True):
+         held1='', held2='', free_foot=(-.9, .45), beard=None, skin=SKIN, child=False, plain_eyes=True,
+         elbow_out=()):
     """A standing nude seen from the front in contrapposto, drawn as one body rather than jointed
     tubes: the weight on one leg (weight +1: the screen-right leg) with that hip raised and the
     shoulders tipped the other way, the free knee bent in, thighs that swell from the hip and
     narrow to the knee, calves, slim ankles, a waist (and for a woman wider hips and a bust),
-    arms that bend at the elbow towards their wrist targets hand1 / hand2 (card points). The eyes
-    are dark, without whites (plain_eyes), which at this size read as eyes and not as goggles."""
+    arms that bend at the elbow towards their wrist targets hand1 / hand2 (card points); an arm
+    whose side (-1 screen left, +1 right) is in elbow_out bends with the elbow out to the side, as
+    for a hand set on the hip. The eyes are dark, without whites (plain_eyes), which at this size
+    read as eyes and not as goggles."""
     h = height / (5.0 if child else 7.5)
     w = weight
 
@@ -121,9 +124,10 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         joints['kn%d' % side] = kn
         joints['an%d' % side] = an
     # torso: one outline from the neck down to the groin
-    shl, shr = P(cx - sw_, sh_v + .08 * w * -1 * -1 if False else sh_v - .06 * w), P(cx + sw_, sh_v + .06 * w)
+    # the shoulders tip against the hips: lower on the side of the weight leg, whose hip rides up
+    shl, shr = P(cx - sw_, sh_v - .1 + .08 * w), P(cx + sw_, sh_v - .1 - .08 * w)
     hl, hr_ = hips[-1], hips[1]
-    torso = [P(cx - .24, sh_v + .32), P(cx - sw_ * .6, sh_v + .12), shl, P(cx - sw_ * .9, sh_v - .6 * k), P(cx - (.66 if female else .8), sh_v - 1.15 * k),
+    torso = [P(cx - .24, sh_v + .36), P(cx - sw_ * .62, sh_v + .1), shl, P(cx - sw_ * .9, sh_v - .6 * k), P(cx - (.66 if female else .8), sh_v - 1.15 * k),
              P(px - waist_w, hip_v + .75 * k), P(px - hip_w, hip_v - tilt * .5), P(px - hip_w + .06, hip_v - .45 * k - tilt * .5),
              P(px, hip_v - .55 * k), P(px + hip_w - .06, hip_v - .45 * k + tilt * .5), P(px + hip_w, hip_v + tilt * .5),
              P(px + waist_w, hip_v + .65 * k), P(cx + (.66 if female else .8), sh_v - 1.15 * k), P(cx + sw_ * .9, sh_v - .6 * k),
@@ -180,10 +184,14 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     # arms, bent at the elbow towards their targets, each ending in a kit hand
     up, fo = (1.35 * h, 1.15 * h) if not child else (.95 * h, .8 * h)
     for side, tgt, grip, held in ((-1, hand1, grip1, held1), (1, hand2, grip2, held2)):
-        sh = P(cx + side * (sw_ - .22), sh_v - .1 - .06 * w * side * -1)
+        sh = P(cx + side * (sw_ - .22), sh_v - .16 - .08 * w * side)
         if tgt is None:
             tgt = (sh[0] + side * .35 * h, sh[1] + 2.5 * h)
-        el, wr = kit._low_elbow(sh, tgt, up, fo, P(cx, 0)[0])
+        if side in elbow_out:
+            cands = [kit.ik(sh, tgt, up, fo, b) for b in (1, -1)]
+            el, wr = max(cands, key=lambda c: side * c[0][0])
+        else:
+            el, wr = kit._low_elbow(sh, tgt, up, fo, P(cx, 0)[0])
         # a deltoid that swells from the shoulder, then a forearm that narrows to the wrist
         ws = [.62, .52, .42, .4, .3] if not child else [.56, .5, .44, .4, .32]
         mu = ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
@@ -734,10 +742,10 @@ def card_lovers():
     # rests at his thigh, the other, bent at the elbow, opens towards her. She, a step farther
     # back, looks up to the angel, one hand lifted towards it, the other at her hip.
     man = nude(52, 259, 120, False, -1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
-               hand1=(41, 200), hand2=(80, 192), grip2='palm_up', free_foot=(-.5, .4))
+               hand1=(35, 204), hand2=(80, 192), grip2='palm_up', free_foot=(-.5, .4))
     woman = nude(128, 250, 108, True, 1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
-                 gaze=(-.6, -1), head_tilt=14, hand1=(106, 150), grip1='raised', hand2=(146, 196),
-                 free_foot=(-.5, .4))
+                 gaze=(-.6, -1), head_tilt=14, hand1=(106, 150), grip1='raised', hand2=(143, 192),
+                 free_foot=(-.5, .4), elbow_out=(1,))
     s.append(woman.svg + man.svg)
     return "".join(s), LIGHT_BLUE
 
