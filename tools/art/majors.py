@@ -1570,96 +1570,145 @@ def card_sun():
 
 # ---------------------------------------------------------------- 20 Judgement
 
-def coffin(cx, top, w, depth=10):
-    """The back of an open coffin afloat, seen from a little above: the far rim and the dark
-    inside, six-sided as a coffin is, narrow at the foot and the head, widest at the shoulders."""
-    k = depth
-    x0, x1, xs = cx - w / 2, cx + w / 2, cx + w * .18
-    return poly([(x0, top - 2), (x0 + k * .5, top - k + 1), (xs + k * .6, top - k - 2), (x1 + k * .6, top - k + 2),
-                 (x1, top), (xs, top + 2)], BLACK, BLACK, 1)
+class Coffin:
+    """An open coffin afloat, seen from a little above: the six-sided opening foreshortened into
+    the water plane (narrow at the foot and the head, widest at the shoulders), the length turned
+    `angle` degrees out of the picture plane. back: the far walls and the dark inside, drawn
+    before the one who rises from it; front: the near walls, drawn over them; clip: the region
+    above the near rim, for clipping the riser's legs; rim: the y of the near rim at cx."""
+
+    def __init__(self, cx, cy, length, width, angle=0.0, wall=7.0, fill=BROWN, uid='c'):
+        ca, sa = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        fore = .38                       # the water plane seen at a low angle
+
+        def W(u, v):                     # u along the coffin, v across it, in the water plane
+            x, z = u * ca - v * sa, u * sa + v * ca
+            return (cx + x, cy + z * fore)
+        ring = [(-.5, -.26), (-.22, -.5), (.5, -.33), (.5, .33), (-.22, .5), (-.5, .26)]
+        top = [W(u * length, v * width) for u, v in ring]
+        self.top = top
+        # the near walls: edges of the ring whose outward side faces the viewer (down the card)
+        near = []
+        n = len(top)
+        for i in range(n):
+            a, b = top[i], top[(i + 1) % n]
+            mx, my = (a[0] + b[0]) / 2 - cx, (a[1] + b[1]) / 2 - cy
+            if my > 0:
+                near.append((a, b))
+        out_b = [poly(top, fill, BLACK, 1)]
+        inner = [(cx + (p[0] - cx) * .84, cy + (p[1] - cy) * .78 + 1.4) for p in top]
+        out_b.append(poly(inner, BLACK, None))
+        # the far inner walls catch the light
+        out_b.append(poly([inner[0], inner[1], inner[2], (inner[2][0], inner[2][1] + wall * .45),
+                           (inner[1][0], inner[1][1] + wall * .45), (inner[0][0], inner[0][1] + wall * .45)],
+                          kit.shade(fill), None))
+        self.back = "".join(out_b)
+        out_f = []
+        for a, b in near:
+            side_col = GOLD if (b[0] - a[0]) * (b[1] - a[1]) <= 0 else fill
+            out_f.append(poly([a, b, (b[0], b[1] + wall), (a[0], a[1] + wall)], side_col, BLACK, 1))
+        # the water laps along the near walls
+        lo = min(p[0] for p in top) - 4
+        hi = max(p[0] for p in top) + 4
+        wl = max(p[1] for p in top) + wall
+        out_f.append(stroke_path(f"M{_n(lo)},{_n(wl - 1)} Q{_n((lo + hi) / 2)},{_n(wl + 2.5)} {_n(hi)},{_n(wl - 1)}",
+                                 LIGHT_CYAN, 1.6))
+        self.front = "".join(out_f)
+        clip = [(0, 0), (182, 0), (182, top[3][1])]
+        clip += sorted(set([p for e in near for p in e]), key=lambda p: -p[0])
+        clip += [(0, top[0][1])]
+        self.clip_id = uid
+        self.clip = (f'<clipPath id="{uid}"><path d="M' + " L".join(f"{_n(x)},{_n(y)}" for x, y in clip)
+                     + ' Z"/></clipPath>')
+        self.rim = max(p[1] for p in top)
 
 
-def coffin_front(cx, top, w, h=14, depth=10):
-    """The near sides of a floating coffin, bent at the shoulder, drawn over the legs of the one
-    rising from it, and its end."""
-    k = depth
-    x0, x1, xs = cx - w / 2, cx + w / 2, cx + w * .18
-    return (poly([(x1, top), (x1 + k * .6, top - k + 2), (x1 + k * .6, top - k + 2 + h * .8), (x1, top + h * .85)], DARK_GREY)
-            + poly([(x0, top - 2), (xs, top + 2), (xs, top + 2 + h), (x0 + 2, top - 2 + h * .9)], BROWN)
-            + poly([(xs, top + 2), (x1, top), (x1, top + h * .85), (xs, top + 2 + h)], GOLD)
-            + line(x0 + 3, top + h * .4, xs, top + 2 + h * .45, BLACK, .8))
+def riser(c, x, ht, female=False, child=False, hair=BROWN, style='short', face='three', d=1,
+          reach=(1.0, 1.0), weight=1):
+    """One of the dead rising from coffin c, to the hips out of it, arms opened wide and lifted,
+    the head tipped back towards the angel."""
+    u = ht / (5.0 if child else 7.5)
+    ground_y = c.rim + (2.9 if not child else 1.35) * u
+    sh_y = ground_y - (6.0 if not child else 3.5) * u
+    hands = ((x - (1.9 if not child else 1.5) * u * reach[0], sh_y - (1.5 if not child else 1.1) * u * reach[0]),
+             (x + (1.9 if not child else 1.5) * u * reach[1], sh_y - (1.5 if not child else 1.1) * u * reach[1]))
+    fig = nude(x, ground_y, ht, female, weight, hair=hair, hair_style=style, face=face, face_dir=d,
+               gaze=(d * .6, -1), expression='smile' if child else 'calm', head_tilt=16 if not child else 10,
+               hand1=hands[0], hand2=hands[1], grip1='spread', grip2='spread', free_foot=(-.5, .3), child=child,
+               elbow_out=(-1, 1))
+    return (c.back + c.clip + f'<g clip-path="url(#{c.clip_id})">{fig.svg}</g>' + c.front)
 
 
 @trump(20)
 def card_judgement():
     s = []
-    s.append(mountains([(30, 142, 36), (90, 132, 40), (150, 140, 38)], 176, WHITE, None))
-    s.append(water(L, 176, SCENE_W, 90, CYAN, LIGHT_CYAN, 5))
-    # the angel leans out of the clouds towards the dead, wings rising from its shoulders, and
-    # blows the great trumpet, a banner with a cross hung from it
+    s.append(mountains([(26, 138, 30), (84, 128, 36), (146, 136, 34)], 162, WHITE, None))
+    # the sea recedes: ripples short and close far off, long and wide apart near
+    s.append(rect(L, 160, SCENE_W, B - 160 + 2, CYAN, None))
+    for i, (yy, ln) in enumerate(((165, 6), (172, 8), (182, 10), (196, 13), (215, 16), (240, 20))):
+        for k in range(4 if ln < 12 else 3):
+            xx = L + (k + (.55 if i % 2 else .15)) * SCENE_W / (4 if ln < 12 else 3)
+            s.append(line(xx, yy, xx + ln, yy, LIGHT_CYAN, 1.0 + i * .15))
+    # the angel leans from the clouds, wings rising from its shoulders, and blows the great
+    # trumpet down towards the dead; a banner with a cross hangs from it
     def robe_folds(j):
-        # the robe falls in folds from the shoulders past the girdle
-        c, p, h = j['chest'], j['hip'], j['h']
-        ax, ay = p[0] - c[0], p[1] - c[1]
-        ln = math.hypot(ax, ay) or 1
-        px, py = -ay / ln, ax / ln
+        c, h = j['chest'], j['h']
         out = ""
-        for u in (-.45, -.05, .4):
-            a = (c[0] - ax * .35 + px * u * h, c[1] - ay * .35 + py * u * h)
-            e = (p[0] + ax * .25 + px * u * 1.5 * h, p[1] + ay * .25 + py * u * 1.5 * h)
-            m = ((a[0] + e[0]) / 2 + px * .15 * h, (a[1] + e[1]) / 2 + py * .15 * h)
-            out += stroke_path(f"M{_n(a[0])},{_n(a[1])} Q{_n(m[0])},{_n(m[1])} {_n(e[0])},{_n(e[1])}", GREY, 1.0)
+        for u in (-.5, 0, .5):
+            out += stroke_path(f"M{_n(c[0] + u * h)},{_n(c[1] - .3 * h)} Q{_n(c[0] + u * 1.3 * h)},{_n(c[1] + .6 * h)} "
+                               f"{_n(c[0] + u * 1.6 * h)},{_n(c[1] + 1.6 * h)}", GREY, 1.0)
         return out
+    bell = (28, 96)
 
     def angel_fig(h1, h2):
-        return soft_figure(126, 192, 164, 'stand', 'side', -1, build='woman', clothes='robe', color=WHITE, sleeves=LIGHT_CYAN,
-                           trim=GOLD, belt=GOLD, hair=YELLOW, hair_style='long', face='three', face_dir=-1, gaze=(-1, .5),
-                           lean=34, head_tilt=-4, hand1=h1, hand2=h2, grip1='grip', grip2='grip', marks=robe_folds)
+        return soft_figure(104, 172, 128, 'stand', 'front', build='woman', clothes='robe', color=WHITE,
+                           sleeves=LIGHT_CYAN, trim=GOLD, belt=GOLD, hair=YELLOW, hair_style='long', face='three',
+                           face_dir=-1, gaze=(-1, .5), lean=-8, head_tilt=-8, hand1=h1, hand2=h2,
+                           grip1='grip', grip2='grip', marks=robe_folds)
     first = angel_fig(None, None)
     hx, hy = first.j['head']
     hr = first.j['hr']
-    mouth = (hx - hr * .3, hy + hr * .64)
-    bell = (mouth[0] - 50, mouth[1] + 30)
-    ux, uy = (bell[0] - mouth[0]), (bell[1] - mouth[1])
+    mouth = (hx - hr * .45, hy + hr * .5)
+    ux, uy = bell[0] - mouth[0], bell[1] - mouth[1]
+    ln = math.hypot(ux, uy)
+    ux, uy = ux / ln, uy / ln
+    on = [(mouth[0] + ux * ln * t, mouth[1] + uy * ln * t) for t in (.28, .52)]
+    angel = angel_fig((on[1][0] + 1, on[1][1] + 3), (on[0][0] + 1, on[0][1] + 3))
+    hx, hy = angel.j['head']
+    hr = angel.j['hr']
+    mouth = (hx - hr * .45, hy + hr * .5)
+    ux, uy = bell[0] - mouth[0], bell[1] - mouth[1]
     ln = math.hypot(ux, uy)
     ux, uy = ux / ln, uy / ln
     nx, ny = -uy, ux
-    on = [(mouth[0] + ux * ln * t, mouth[1] + uy * ln * t) for t in (.42, .62)]
-    horn = kit.taper([mouth, bell], [2.2, 3.8], YELLOW)
-    horn += poly([(bell[0] + nx * 2, bell[1] + ny * 2), (bell[0] + ux * 9 + nx * 8, bell[1] + uy * 9 + ny * 8),
-                  (bell[0] + ux * 9 - nx * 8, bell[1] + uy * 9 - ny * 8), (bell[0] - nx * 2, bell[1] - ny * 2)],
+    horn = kit.taper([mouth, bell], [2.2, 3.6], YELLOW)
+    horn += poly([(bell[0] - ux + nx * 1.8, bell[1] - uy + ny * 1.8), (bell[0] + ux * 8 + nx * 7, bell[1] + uy * 8 + ny * 7),
+                  (bell[0] + ux * 8 - nx * 7, bell[1] + uy * 8 - ny * 7), (bell[0] - ux - nx * 1.8, bell[1] - uy - ny * 1.8)],
                  YELLOW, BLACK, 1)
-    bx, by = mouth[0] + ux * ln * .66, mouth[1] + uy * ln * .66
-    horn += path(f"M{_n(bx)},{_n(by)} L{_n(bx + 16)},{_n(by - 6)} L{_n(bx + 19)},{_n(by + 14)} L{_n(bx + 3)},{_n(by + 20)} Z",
-                 WHITE, BLACK, 1)
-    horn += line(bx + 10, by + 0, bx + 12, by + 16, RED, 2.4) + line(bx + 3, by + 8, bx + 18, by + 5, RED, 2.4)
-    angel = angel_fig((on[1][0] - nx * 6, on[1][1] - ny * 6), (on[0][0] - nx * 6, on[0][1] - ny * 6))
-    # the wings grow from the back of the shoulders, one behind the body, one before the sky
-    sh = angel.j['sh1']
-    back = (sh[0] + 5, sh[1] + 3)
-    s.append(wing(back[0] - 2, back[1] - 2, 38, 36, RED, 1, GOLD))
+    horn += ellipse(bell[0] + ux * 8, bell[1] + uy * 8, 2.2, 7, GOLD, BLACK, .8,
+                    math.degrees(math.atan2(uy, ux)))
+    # the banner hangs from the horn between the hands and the bell
+    bx, by = mouth[0] + ux * ln * .7, mouth[1] + uy * ln * .7
+    horn += path(f"M{_n(bx - 8)},{_n(by - 3)} L{_n(bx + 8)},{_n(by + 3)} L{_n(bx + 7)},{_n(by + 22)} "
+                 f"L{_n(bx)},{_n(by + 18)} L{_n(bx - 9)},{_n(by + 16)} Z", WHITE, BLACK, 1)
+    horn += line(bx, by + 1, bx - .5, by + 18, RED, 2.6) + line(bx - 7, by + 8, bx + 7, by + 11, RED, 2.6)
+    sh1, sh2 = angel.j['sh1'], angel.j['sh2']
+    s.append(wing(sh1[0] + 4, sh1[1] + 3, 40, 40, RED, -1, GOLD))
+    s.append(wing(sh2[0] - 4, sh2[1] + 3, 46, 44, RED, 1, GOLD))
+    s.append(wing(sh1[0] + 4, sh1[1] + 5, 24, 20, GOLD, -1, RED))
+    s.append(wing(sh2[0] - 4, sh2[1] + 5, 28, 22, GOLD, 1, RED))
     s.append('<clipPath id="above-clouds"><rect x="0" y="0" width="182" height="112"/></clipPath>')
     s.append(f'<g clip-path="url(#above-clouds)">{angel.svg}</g>')
-    s.append(wing(back[0] + 2, back[1] + 3, 32, 26, RED, 1, GOLD))
     s.append(horn)
-    s.append(cloud(MID + 20, 110, 124, 30, WHITE))
-    # the dead rise from their open coffins on the sea, arms raised: a woman, a man, and a child
-    # with its back to us between them
-    people = ((42, 228, 96, True, False, YELLOW, 'long', 1, 'three', (-1, -.3)),
-              (138, 226, 100, False, False, BROWN, 'short', -1, 'three', (1, -.5)),
-              (92, 254, 50, False, True, YELLOW, 'curly', 1, 'front', (0, -1)))
-    for x, top, ht, fem, child, hair, style, d, face, gz in people:
-        w = 46 if not child else 34
-        s.append(coffin(x, top, w, 10 if not child else 8))
-        head_y = top - ht * (.78 if not child else .62)
-        lift = .1 if not child else .2
-        spread = .2 if not child else .32          # a child flings its short arms out wide
-        hands = ((x - ht * spread, head_y - ht * lift), (x + ht * spread, head_y - ht * (lift + .02)))
-        fig = nude(x, top + ht * .1, ht, fem, -d, hair=hair, hair_style=style, face=face, face_dir=d,
-                   gaze=gz, expression='stare' if not child else 'smile', head_tilt=12 if not child else 0,
-                   hand1=hands[0], hand2=hands[1], grip1='raised', grip2='raised', free_foot=(-.5, .3), child=child)
-        s.append(fig.svg)
-        s.append(coffin_front(x, top, w, 14 if not child else 10, 10 if not child else 8))
+    s.append(cloud(MID + 12, 108, 150, 26, WHITE))
+    # the dead rise from open coffins afloat on the sea at three depths, arms opened to the call:
+    # a woman farther off, a man nearer, and between them, nearest, a child
+    woman = Coffin(130, 204, 50, 18, 12, 7, BROWN, 'cw')
+    s.append(riser(woman, 130, 96, True, hair=YELLOW, style='long', d=-1, weight=-1))
+    man = Coffin(50, 222, 56, 20, -10, 7.5, BROWN, 'cm')
+    s.append(riser(man, 50, 108, False, hair=BROWN, d=1, reach=(1.05, .95)))
+    child = Coffin(94, 248, 36, 15, 4, 6, BROWN, 'cc')
+    s.append(riser(child, 94, 60, child=True, hair=YELLOW, style='curly', face='front', d=1))
     return "".join(s), LIGHT_BLUE
 
 
