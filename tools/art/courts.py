@@ -64,13 +64,27 @@ def lion_head(cx, cy, r, coat=GOLD, mane=BROWN):
 
 
 def salamander(cx, cy, s=1.0, fill=RED, rot=0):
-    """A small lizard seen from above, head to the right, tail curling."""
-    body = (band_path(f"M{_n(-10 * s)},0 Q{_n(-16 * s)},{_n(-6 * s)} {_n(-20 * s)},{_n(2 * s)}", 1.8 * s, fill)
-            + limb([(-5 * s, 0), (-8 * s, -5 * s)], 1.6 * s, fill) + limb([(-5 * s, 0), (-8 * s, 5 * s)], 1.6 * s, fill)
-            + limb([(4 * s, 0), (7 * s, -5 * s)], 1.6 * s, fill) + limb([(4 * s, 0), (7 * s, 5 * s)], 1.6 * s, fill)
-            + ellipse(0, 0, 9 * s, 2.8 * s, fill, BLACK, .8)
-            + ellipse(10 * s, 0, 3.2 * s, 2.6 * s, fill, BLACK, .8))
-    return f'<g transform="translate({_n(cx)} {_n(cy)}) rotate({_n(rot)})">{body}</g>'
+    """A lizard seen from above, head to the right: a blunt head with two eyes on a short neck,
+    a plump body, four legs bent at the elbow and knee with splayed toes, and a tail curling
+    round on itself, so that it reads as a salamander and not as a spot."""
+    def P(u, v):
+        return f"{_n(u * s)},{_n(v * s)}"
+    w = 1.9 * s
+    legs = []
+    for side in (-1, 1):
+        for (hx, hy), (kx, ky), (fx, fy) in (((5, 2.2), (7, 6.5), (10.5, 7.5)), ((-5, 2.2), (-8, 6.5), (-11, 5))):
+            pts = [(hx * s, side * hy * s), (kx * s, side * ky * s), (fx * s, side * fy * s)]
+            legs.append(limb(pts, w, fill))
+    tail = band_path(f"M{P(-7, 0)} Q{P(-15, -1)} {P(-18, 4)} Q{P(-20, 10)} {P(-14, 10.5)} Q{P(-11, 9)} {P(-13.5, 7)}",
+                     1.7 * s, fill)
+    tail_root = band_path(f"M{P(-5, 0)} Q{P(-10, -.5)} {P(-14, 1)}", 3.2 * s, fill)
+    body = (path(kit.smooth([(-9 * s, 0), (-4 * s, -3.4 * s), (4 * s, -3.2 * s), (8 * s, -1.6 * s),
+                             (8 * s, 1.6 * s), (4 * s, 3.2 * s), (-4 * s, 3.4 * s)]), fill, BLACK, .8)
+            + path(kit.smooth([(7 * s, -1.5 * s), (10 * s, -3.4 * s), (14.5 * s, -2.2 * s), (15.8 * s, 0),
+                               (14.5 * s, 2.2 * s), (10 * s, 3.4 * s), (7 * s, 1.5 * s)]), fill, BLACK, .8)
+            + circle(12 * s, -1.8 * s, .75 * s, BLACK, None) + circle(12 * s, 1.8 * s, .75 * s, BLACK, None)
+            + line(-3 * s, 0, 5 * s, 0, kit.shade(fill) if fill != YELLOW else GOLD, .9))
+    return f'<g transform="translate({_n(cx)} {_n(cy)}) rotate({_n(rot)})">{tail}{"".join(legs)}{tail_root}{body}</g>'
 
 
 def butterfly(cx, cy, s=1.0, fill=LIGHT_CYAN, body=BLACK, spot=BLUE):
@@ -535,8 +549,8 @@ def salamander_marks(j):
     """Two big yellow salamanders on the knight's red tunic, black-rimmed, one running across his breast
     and one the other way along his skirt, so that they read as lizards and not as spots."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] - d * .05 * h, c[1] + .8 * h, 1.0, YELLOW, -12 if d > 0 else 192)
-            + salamander(w[0] + d * .25 * h, w[1] + 1.15 * h, .95, YELLOW, 170 if d > 0 else 10))
+    return (salamander(c[0] + d * .02 * h, c[1] + .5 * h, .9, YELLOW, -14 if d > 0 else 194)
+            + salamander(w[0] + d * .35 * h, w[1] + 1.25 * h, .8, YELLOW, 160 if d > 0 else 20))
 
 
 def knight_batons(look):

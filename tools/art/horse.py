@@ -80,7 +80,9 @@ GAITS = {
     'charge': dict(pitch=-6, neck=16, nod=-20,
                    far_fore=((20, 78, -40, -62), False), far_hind=((60, -25, 45, 20), False),
                    near_fore=((30, 50, 38, 20), False), near_hind=((14, -50, -25, -10), True)),
-    'rear': dict(pitch=-40, neck=28,
+    # up on the hind legs, the neck arched high with the chin tucked, the rider sitting back
+    # behind the withers so that the crest shows before his chest
+    'rear': dict(pitch=-40, neck=34, nod=14, seat_dx=-10,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
 }
@@ -194,7 +196,8 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
         tail = [tail_root, B((-58, -74)), B((-64, -52)), B((-62, -30)), B((-56, -40)), B((-52, -58)), B((-47, -70))]
     else:
         tail = [tail_root, B((-54, -76)), B((-58, -56)), B((-58, -32)), B((-52, -36)), B((-50, -58)), B((-46, -70))]
-    seat = B((0, -80))
+    sdx = g.get('seat_dx', 0.0)            # a rearing horse is sat further back, off the neck
+    seat = B((sdx, -80))
 
     # legs: top points move with the body, the segments keep their absolute angles
     tops = {'far_fore': B((26, -56)), 'near_fore': B((30, -56)),
@@ -299,11 +302,11 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
             p, q = W(NH(a)), W(NH(b))
             out.append(line(p[0], p[1], q[0], q[1], bridle, 1.2))
     if saddle:
-        cloth = [B(p) for p in ((-12, -79), (14, -79), (16, -56), (-14, -56))]
+        cloth = [B((p[0] + sdx, p[1])) for p in ((-12, -79), (14, -79), (16, -56), (-14, -56))]
         out.append(poly(WL(cloth), saddle, o, SW))
-        a, b = W(B((-13, -60))), W(B((15, -60)))
+        a, b = W(B((-13 + sdx, -60))), W(B((15 + sdx, -60)))
         out.append(line(a[0], a[1], b[0], b[1], trim, 2.0))
-        out.append(path(kit.smooth(WL([B((-10, -80)), B((-6, -84)), B((8, -78)), B((12, -83)), B((13, -76)), B((-10, -76))])),
+        out.append(path(kit.smooth(WL([B((p[0] + sdx, p[1])) for p in ((-10, -80), (-6, -84), (8, -78), (12, -83), (13, -76), (-10, -76))])),
                         BROWN, o, 1))
     out.append(front_r)
     hooves_at = [W(chains[n][0][-1]) for n in ('far_fore', 'far_hind', 'near_fore', 'near_hind')]
