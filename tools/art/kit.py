@@ -130,20 +130,36 @@ def ik(a, target, l1, l2, bend):
 
 
 def _low_elbow(a, target, l1, l2, cx=None):
-    """Of the two ways an arm can bend to reach target, the one with the elbow lower; seen face on
-    (cx, the body's middle line, given) not one bent in across the belly, and when both are
-    about as low, the one with the elbow away from the middle."""
+    """Of the two ways an arm can bend to reach target, the one a body uses. In profile (cx None)
+    the one with the elbow lower. Face on (cx, the body's middle line, given): for a raised hand
+    the elbow out at the side; else the elbow out, away from the middle (a hand on the hip sets
+    the elbow out, one before the chest keeps it down by the ribs), as long as that elbow stays
+    well below the shoulder; where it would ride up to the shoulder (a hand held out low, a hand
+    at the throat) the elbow hangs under the shoulder instead, and if that folds it in across the
+    chest the upper arm points back, away from the viewer, and is drawn shorter."""
     m1, e = ik(a, target, l1, l2, 1)
     m2, _ = ik(a, target, l1, l2, -1)
-    low, high = (m1, m2) if m1[1] >= m2[1] else (m2, m1)
-    if cx is not None:
-        # face on, the lower elbow, unless it bends in over the belly, well inside the shoulder
-        # (that reads as a broken arm): then the one out at the side
-        if abs(low[0] - cx) < abs(a[0] - cx) - .35 * l1:
-            return high, e
-        if abs(m1[1] - m2[1]) < .35 * l1:
-            return (m1 if abs(m1[0] - cx) >= abs(m2[0] - cx) else m2), e
-    return low, e
+    low = m1 if m1[1] >= m2[1] else m2
+    if cx is None:
+        return low, e
+    out = 1 if a[0] >= cx else -1
+    raised = target[1] < a[1] - .25 * l1
+    out_, in_ = (m1, m2) if (m1[0] - cx) * out >= (m2[0] - cx) * out else (m2, m1)
+    if raised:
+        return out_, e
+    if abs(out_[0] - in_[0]) < .3 * l1:
+        return low, e
+    if out_[1] >= a[1] + .3 * l1:
+        return out_, e
+    el = in_
+    if (el[0] - a[0]) * out < -.12 * l1:
+        u = (out * math.sin(math.radians(8)), math.cos(math.radians(8)))
+        for i in range(20, 10, -1):
+            t = l1 * i / 20
+            c = (a[0] + u[0] * t, a[1] + u[1] * t)
+            if .45 * l2 <= _dist(c, e) <= l2:
+                return c, e
+    return el, e
 
 
 def _hull(points):
@@ -206,6 +222,46 @@ def taper(points, widths, fill, outline=BLACK):
         for p, w in zip(points, widths):
             out.append(circle(p[0], p[1], (w + extra) / 2, color, None))
     return "".join(out)
+
+
+def _along(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def shade_band(points, widths, color, k=.36):
+    """A band of shadow inside a limb drawn by taper(points, widths), along its shadowed side (the
+    light comes from the upper left: the screen-right side of an upright limb, the underside of a
+    level one), k of the limb's width wide; it touches the limb's rim and never leaves it."""
+    n = len(points)
+    pts, ws = [], []
+    for i, (p, w) in enumerate(zip(points, widths)):
+        a, b = points[max(i - 1, 0)], points[min(i + 1, n - 1)]
+        ln = _dist(a, b)
+        if ln < 1e-6:
+            return ""
+        nx, ny = -(b[1] - a[1]) / ln, (b[0] - a[0]) / ln
+        if nx + .7 * ny < 0:
+            nx, ny = -nx, -ny
+        off = w * (1 - k) / 2
+        pts.append((p[0] + nx * off, p[1] + ny * off))
+        ws.append(w * k)
+    return taper(pts, ws, color, None)
+
+
+def arm_shape(sh, el, wr, aw):
+    """The points and widths of an arm with shape, `aw` wide at the shoulder: the deltoid swelling
+    from the shoulder, the biceps, a slim elbow, the forearm's swell just below it, tapering to the
+    wrist."""
+    return ([sh, _along(sh, el, .22), _along(sh, el, .58), el, _along(el, wr, .3), _along(el, wr, .72), wr],
+            [aw * .96, aw * 1.06, aw * .9, aw * .7, aw * .8, aw * .64, aw * .52])
+
+
+def leg_shape(hip, knee, ankle, w0, h):
+    """The points and widths of a leg with shape, `w0` wide at the hip (h the head unit): a thigh
+    tapering smoothly into the knee (no ball), the calf's bulge high on the shin, a slim ankle."""
+    return ([hip, _along(hip, knee, .35), _along(hip, knee, .72), knee, _along(knee, ankle, .3),
+             _along(knee, ankle, .72), ankle],
+            [w0, w0 * .9, w0 * .7, .5 * h, .62 * h, .42 * h, .3 * h])
 
 
 # ---------------------------------------------------------------- hands
@@ -574,6 +630,8 @@ BUILDS = {
 HAND = .82
 # heads smaller than this (vertical radius, pixels) are drawn in flat skin
 SMALL_FACE = 6.0
+# the flat skin of small figures and of bare bodies (its shade, shade(BARE_SKIN), is brown)
+BARE_SKIN = GOLD
 
 
 def unit(height, build='man'):
@@ -621,6 +679,12 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         # a small figure's skin is flat orange: dithered peach checkers a face of a few pixels
         # into noise in which the eyes are lost, and its black outline keeps it off the gold
         skin = GOLD
+    if skin == SKIN and clothes in ('nude', 'loin'):
+        # a bare body is flat skin and its own shade, not dithered peach: a whole body of peach
+        # dither reads as noise beside the flat cloth of every clothed figure
+        skin = BARE_SKIN
+    # flat skin is modelled by a band of its shade down the far side of each limb
+    bare_band = soft_body and skin == BARE_SKIN and clothes in ('nude', 'loin')
     sleeves = sleeves or (skin if clothes in ('nude', 'loin') or bare_arms else color)
     if legs is None:
         legs = skin if clothes in ('nude', 'loin') else shade(color) if clothes == 'tunic' else color
@@ -710,10 +774,11 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             knee, ankle = ik(hip, ankle, thigh, shin, bend)
         w0 = (.95 if not side else 1.0) * h * ((1.05 if clothes == 'nude' else .82) if female else 1.0)
         if soft_body:       # a thigh that narrows to the knee, a calf that swells below it, a slim ankle
-            mt = _add(hip, ((knee[0] - hip[0]) * .5, (knee[1] - hip[1]) * .5))
-            calf = _add(knee, ((ankle[0] - knee[0]) * .3, (ankle[1] - knee[1]) * .3))
-            s = taper([hip, mt, knee, calf, ankle], [w0, w0 * .8, .52 * h, .64 * h, .3 * h], fill)
-            if fill == skin:        # a bare knee: the kneecap's lower edge
+            lp, lw = leg_shape(hip, knee, ankle, w0, h)
+            s = taper(lp, lw, fill)
+            if fill == skin and bare_band:
+                s += shade_band(lp, lw, shade(skin))
+            if fill == skin and h >= 14 and not bare_band:        # a bare knee: the kneecap's lower edge
                 kd = math.atan2(ankle[1] - knee[1], ankle[0] - knee[0])
                 c = _add(knee, (math.cos(kd) * .1 * h, math.sin(kd) * .1 * h))
                 a, b = _add(c, _rot((0, -.17 * h), math.degrees(kd))), _add(c, _rot((0, .17 * h), math.degrees(kd)))
@@ -783,9 +848,10 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         if build == 'child':
             aw *= 1.15
         if soft_body and clothes != 'robe':     # the upper arm swells, the forearm tapers to the wrist
-            up = _add(sh, ((el[0] - sh[0]) * .45, (el[1] - sh[1]) * .45))
-            fo = _add(el, ((wr[0] - el[0]) * .35, (wr[1] - el[1]) * .35))
-            s = taper([sh, up, el, fo, wr], [aw, aw * .95, aw * .8, aw * .78, aw * .56], fill)   # a round elbow
+            ap, aws = arm_shape(sh, el, wr, aw)
+            s = taper(ap, aws, fill)
+            if fill == skin and bare_band:
+                s += shade_band(ap, aws, shade(skin))
         else:
             s = taper([sh, el, wr], [aw, aw * .82, aw * (.66 if clothes != 'robe' else 1.0)], fill)
         if clothes == 'robe' and fill != skin:    # wide sleeve cuff
@@ -822,6 +888,15 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     body = []
     cloth = skin if clothes in ('nude', 'loin') else color
     body.append(path(smooth(chest), cloth, BLACK, SW))
+    if bare_band:
+        # the shade down the torso's shadowed side, from under the arm to the hip
+        if side:
+            edge = [T(-.42, -torso_len + .6), T(-.45, -torso_len + 1.3), T(-.5, -.2)] if d > 0 else \
+                   [T(.38, -torso_len + .6), T(.36, -torso_len + 1.3), T(.3, -.2)]
+        else:
+            rib_ = .9 if clothes in ('nude', 'loin') else .98
+            edge = [T(sh_w * rib_ - .2, -torso_len + .75), T(waist_w - .16, -torso_len + 1.35), T(hip_w - .18, -.1)]
+        body.append(stroke_path(smooth(edge, closed=False), shade(skin), .3 * h))
     if clothes in ('nude', 'loin'):
         if female and not is_child:
             if side:

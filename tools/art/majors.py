@@ -82,6 +82,9 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     read as eyes and not as goggles."""
     h = height / (5.0 if child else 7.5)
     w = weight
+    if skin == SKIN:        # flat skin and its shade, as the kit's bare bodies (no peach dither)
+        skin = kit.BARE_SKIN
+    dark = kit.shade(skin)
 
     def P(u, v):                       # u in head units to the screen right, v up from the ground
         return (x + u * h, ground_y - v * h)
@@ -144,30 +147,30 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     # body keeps its roundness through the skin's dither
     shadow = [P(cx - sw_ * .8 + .16, sh_v - .55 * k), P(cx - (.66 if female else .8) + .16, sh_v - 1.15 * k),
               P(px - waist_w + .14, hip_v + .75 * k), P(px - hip_w + .16, hip_v - tilt * .5)]
-    out.append(stroke_path(kit.smooth(shadow, closed=False), GOLD, .16 * h + .6))
+    out.append(stroke_path(kit.smooth(shadow, closed=False), dark, .16 * h + .6))
     for pts_, ws_ in leg_pts:
         edge = [(p[0] - wv * .36, p[1]) for p, wv in zip(pts_[1:], ws_[1:])]
-        out.append(stroke_path(kit.smooth(edge, closed=False), GOLD, .12 * h + .5))
+        out.append(stroke_path(kit.smooth(edge, closed=False), dark, .12 * h + .5))
     out.append("".join(details))
     # the groin folds and navel, collarbones, chest
     g = P(px, hip_v - .4 * k)
     out.append(stroke_path(f"M{_n(hl[0] - .05 * h)},{_n(hl[1] - .25 * h)} Q{_n(g[0] - .25 * h)},{_n(g[1] - .2 * h)} {_n(g[0])},{_n(g[1])}"
-                           f" Q{_n(g[0] + .25 * h)},{_n(g[1] - .2 * h)} {_n(hr_[0] + .05 * h)},{_n(hr_[1] - .25 * h)}", GOLD, .8))
+                           f" Q{_n(g[0] + .25 * h)},{_n(g[1] - .2 * h)} {_n(hr_[0] + .05 * h)},{_n(hr_[1] - .25 * h)}", dark, .8))
     nv = P(px - .04 * w, hip_v + .55 * k)
-    out.append(circle(nv[0], nv[1], .07 * h + .3, GOLD, None))
+    out.append(circle(nv[0], nv[1], .07 * h + .3, dark, None))
     for sgn in (-1, 1):
         a, b = P(cx + sgn * .2, sh_v - .05), P(cx + sgn * sw_ * .7, sh_v + .02 - .06 * w * sgn)
-        out.append(line(a[0], a[1], b[0], b[1], GOLD, .7))
+        out.append(line(a[0], a[1], b[0], b[1], dark, .7))
         if female:
             bc = P(cx + sgn * .36, sh_v - 1.05 * k)
             out.append(stroke_path(f"M{_n(bc[0] - .36 * h)},{_n(bc[1] - .1 * h)} Q{_n(bc[0] - .3 * h)},{_n(bc[1] + .42 * h)} "
                                    f"{_n(bc[0] + .05 * h)},{_n(bc[1] + .34 * h)} Q{_n(bc[0] + .36 * h)},{_n(bc[1] + .25 * h)} "
-                                   f"{_n(bc[0] + .34 * h)},{_n(bc[1] - .05 * h)}", GOLD, .8))
+                                   f"{_n(bc[0] + .34 * h)},{_n(bc[1] - .05 * h)}", dark, .8))
             out.append(circle(bc[0] + .02 * h, bc[1] + .12 * h, .06 * h + .35, BROWN, None))
         elif not child:
             pc = P(cx + sgn * .4, sh_v - .95)
             out.append(stroke_path(f"M{_n(pc[0] - sgn * .4 * h)},{_n(pc[1])} Q{_n(pc[0])},{_n(pc[1] + .22 * h)} "
-                                   f"{_n(pc[0] + sgn * .38 * h)},{_n(pc[1] - .12 * h)}", GOLD, .8))
+                                   f"{_n(pc[0] + sgn * .38 * h)},{_n(pc[1] - .12 * h)}", dark, .8))
     # neck and head
     neck = P(cx, sh_v + .25)
     hr = .52 * h if not child else .66 * h   # a child's head is large for its body
@@ -193,10 +196,8 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         else:
             el, wr = kit._low_elbow(sh, tgt, up, fo, P(cx, 0)[0])
         # a deltoid that swells from the shoulder, then a forearm that narrows to the wrist
-        ws = [.62, .52, .42, .4, .3] if not child else [.56, .5, .44, .4, .32]
-        mu = ((sh[0] + el[0]) / 2, (sh[1] + el[1]) / 2)
-        mf = (el[0] + (wr[0] - el[0]) * .4, el[1] + (wr[1] - el[1]) * .4)
-        out.append(kit.taper([sh, mu, el, mf, wr], [v * h for v in ws], skin))
+        ap, aws = kit.arm_shape(sh, el, wr, (.6 if not child else .56) * h)
+        out.append(kit.taper(ap, aws, skin) + kit.shade_band(ap, aws, dark))
         # skin over the arm's round end where it lies on the chest, so that the shoulder runs into
         # the arm instead of showing a ball joint
         out.append(ellipse(sh[0] - side * .2 * h, sh[1] + .12 * h, .26 * h, .3 * h, skin, None))
