@@ -195,45 +195,36 @@ def holding(p, a, b, width=5.5):
     return staff(*p.at(*a), *p.at(*b), width)
 
 
-def clash(x, y, r=6):
-    """Short strokes flying out where two staves meet: the blow lands."""
-    out = []
-    for k in range(6):
-        a = math.pi * k / 3 + 0.3
-        out.append(line(x + r * 0.5 * math.cos(a), y + r * 0.5 * math.sin(a),
-                        x + r * math.cos(a), y + r * math.sin(a), BLACK, 1.2))
-    return ''.join(out)
+# the Five's youths: x, feet, height, facing, lean, tunic, hose, hair, staff (low end, high
+# end), and where the two hands hold it, as fractions of the way from the low end
+FIVE_YOUTHS = [
+    (24, 196, 76, 1, 10, GREEN, GREY, BLACK, (36, 147), (88, 90), (.16, .33)),
+    (96, 198, 78, -1, 4, BLUE, BLACK, YELLOW, (90, 152), (50, 102), (.14, .34)),
+    (152, 224, 96, -1, -6, YELLOW, BROWN, BROWN, (166, 176), (126, 110), (.12, .3)),
+    (38, 262, 120, 1, 14, RED, BROWN, BROWN, (40, 206), (110, 164), (.14, .32)),
+    (136, 264, 118, -1, 10, LIGHT_BLUE, BLUE, BROWN, (148, 224), (80, 170), (.26, .44)),
+]
 
 
 def five():
     """Five youths swing their staves at one another in a scuffle; the staves cross in blows."""
-    out = [land(180, 226)]
-    # two pairs and one between them, spread in depth so that every staff crosses only another
-    # staff, never a face: the far pair at the edges strike down at each other high over the
-    # middle, the one in the middle holds his staff up across to ward off, and the near pair
-    # lunge with theirs low in front of him
-    # x, feet, height, facing, lean, tunic, hair, staff (low end, high end), grips as
-    # fractions along the staff
-    youths = [
-        (22, 204, 88, 1, 6, GREEN, BLACK, (46, 150), (112, 44), (0.12, 0.26)),
-        (160, 204, 88, -1, 6, BLUE, YELLOW, (136, 150), (70, 44), (0.12, 0.26)),
-        (46, 262, 118, 1, 16, RED, BROWN, (30, 220), (120, 190), (0.14, 0.34)),
-        (136, 262, 118, -1, 12, LIGHT_BLUE, BROWN, (152, 220), (62, 190), (0.14, 0.34)),
-    ]
-    middle = kit.figure(91, 212, 94, 'stand', 'front', 1, color=YELLOW, hair=BROWN, expression='shout',
-                        face='three', face_dir=-1, hand1=(75, 106), hand2=(107, 106), grip1='grip', grip2='grip',
-                        held2=staff(68, 105, 114, 105, 5.5))
-    out.append(str(middle))
-    for x, y, h, f, lean, tunic, hair, foot, top, (t1, t2) in youths:
+    out = [land(184, 228)]
+    # a mock fight in three depths, each youth with his own staff in both hands at a slant:
+    # the far pair trade a blow high up between them, the one on the right, nearer, raises
+    # his for a swing, and the near pair clash low in front; a staff meets only another
+    # staff, away from the heads, and both hands show on every one
+    for x, y, h, f, lean, tunic, hose, hair, foot, top, (t1, t2) in FIVE_YOUTHS:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
-        g1 = (foot[0] + dx * t1, foot[1] + dy * t1)
-        g2 = (foot[0] + dx * t2, foot[1] + dy * t2)
-        fig = kit.figure(x, y, h, 'walk', 'side', f, color=tunic, hair=hair, lean=lean, expression='shout',
-                         face='three', hand1=g1, hand2=g2, grip1='grip', grip2='grip',
-                         held2=staff(*foot, *top, 5.5))
+        fig = kit.figure(x, y, h, 'walk', 'side', f, color=tunic, legs=hose, hair=hair, lean=lean,
+                         expression='shout', face='three',
+                         hand1=(foot[0] + dx * t2, foot[1] + dy * t2), grip1='grip',
+                         hand2=(foot[0] + dx * t1, foot[1] + dy * t1), grip2='grip',
+                         held2=staff(*foot, *top, 5.5 if h > 90 else 4.6))
         out.append(str(fig))
-    for x, y in ((91, 78), (91, 204)):
-        out.append(clash(x, y, 8))
+        # the far hand's curled fingers again, over the staff, so that both hands read on it
+        el, wr = fig.j['el1'], fig.j['hand1']
+        out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * fig.h,
+                            'grip', -f, SKIN))
     return ''.join(out)
 
 
@@ -356,35 +347,38 @@ def nine():
 
 def ten():
     """Bent under ten staves a man trudges towards a town, the bundle hiding the road ahead."""
-    hz = 132                    # a high horizon: the road climbs away into the distance
+    hz = 118                    # a high horizon: the road climbs away into the distance
     out = [path(f"M{X0},{hz + 6} Q50,{hz - 4} 100,{hz + 2} Q140,{hz + 6} {X1},{hz} L{X1},{Y1} L{X0},{Y1} Z", GOLD),
-           furrows(hz + 14, hz + 50, BROWN),
-           path(f"M{X0},214 Q60,204 100,210 Q140,216 {X1},206 L{X1},{Y1} L{X0},{Y1} Z", BROWN)]
-    # the town far off on the horizon, small
-    for x, w, h in ((138, 9, 6), (148, 8, 8), (166, 9, 6)):
-        out.append(house(x, hz + 3, w, h, WHITE, RED))
-    out.append(tower_block(157, hz + 3, 0.6))
-    # the road: from under his feet it runs away up the land to the town, narrowing; the
-    # middle of it is behind the bundle he carries
-    out.append(path(f"M{X0 + 14},{Y1} Q62,226 96,192 Q114,160 122,{hz + 4} L127,{hz + 4} Q122,164 110,194 "
-                    f"Q94,230 96,{Y1} Z", YELLOW))
-    for x, y in ((40, 252), (80, 228)):
-        out.append(line(x, y, x + 6, y - 1, BROWN, 1.2))
-    # bent forward under the load, both arms hugging the ten staves to his chest, their feet
-    # off the ground
-    man = kit.figure(52, 258, 134, 'walk', 'side', 1, color=RED, legs=BROWN, hair=BROWN, lean=24,
-                     expression='sad', face='profile', head_tilt=-6,
-                     hand1=('S', 1.5, .2), hand2=('S', 2.2, 1.4), grip1='grip', grip2='grip')
+           furrows(hz + 12, hz + 60, BROWN),
+           path(f"M{X0},222 Q60,212 100,218 Q140,224 {X1},214 L{X1},{Y1} L{X0},{Y1} Z", BROWN)]
+    # the town far off on the horizon at the right, small
+    for x, w, h in ((146, 8, 5), (156, 7, 7), (170, 9, 5)):
+        out.append(house(x, hz + 2, w, h, WHITE, RED))
+    out.append(tower_block(163, hz + 2, 0.5))
+    # the road: wide under his feet, it climbs away to the town behind the bundle, so that
+    # the way ahead of him is hidden and only its far end shows, entering the town
+    out.append(path(f"M{X0 + 4},{Y1} Q50,236 94,216 Q102,192 106,168 Q112,136 147,{hz + 3} L152,{hz + 3} "
+                    f"Q124,138 116,168 Q112,198 108,222 Q96,244 92,{Y1} Z", YELLOW))
+    for x, y in ((34, 254), (66, 238)):
+        out.append(line(x, y, x + 6, y - 1, GOLD, 1.2))
+    # bowed far forward under the load, his head down beside it; a big man, heavy-legged
+    man = kit.figure(56, 260, 150, 'walk', 'side', 1, color=RED, legs=DARK_GREY, shoes=BLACK, hair=BROWN,
+                     lean=26, expression='sad', face='profile', head_tilt=-8, belt=BROWN,
+                     hand1=(120, 148), hand2=(115, 174), grip1='grip', grip2='grip')
     out.append(str(man))
-    fx, fy = 89, 221                    # the foot of the bundle, well above the ground
-    tx, ty = 135, 26                    # the top, high over his head, hiding the road ahead
+    # the ten staves, bound low and fanned out above, their feet at his hips and their tops
+    # high over his head: held up before his face, they stand between him and the way on
+    fx, fy = 98, 210
     for i in range(10):
         k = (i - 4.5) / 4.5
-        out.append(staff(fx + k * 7, fy - k * 3, tx + k * 22, ty + abs(k) * 8 + (i % 2) * 4, 5.0))
-    # the cord that ties the bundle
-    out.append(line(89, 175, 109, 167, GOLD, 2.4))
-    # the far hand's fingers curl round the far side of the bundle; the near arm hugs across it
-    out.append(kit.hand(121, 148, 200, .72 * man.h, 'grip', 1, SKIN))
+        out.append(staff(fx + k * 8, fy - k * 2, 105 + 5.8 * i, 30 + (i % 2) * 8 + abs(k) * 6, 5.2))
+    # the cord that ties them, below his hands
+    out.append(line(fx - 9, 196, fx + 12, 193, BLACK, 3.4) + line(fx - 9, 196, fx + 12, 193, GOLD, 2))
+    # the far hand's fingers come round the far edge of the bundle; the near arm hugs across
+    # its front, the hand closing on the same edge below
+    el, wr = man.j['el1'], man.j['hand1']
+    out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1,
+                        SKIN))
     out.append(near_arm(man, RED))
     return ''.join(out)
 
