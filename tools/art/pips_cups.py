@@ -335,47 +335,81 @@ def six():
     """In an old courtyard a child offers another a cup of white flowers; five more cups full
     of blossom stand by."""
     out = []
-    # the courtyard fills the card: an old wall across the back with the sea showing through
-    # its gate, a house with a tower on the right, paving underfoot
-    out.append(brick_wall(X0, 62, SCENE_W, 118, GREY, DARK_GREY))
-    out.append(rect(X0, 58, SCENE_W, 6, DARK_GREY))
-    out.append(path(f"M54,180 L54,122 Q72,100 90,122 L90,180 Z", LIGHT_CYAN))
-    out.append(rect(54, 150, 36, 30, CYAN, None))
-    out.append(line(54, 150, 90, 150, BLACK, 1))
-    out.append(path("M60,160 q4,-3 8,0 q4,-3 8,0 M72,170 q4,-3 8,0", None, BLUE, 1.2))
-    out.append(path(f"M54,180 L54,122 Q72,100 90,122 L90,180", None, BLACK, 1.4))
-    out.append(rect(128, 40, 24, 82, WHITE))
-    out.append(poly([(124, 40), (140, 18), (156, 40)], RED))
-    out.append(rect(136, 58, 8, 12, BLACK, None))
-    out.append(house(146, 182, 52, 62, WHITE, RED))
-    out.append(rect(X0, 180, SCENE_W, Y1 - 180, LIGHT_CYAN, None))
-    out.append(line(X0, 180, X1, 180, BLACK, 1.2))
-    for y in (194, 212, 234):
-        out.append(line(X0, y, X1, y, GREY, 1.2))
-    for x in range(4, X1 + 40, 28):
-        out.append(line(x + 10, 180, x - 20, Y1, GREY, 1.2))
-    # the two children, small beside the old gate and the house: the elder stooping a little
-    # to give, the little one reaching up to take
-    cx, cy = 94, 190
-    giver = kit.figure(64, 260, 104, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
-                       hair=BROWN, face='three', lean=12, head_tilt=-10,
-                       hat=child_head(BROWN, gaze=(.6, .6), cap=lambda c, r, d: child_cap(c, r, d)),
-                       hand1=(cx - 7, cy + 9), hand2=(cx - 5, cy + 12), grip1='grip', grip2='grip')
-    taker = kit.figure(122, 262, 78, 'stand', 'side', -1, build='child', clothes='tunic', color=YELLOW,
-                       legs=WHITE, shoes=RED, hair=YELLOW, hair_style='bob', face='three', head_tilt=16,
-                       hat=child_head(YELLOW, 'bob', gaze=(-.5, -.8)),
-                       hand1=(cx + 8, cy + 11), hand2=(cx + 6, cy + 14), grip1='open', grip2='open')
+    # the courtyard seen from a child's eye height: the old wall across the back, tall beside
+    # the children, the sea through its gate where a guard walks away, small with the distance;
+    # the paving's joints run together towards the gate, so the floor goes back into the card
+    vx, vy = 78, 128
+    out.append(brick_wall(X0, 52, SCENE_W, 126, GREY, DARK_GREY))
+    out.append(rect(X0, 48, SCENE_W, 6, DARK_GREY))
+    out.append(path("M58,178 L58,112 Q78,88 98,112 L98,178 Z", LIGHT_CYAN))
+    out.append(rect(58, 146, 40, 32, CYAN, None))
+    out.append(line(58, 146, 98, 146, BLACK, 1))
+    out.append(path("M64,156 q4,-3 8,0 q4,-3 8,0 M76,166 q4,-3 8,0", None, BLUE, 1.2))
+    guard = kit.figure(84, 180, 52, 'walk', 'side', 1, color=BLUE, legs=BROWN, face='back', hair=BROWN,
+                       hand2=('S', .6, -.4), grip2='grip', held2=limb([(92, 182), (92, 120)], 1.4, BROWN))
+    out.append(str(guard))
+    out.append(poly([(90, 120), (92, 114), (94, 120)], GREY, BLACK, .7))
+    out.append(path("M58,178 L58,112 Q78,88 98,112 L98,178", None, BLACK, 1.4))
+    # the paving
+    floor_y = 178
+    out.append(path(f"M{X0},{floor_y} L124,{floor_y} L124,196 L{X1},204 L{X1},{Y1} L{X0},{Y1} Z", LIGHT_CYAN))
+    out.append(line(X0, floor_y, 124, floor_y, BLACK, 1.2))
+    for y in (184, 192, 204, 220, 242):
+        out.append(line(X0, y, X1, y, GREY, 1.1))
+    for x in range(-150, 330, 26):
+        # a joint from the front edge running back towards the gate
+        t = (floor_y - vy) / (Y1 - vy)
+        x0 = vx + (x - vx) * t
+        out.append(line(x0, floor_y, x, Y1, GREY, 1.1))
+    out.append(line(124, 196, 124, 134, BLACK, 1.2))
+    # the house and its tower on the right, the near corner standing forward of the wall
+    out.append(rect(130, 28, 24, 94, WHITE))
+    out.append(poly([(126, 28), (142, 6 + 8), (158, 28)], RED))
+    out.append(rect(138, 48, 8, 12, BLACK, None))
+    out.append(poly([(124, 196), (124, 134), (150, 112), (X1 + 2, 122), (X1 + 2, 202)], WHITE))
+    out.append(poly([(120, 136), (150, 100), (X1 + 2, 112), (X1 + 2, 124), (150, 114), (124, 138)], RED))
+    out.append(path("M148,201 L148,142 Q156,134 164,142 L164,203 Z", BROWN, BLACK, .9))
+    out.append(rect(130, 146, 10, 13, YELLOW, BLACK, .8))
+    # three cups at the foot of the wall, small with the distance
+    for x, base, s in ((22, 186, 0.52), (40, 184, 0.46), (108, 186, 0.48)):
+        out.append(cup_on(x, base, s))
+        out.append(blossoms(x, base - 34 * s, 0.85 * s))
+    # the two children: the elder, a head taller, bends his head to the little one and gives the
+    # cup with both hands; she reaches up to take it. Both have a child's big round head, short
+    # limbs and no waist
+    cx, cy = 98, 200
+    giver = kit.figure(70, 258, 86, 'stand', 'side', 1, build='child', color=RED, legs=BROWN, shoes=BLACK,
+                       hair=BROWN, face='three', lean=4, head_tilt=-12, marks=smock(RED),
+                       hat=child_head(BROWN, gaze=(.7, .7), scale=1.35, cap=lambda c, r, d: child_cap(c, r, d)),
+                       hand1=(cx - 8, cy + 4), hand2=(cx - 6, cy + 8), grip1='grip', grip2='grip')
+    taker = kit.figure(124, 254, 64, 'stand', 'side', -1, build='child', clothes='gown', color=YELLOW,
+                       shoes=RED, hair=YELLOW, hair_style='bob', face='three', head_tilt=14, marks=smock(YELLOW, .95),
+                       hat=child_head(YELLOW, 'bob', gaze=(-.6, -.8), scale=1.35),
+                       hand1=(cx + 9, cy + 7), hand2=(cx + 7, cy + 10), grip1='open', grip2='open')
     out += [str(taker), str(giver)]
-    out.append(cup_held(cx, cy + 12, 1.05))
-    out.append(blossoms(cx, cy + 8 - 17, 1.1))
+    out.append(cup_held(cx, cy + 8, 0.95))
+    out.append(blossoms(cx, cy + 4 - 17 * .95, 1.0))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
-    # five more cups brimming with blossom about the court, smaller the farther back they
-    # stand: three at the foot of the wall, two close in front at either side
-    for x, base, s in ((24, 200, 0.62), (142, 198, 0.58), (162, 202, 0.62), (24, 262, 1.0), (158, 264, 1.0)):
+    # two more close in front at either side
+    for x, base, s in ((24, 262, 0.95), (160, 262, 0.95)):
         out.append(cup_on(x, base, s))
         out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)
+
+
+def smock(color, hem=.75):
+    """marks for a kit child: a loose smock from the shoulders to above the knee, widening as
+    it falls, with no waist, so that the body reads as a child's and not a small adult's."""
+    def draw(j):
+        T, h = j['T'], j['h']
+        pts = [T(-.42, -1.62), T(.42, -1.62), T(.62, -.6), T(.85, hem), T(0, hem + .08), T(-.85, hem), T(-.62, -.6)]
+        out = path(kit.smooth(pts), color, BLACK, 1.1)
+        for u in (-.3, .28):
+            a, b = T(u * .6, -1.0), T(u * 1.4, hem - .1)
+            out += line(a[0], a[1], b[0], b[1], kit.shade(color), .8)
+        return out
+    return draw
 
 
 def child_cap(hc, r, d):
@@ -635,41 +669,55 @@ def red_cap(hx, hy, r):
                 f"Q{_n(hx + r)},{_n(hy - r * 1.6)} {_n(hx + r)},{_n(hy - r * 0.4)} Z", RED)
 
 
-def rainbow(cx, cy, r, bands=(RED, GOLD, YELLOW, GREEN, BLUE), width=5):
+def rainbow(cx, cy, r, bands=(RED, YELLOW, LIGHT_BLUE), width=7):
+    """A rainbow of a few broad bands, each edged in black like every other shape of the deck."""
     out = []
     for i, c in enumerate(bands):
         rr = r - i * width
         out.append(path(f"M{_n(cx - rr)},{_n(cy)} A{_n(rr)},{_n(rr)} 0 0 1 {_n(cx + rr)},{_n(cy)}", None, c, width))
-    out.append(path(f"M{_n(cx - r - width / 2)},{_n(cy)} A{_n(r + width / 2)},{_n(r + width / 2)} 0 0 1 "
-                    f"{_n(cx + r + width / 2)},{_n(cy)}", None, BLACK, 1))
+    for k in range(len(bands) + 1):
+        rr = r + width / 2 - k * width
+        out.append(path(f"M{_n(cx - rr)},{_n(cy)} A{_n(rr)},{_n(rr)} 0 0 1 {_n(cx + rr)},{_n(cy)}", None, BLACK,
+                        1.1 if k in (0, len(bands)) else .7))
     return ''.join(out)
 
 
 def ten():
     """Ten cups in a rainbow arch over a couple with their arms raised for joy, and two children
     dancing beside them near a cottage."""
-    out = [land(196, 226)]
-    out.append(house(158, 232, 22, 16, WHITE, RED))
-    rcx, rcy, rr = CX, 150, 80
+    out = [land(178, 212)]
+    # a green rise behind the shore on the right, the cottage on it, a path down from its door
+    out.append(path(f"M92,{212} Q120,186 150,184 Q166,184 {X1},188 L{X1},226 L92,226 Z", LIGHT_GREEN))
+    out.append(house(150, 196, 26, 18, WHITE, RED))
+    out.append(path("M148,196 Q140,206 132,216 L140,216 Q146,206 152,196 Z", YELLOW, BLACK, .8))
+    for x, y in ((170, 182),):
+        out.append(limb([(x, y + 4), (x, y - 8)], 2.4, BROWN) + circle(x, y - 12, 7, GREEN))
+    rcx, rcy, rr = CX, 168, 82
     out.append(rainbow(rcx, rcy, rr))
-    # the couple, an arm round each other, the other raised
-    man = kit.figure(58, 258, 126, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
-                     hand1=('S', .3, -2.7), grip1='spread', hand2=('S', 1.3, 1.2))
-    woman = kit.figure(86, 258, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
-                       expression='smile', hand2=('S', .4, -2.7), grip2='spread', hand1=('S', -1.2, 1.0))
+    # the couple in front, his arm round her waist (his hand on her far hip), her hand on his
+    # chest, their outer arms raised towards the rainbow; they turn a little to each other
+    woman = kit.figure(84, 262, 122, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
+                       expression='smile', face='three', face_dir=-1, lean=4,
+                       hand2=('S', .9, -2.5), grip2='spread', hand1=(64, 190))
+    man = kit.figure(52, 262, 132, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
+                     face='three', lean=-3, foot1=(40, 260), foot2=(60, 258),
+                     hand1=('S', -.8, -2.6), grip1='spread', hand2=(101, 190), grip2='grip')
     out += [str(man), str(woman)]
-    # the ten cups over the arch, drawn over the raised hands so that every one shows
+    # his hand comes round her waist onto her far hip
+    hx, hy = man.j['hand2']
+    out.append(kit.hand(hx + 3, hy + 2, 70, kit.HAND * man.h, 'open', -1))
+    # the ten cups along the rainbow, drawn over the raised hands so that every one shows
     for i in range(10):
         a = math.pi * (i + 0.5) / 10
-        out.append(cup(rcx - (rr - 10) * math.cos(a), rcy - (rr - 10) * math.sin(a), 0.62))
-    # the children, hands joined, dancing
-    boy = kit.figure(120, 260, 58, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
-                     face='three', hat=child_head(BROWN), hand2=(131, 228), hand1=('S', -1.4, -1.0),
-                     grip1='spread')
-    girl = kit.figure(142, 260, 55, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
-                      hair_style='bob', face='three', hat=child_head(BLACK, 'bob'), hand2=(132, 228),
-                      hand1=('S', -1.4, -1.0),
-                      grip1='spread')
+        out.append(cup(rcx - (rr - 7) * math.cos(a), rcy - (rr - 7) * math.sin(a) - 2, 0.62))
+    # the children a little farther off, before the cottage, hands joined, dancing round: small,
+    # with a child's big round head, short limbs and a smock
+    boy = kit.figure(124, 252, 56, 'walk', 'side', 1, build='child', color=GREEN, legs=BROWN, hair=BROWN,
+                     face='three', marks=smock(GREEN), hat=child_head(BROWN, scale=1.4), hand2=(136, 224),
+                     hand1=('S', -.5, -2.0), grip1='spread', foot1=(112, 244), lean=6)
+    girl = kit.figure(150, 250, 52, 'walk', 'side', -1, build='child', clothes='gown', color=YELLOW, hair=BLACK,
+                      hair_style='bob', face='three', marks=smock(YELLOW, .95), hat=child_head(BLACK, 'bob', scale=1.4),
+                      hand2=(137, 225), hand1=('S', -.5, -2.0), grip1='spread', foot1=(162, 244), lean=6)
     out += [str(boy), str(girl)]
     return ''.join(out)
 
