@@ -439,14 +439,39 @@ def page_cap(fill, feather):
     return hat
 
 
+def hair_fall(hair, fd, length=2.6, stream=0.0):
+    """A young woman's long hair falling from the back of her head (the side away from the face,
+    fd the way the face looks) down past her shoulder blades, in a marks callable; stream > 0
+    blows it out sideways in a wind. Drawn over the clothes and under the head."""
+    def m(j):
+        n, h = j['neck'], j['h']
+        b = -fd
+
+        def P(u, v):                  # u: behind the head, v: down from the neck, head units
+            return (n[0] + b * (u + stream * max(0.0, v + .6) * .55) * h, n[1] + v * h)
+        outline = [P(-.1, -1.25), P(.75, -1.05), P(1.05, -.3), P(1.0, length * .45), P(.9, length * .8),
+                   P(.7, length), P(.5, length - .3), P(.3, length + .05), P(.1, length * .7), P(.05, .2)]
+        out = path(kit.smooth(outline), hair, BLACK, .9)
+        for u0, u1 in ((.55, .6), (.35, .35)):
+            a, c = P(u0, -.2), P(u1, length * .8)
+            out += stroke_path(f"M{_n(a[0])},{_n(a[1])} Q{_n((a[0] + c[0]) / 2 + b * .12 * h)},{_n((a[1] + c[1]) / 2)} "
+                               f"{_n(c[0])},{_n(c[1])}", kit.shade(hair) if hair != BLACK else DARK_GREY, .8)
+        return out
+    return m
+
+
 def page_figure(cx, tunic, hair, cap, feather, hand1, hand2, grip1='open', grip2='open', held1='', held2='',
                 view='front', facing=1, face='three', face_dir=None, gaze=(0, 0), pose='stand',
-                marks='', legs=None, expression='calm', **more):
-    """A young woman standing, long hair, a knee-length tunic, a feathered cap."""
-    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='tunic', color=tunic, **more,
+                marks='', legs=None, expression='calm', hair_len=2.6, hair_stream=0.0, **more):
+    """A young woman standing, her long hair falling down her back, in a long tunic to the
+    ankle (so that she cannot be taken for a boy in hose) and a feathered cap."""
+    fd = face_dir if face_dir is not None else facing
+    fall = hair_fall(hair, fd, hair_len, hair_stream)
+    both = (lambda j: fall(j) + (marks(j) if callable(marks) else marks))
+    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='gown', color=tunic, **more,
                       trim=GOLD, hair=hair, hair_style='long', face=face, face_dir=face_dir, gaze=gaze,
                       expression=expression, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
-                      held1=held1, held2=held2, hat=page_cap(cap, feather), marks=marks,
+                      held1=held1, held2=held2, hat=page_cap(cap, feather), marks=both,
                       legs=legs or SKIN, shoes=BROWN, belt=GOLD)
 
 
