@@ -606,10 +606,8 @@ def page_batons(look):
         return out
     # she holds the staff out at arm's length, its new shoots level with her eyes and above, and
     # lifts her face to look up at them
-    fig = soft_figure(CX - 10, GROUND, 172, 'stand', 'front', 1, build='woman', clothes='tunic', color=RED,
-                     trim=GOLD, hair=look['hair'], hair_style='long', face='profile', face_dir=1, gaze=(1, -.8),
-                     head_tilt=14, hand1=('S', 1.3, 1.6), hand2=('S', 1.6, .75), grip1='grip', grip2='grip',
-                     held2=budding_staff, hat=page_cap(GOLD, RED), legs=YELLOW, shoes=BROWN, belt=GOLD)
+    fig = page_figure(CX - 10, RED, look['hair'], GOLD, RED, ('S', 1.3, 1.6), ('S', 1.6, .75), 'grip', 'grip',
+                      held2=budding_staff, face='profile', face_dir=1, gaze=(1, -.8), head_tilt=14, legs=YELLOW)
     # the desert runs far back: a ridge of dunes and three small pyramids on the skyline
     far = (path(f"M{X0},{196} Q30,182 60,190 Q100,178 130,188 Q150,182 {X1},{186} L{X1},{204} L{X0},{204} Z", GOLD)
            + pyramid(40, 190, 9, 12) + pyramid(58, 190, 6, 8) + pyramid(142, 186, 11, 15))
@@ -726,7 +724,8 @@ def page_cups(look):
     marks = (lambda j: "".join(flower(j['chest'][0] + u * j['h'], j['chest'][1] + v * j['h'], 3.4, RED, YELLOW)
                                for u, v in ((-.5, -.3), (.45, .2), (-.2, 1.3), (.5, 1.9), (-.6, 2.3))))
     cupf = (lambda x, y, a: fish(x + 4, y - 30, 1.2, -1, LIGHT_BLUE, 50) + emblems.cup(x, y - 14, .85))
-    fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.15, 2.7), ('S', 1.8, .6), 'open', 'palm_up',
+    # the free hand set on her hip, the elbow out, so it is a hand at rest and not a hanging blob
+    fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.3, 1.7), ('S', 1.8, .6), 'open', 'palm_up',
                       held2=cupf, face='profile', face_dir=1, gaze=(1, -.2), marks=marks, legs=BLUE)
     return minors.land_cups() + fig.svg
 
@@ -788,9 +787,12 @@ def page_swords(look):
         return emblems.sword(x + 3, y - 12, .8, 14)
     # she strides to the right, sword aloft in both hands, its point well inside the card, and
     # looks back over her shoulder
-    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, (CX + 13, 78), (CX + 10, 70), 'grip', 'grip',
+    # both hands raise the sword up and ahead of her, clear of her face, which turns back over
+    # her shoulder against her stride; the wind at her back blows her hair out ahead of her
+    fig = page_figure(CX - 10, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.35, -1.45), ('S', 1.15, -1.25), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(-1, 0), legs=LIGHT_CYAN, foot1=('S', -1.45, 3.7), foot2=('S', 1.5, 3.7), lean=6)
+                      gaze=(-1, 0), legs=LIGHT_CYAN, foot1=('S', -1.45, 3.7), foot2=('S', 1.5, 3.7), lean=6,
+                      hair_stream=.55, hair_len=2.1)
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
@@ -885,8 +887,8 @@ def page_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 2, y - 9, 1.0))
     # face on, so that her figure shows (a girl's flared tunic over a waist), her face turned in
     # profile to the coin she holds up before her eyes
-    fig = page_figure(CX - 18, look['robe'], YELLOW, RED, GOLD, ('S', -.4, 2.1), ('S', 1.05, -.35), 'open', 'grip',
-                      held2=coin, view='front', facing=1, face='profile', face_dir=1, gaze=(1, 0), legs=GREEN)
+    fig = page_figure(CX - 22, look['robe'], YELLOW, RED, GOLD, ('S', 1.45, -.25), ('S', 1.6, -.4), 'grip', 'grip',
+                      held2=coin, view='side', facing=1, face='profile', face_dir=1, gaze=(1, 0), legs=GREEN)
     meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW),
                                                                    (60, 248, RED), (160, 254, RED)))
     # the meadow runs back to a far line of wooded hills under the light sky
