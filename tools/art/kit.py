@@ -328,6 +328,18 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
             s += polyline([P(*a), P(*b)], BLACK, width or fine)
         return s
 
+    if grip == 'open':
+        # a relaxed hand: the four fingers one mass, curling a little towards the thumb side,
+        # parted by one or two dark lines from the tips; the thumb standing off the palm with
+        # its own rim, so that even at a few pixels it is a hand and not a paddle
+        out.append(path(smooth([P(0, -.2), P(.42, -.25), P(.74, -.23), P(.93, -.13), P(.99, .0), P(.93, .13),
+                                P(.8, .19), P(.52, .2), P(.3, .16), P(0, .2)]), skin, BLACK, sw))
+        if k >= 9:
+            for v in ((-.04,) if k < 13 else (-.1, .05)):
+                out.append(polyline([P(.97, v), P(.7, v * .8)], BLACK, .9 if k < 16 else 1.0))
+        out.append(taper([P(.1, .2), P(.3, .33), P(.5, .39)], [.22 * k, .19 * k, .15 * k], skin, BLACK))
+        out.append(held)
+        return "".join(out)
     if grip in ('open', 'spread', 'raised', 'palm_up'):
         fan = {'open': 2.0, 'spread': 13.0, 'raised': 5.0, 'palm_up': 1.0}[grip]
         # a small hand keeps its fingers together (notches and lines would fill it with black)
@@ -826,8 +838,11 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
 
     # arms
     # arms at rest hang with the elbows a little bent, the hands by the thighs
-    rest1 = (sh1[0] - (.1 * h * d if side else .3 * h), sh1[1] + upper + fore - (.45 if side else .22) * h)
-    rest2 = (sh2[0] + (.35 * h * d if side else .3 * h), sh2[1] + upper + fore - (.45 if side else .22) * h)
+    # (face on, against the outside of the thigh, so that a hanging hand rests on the body)
+    rest1 = (sh1[0] - .1 * h * d if side else min(sh1[0] - .12 * h, hp1[0] - .4 * h),
+             sh1[1] + upper + fore - (.45 if side else .22) * h)
+    rest2 = (sh2[0] + .35 * h * d if side else max(sh2[0] + .12 * h, hp2[0] + .4 * h),
+             sh2[1] + upper + fore - (.45 if side else .22) * h)
     t1 = _target(hand1, sh1, h, d if side else 1, rest1)
     t2 = _target(hand2, sh2, h, d if side else 1, rest2)
     # elbows bend backwards in profile and outwards face on
