@@ -144,27 +144,73 @@ def torn_clouds():
 
 # ---------------------------------------------------------------- the cards
 
+def open_sea(y0, y1, fill=CYAN):
+    """Water from the horizon at y0 down to y1 that recedes: the rows of ripples packed close,
+    short and pale far out, and spaced wider, longer and curling nearer the shore."""
+    out = [rect(L, y0, SCENE_W, y1 - y0, fill, None), line(L, y0, R, y0, BLACK, 1)]
+    out.append(rect(L, y0 + 1, SCENE_W, 3, LIGHT_CYAN, None))       # the far water lit by the sky
+    rows = 9
+    for r in range(rows):
+        t = (r + 1) / rows
+        yy = y0 + 6 + (y1 - y0 - 10) * t ** 1.7
+        n = int(8 - 4 * t)
+        w = 5 + 12 * t
+        for k in range(n):
+            xx = L + (k + (.5 if r % 2 else 0)) * SCENE_W / n + (r * 7) % 9
+            if xx + w > R:
+                continue
+            if t < .5:
+                out.append(line(xx, yy, xx + w, yy, LIGHT_CYAN, .9 + t))
+            else:
+                out.append(path(f"M{_n(xx)},{_n(yy)} q{_n(w * .25)},{_n(-3 * t)} {_n(w * .5)},0 "
+                                f"q{_n(w * .25)},{_n(-3 * t)} {_n(w * .5)},0", None, WHITE if t > .8 else LIGHT_CYAN, 1.3))
+    return "".join(out)
+
+
 def two():
     """Blindfolded on a stone bench by the sea, two swords crossed over the heart."""
     s = [crescent(148, 48, 14, YELLOW)]
-    s.append(far_mountains(140, 108))
-    s.append(sea(140, 226))
-    for x, y, w, h in ((22, 196, 20, 14), (150, 186, 16, 12), (132, 204, 22, 12), (30, 160, 14, 10), (150, 152, 12, 8)):
+    # a far headland, pale, and the grey range low behind the sea
+    s.append(far_mountains(140, 112, GREY))
+    s.append(open_sea(140, 232))
+    # rocks standing in the water, smaller and higher the farther out they are
+    for x, y, w, h in ((150, 146, 8, 5), (30, 152, 12, 7), (132, 170, 16, 10), (20, 190, 22, 14),
+                       (156, 196, 22, 15)):
         s.append(path(f"M{x},{y + h} L{x + w * .2},{y + 3} L{x + w * .55},{y} L{x + w},{y + h} Z", DARK_GREY))
-    s.append(stony_ground(226))
+        s.append(line(x + w * .1, y + h + 1.5, x + w * .9, y + h + 1.5, WHITE, 1))
+    # the shore, its edge curving in from the left, a line of foam along it
+    shore = f"M{L - 2},214 Q46,236 96,228 Q140,222 {R + 2},234"
+    s.append(path(shore + f" L{R + 2},{B + 2} L{L - 2},{B + 2} Z", GREY))
+    s.append(path(shore, None, WHITE, 1.6))
+    for x, y, w in ((24, 246, 12), (150, 246, 14), (138, 256, 10), (30, 258, 14)):
+        s.append(line(x, y, x + w, y, DARK_GREY, 1.4))
     # the bench
     s.append(rect(46, 206, 90, 10, GREY))
     s.append(rect(50, 216, 12, 26, GREY))
     s.append(rect(120, 216, 12, 26, GREY))
-    # she sits upright, arms crossed over her heart, a sword rising past each shoulder
+    # she sits upright, arms crossed over her heart: each upper arm down along her side, the
+    # forearm across her chest to the other shoulder, where the hand holds a sword by its hilt,
+    # the blades rising up and out past her shoulders. The kit's folded arms would lie on top of
+    # each other, so the body is drawn with its arms hidden behind and these arms drawn over it.
     cx = MID
     look = dict(build='woman', clothes='gown', color=WHITE, hair=BLACK, hair_style='bob', seat=206,
                 expression='calm')
-    hy = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look).j['chest'][1] - 2
-    woman = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look,
-                       hand1=(cx + 6, hy), hand2=(cx - 6, hy), grip1='grip', grip2='grip',
-                       held1=sword_by_grip(cx + 6, hy, 1.35, -36), held2=sword_by_grip(cx - 6, hy, 1.35, 36))
+    probe = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look)
+    h = probe.h
+    (s1x, s1y), (s2x, s2y) = probe.j['sh1'], probe.j['sh2']
+    woman = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look, arms_behind=True,
+                       hand1=('S', .3, 1.2), hand2=('S', -.3, 1.2))
     s.append(str(woman))
+    aw = .44 * h
+    for k, (sh, el, wr, lean) in enumerate((((s2x, s2y), (s2x + .25 * h, s2y + 1.6 * h), (s1x - .1 * h, s1y + .95 * h), -34),
+                                            ((s1x, s1y), (s1x - .25 * h, s1y + 1.55 * h), (s2x + .1 * h, s2y + .8 * h), 34))):
+        ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
+        up = (sh[0] + (el[0] - sh[0]) * .45, sh[1] + (el[1] - sh[1]) * .45)
+        fo = (el[0] + (wr[0] - el[0]) * .35, el[1] + (wr[1] - el[1]) * .35)
+        s.append(kit.taper([sh, up, el, fo, wr], [aw, aw * .95, aw * .8, aw * .78, aw * .56], WHITE))
+        s.append(circle(sh[0], sh[1], aw * .5, WHITE, None))
+        s.append(kit.hand(wr[0], wr[1], ang, kit.HAND * h, 'grip', 1 if k else -1, fg.SKIN,
+                          lambda x, y, a, lean=lean: sword_by_grip(x, y, 1.2, lean)))
     s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
 
