@@ -17,7 +17,7 @@ import figures as fg  # noqa: E402
 from figures import (rect, circle, ellipse, poly, path, line, limb,  # noqa: E402
                      mountains, flower, leaf, band_path, crown, _n)
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
-                   CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
+                   CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
                    card_frame)
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
@@ -344,67 +344,105 @@ def five():
     return "".join(s), BLUE
 
 
-def scales(x, y, w, coins=True):
+def scales(x, y, w, pan=9, coin_d=14):
     """A balance hanging from its ring at (x, y) (where the hand holds it): the post, the level
-    beam and two pans w apart, a small coin weighing in each pan."""
+    beam and two pans w apart, each `pan` pixels either side of its string, a small coin
+    weighing in each."""
     by = y + 9
+    drop = pan * 1.65
     out = [line(x, y - 3, x, by + 2, BLACK, 2.2), line(x, y - 3, x, by + 2, GOLD, 1),
            line(x - w / 2, by, x + w / 2, by, BLACK, 3.4), line(x - w / 2, by, x + w / 2, by, GOLD, 1.8),
            circle(x, by, 1.8, GOLD, BLACK, .8)]
     for px in (x - w / 2, x + w / 2):
-        out.append(line(px, by, px - 7, by + 15, BLACK, .8))
-        out.append(line(px, by, px + 7, by + 15, BLACK, .8))
-        out.append(path(f"M{px - 9},{by + 15} L{px + 9},{by + 15} Q{px},{by + 23} {px - 9},{by + 15} Z", YELLOW))
-        if coins:
-            out.append(coin(px, by + 9, 14))
+        out.append(line(px, by, px - pan * .78, by + drop, BLACK, .8))
+        out.append(line(px, by, px + pan * .78, by + drop, BLACK, .8))
+        out.append(path(f"M{_n(px - pan)},{_n(by + drop)} L{_n(px + pan)},{_n(by + drop)} "
+                        f"Q{_n(px)},{_n(by + drop + pan * .9)} {_n(px - pan)},{_n(by + drop)} Z", YELLOW))
+        if coin_d:
+            out.append(coin(px, by + drop - coin_d * .4, coin_d))
+    return "".join(out)
+
+
+def far_town(base, x0, x1, k=.5):
+    """A small town far off on the horizon: houses and a church tower k times the size of
+    town()'s, pale walls and thin outlines, so that it sits in the distance."""
+    out = []
+    x = x0
+    i = 0
+    while x < x1:
+        w = (10, 14, 8, 12)[i % 4] * k
+        h = (18, 12, 26, 16)[i % 4] * k
+        out.append(rect(x, base - h, w, h, WHITE if i % 3 else GREY, BLACK, .6))
+        out.append(poly([(x - .5, base - h), (x + w / 2, base - h - w * .7), (x + w + .5, base - h)], RED, BLACK, .6))
+        x += w + 1.5 * k
+        i += 1
     return "".join(out)
 
 
 def six():
-    """A merchant with balanced scales drops coins into a kneeling beggar's hands."""
-    # the town climbing its hill behind them to a church tower, filling the sky the scales rise into
-    # (kept left of the coins' fall, so they tumble against open ground)
-    s = [path(f"M{L},192 L{L},150 Q20,136 36,134 Q52,134 62,160 Q70,182 {R},178 L{R},192 Z", GREEN, BLACK, 1)]
-    s.append(fg.tower(30, 104, 10, 136, GREY, RED))
-    s.append(town(156, L + 4, 50) + town(174, L + 4, 58))
-    s.append(town(192, L + 4, 50) + town(192, 88, R - 2) + hedge(196, r=9))
-    s.append(field(204))
-    s.append(grass(236))
-    # the other beggar, further off on the right, kneeling and waiting his turn
-    other = kit.figure(150, 234, 100, 'kneel', 'side', -1, color=BLUE, legs=BLUE, hair=BLACK,
-                       face='profile', expression='sad', gaze=(-0.5, -0.6), head_tilt=14,
-                       hand2=('S', .9, .8), grip2='palm_up', hand1=('S', .7, 1.0), grip1='palm_up')
+    """A merchant with balanced scales drops coins into a kneeling beggar's hands while the
+    other beggar, further back, waits his turn; their town lies far off on the horizon."""
+    # pale far hills with the little town on them, the green rise of the common nearer, and the
+    # road from the town coming down towards us, wider as it nears
+    s = [path(f"M{L},136 Q40,118 78,126 Q120,134 150,122 Q164,118 {R},124 L{R},160 L{L},160 Z", LIGHT_CYAN)]
+    s.append(fg.tower(66, 108, 6, 128, WHITE, RED) + far_town(132, 52, 100, .5))
+    s.append(path(f"M{L},150 Q60,136 110,142 Q150,146 {R},138 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
+    s.append(path(f"M{L},206 Q70,190 120,198 Q150,202 {R},194 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN, BLACK, 1))
+    s.append(path(f"M80,141 L85,141 Q92,170 112,196 Q136,228 146,{B + 2} L92,{B + 2} Q100,228 90,200 Q80,172 80,141 Z",
+                  YELLOW, None))
+    rags = dict(plain_eyes=True, face='profile', expression='sad')
+
+    def patches(j):
+        # the beggar's coat mended with patches of other cloth
+        T, d = j['T'], j['d']
+        out = []
+        for u, v, c in ((-.3, -1.7, BROWN), (.05, -.5, GREY)):
+            x, y = T(u, v)
+            out.append(rect(x - 2.5, y - 2, 5, 4, c, BLACK, .6))
+        return "".join(out)
+    # the one who waits his turn behind him, further back up the road: smaller, higher on the
+    # card, leaning on his stick
+    other = kit.figure(26, 208, 88, 'stand', 'side', 1, color=BLUE, legs=BROWN, hair=BLACK, beard=BLACK,
+                       gaze=(0.6, -0.2), lean=8, **rags,
+                       hand2=('S', .9, 1.4), grip2='grip', held2=limb([(40, 208), (38, 160)], 1.8, BROWN),
+                       hand1=('S', .6, 1.6), grip1='palm_up')
     s.append(str(other))
-    # the merchant, face on, turned to the beggar he gives to: the scales held up level by their
-    # ring in one hand, the other bent at the elbow, held out over the cupped hands, tipping coins
-    cx = 114
-    look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, beard=BROWN, plain_eyes=True, belt=GOLD,
-                face='three', face_dir=-1, expression='calm', gaze=(-0.5, 0.7), head_tilt=-8)
-    probe = kit.figure(cx, 238, 128, 'stand', 'front', 1, **look)
+    # the merchant: a man of the same size as the beggar, standing, turned to him; his scales
+    # held up level in one hand, the other bent at the elbow over the cupped hands
+    cx, gm = 128, 252
+
+    def cap(c, r, d):
+        # his merchant's cap, soft and gold-banded
+        hx, hy = c
+        return (path(f"M{_n(hx - r * 1.05)},{_n(hy - r * .7)} Q{_n(hx - r * 1.25)},{_n(hy - r * 1.8)} {_n(hx - r * .1)},"
+                     f"{_n(hy - r * 1.75)} Q{_n(hx + r * 1.35)},{_n(hy - r * 1.7)} {_n(hx + r * 1.05)},{_n(hy - r * .7)} Z", BLUE)
+                + rect(hx - r * 1.08, hy - r * .98, r * 2.16, r * .34, GOLD, BLACK, .8))
+    look = dict(hat=cap, clothes='tunic', color=RED, trim=GOLD, sleeves=BLUE, legs=BLUE, hair=BROWN, belt=GOLD,
+                face='three', face_dir=-1, expression='calm', gaze=(-0.6, 0.6), head_tilt=10)
+    probe = kit.figure(cx, gm, 154, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
-    give = (s1[0] - 1.2 * h, s1[1] + 1.0 * h)      # short of the arm's reach, so the elbow bends
-    ring = (s2[0] + 1.3 * h, s2[1] - 2.0 * h)
-    merchant = kit.figure(cx, 238, 128, 'stand', 'front', 1, **look,
+    give = (s1[0] - 1.15 * h, s1[1] + 1.55 * h)
+    ring = (154, s2[1] - 2.6 * h)
+    merchant = kit.figure(cx, gm, 154, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
-                          held2=lambda x, y, a: scales(x, y, 28))
-    s.append(str(merchant))
-    # the coins falling from his fingers, tumbling down into the cupped hands below
+                          held2=lambda x, y, a: scales(x, y, 18, 8, 12))
+    # the beggar kneeling before him, looking up at the giving hand, his own cupped under it
     dx, dy = merchant.j['hand1']
-    catch = (dx - 22, dy + 50)
-    for k, a in ((.14, -35), (.5, 30)):
-        x, y = dx - 4 + (catch[0] + 6 - dx + 4) * k, dy + 8 + (catch[1] - dy - 14) * k
-        s.append(pentacle(x, y, 14 / 30, a))
-    # the beggar kneeling in front, on the left, looking up at the giving hand, his own raised
-    # and cupped together under it: one coin already lies in them, behind his fingers, and one
-    # that missed lies in the grass at his knee
-    s.append(coin(catch[0] + 1, catch[1] - 7, 13))
-    s.append(coin(catch[0] + 22, 252, 13))
-    beggar = kit.figure(31, 260, 112, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
-                        face='profile', expression='sad', gaze=(0.5, -0.8), head_tilt=26,
-                        hand2=(catch[0] - 3, catch[1] + 2), grip2='palm_up',
-                        hand1=(catch[0] - 6, catch[1] + 5), grip1='palm_up')
+    catch = (dx - 14, dy + 44)
+    beggar = kit.figure(49, 260, 140, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+                        gaze=(0.5, -0.8), head_tilt=24, marks=patches, **rags,
+                        hand2=(catch[0] + 2, catch[1] + 3), grip2='palm_up',
+                        hand1=(catch[0] - 3, catch[1] + 4), grip1='palm_up')
     s.append(str(beggar))
+    s.append(str(merchant))
+    # two coins dropping from his fingers, a short fall into the cupped hands, where two lie;
+    # the upper one tumbling (seen edge-on), the lower one flat, a streak over each
+    for (fx, fy), a, k in (((dx - 16, dy + 11), -35, .55), ((dx - 13, dy + 26), 20, 1.0)):
+        s.append(line(fx + 3, fy - 7, fx + 3, fy - 11, WHITE, 1) + line(fx - 3, fy - 6, fx - 3, fy - 9, WHITE, 1))
+        s.append(f'<g transform="translate({_n(fx)} {_n(fy)}) rotate({a}) scale(1 {k}) translate({_n(-fx)} {_n(-fy)})">'
+                 f'{coin(fx, fy, 12)}</g>')
+    s.append(coin(catch[0] - 5, catch[1] - 3, 13) + coin(catch[0] + 5, catch[1] - 5, 13))
     return "".join(s)
 
 
