@@ -487,38 +487,32 @@ def seven():
 
 def eight():
     """At his bench a craftsman chisels a coin; finished ones hang on a post beside him."""
-    # the town rising on its hill in the distance, roofs climbing to a church tower
-    s = [path(f"M40,182 Q56,150 74,136 Q90,124 104,132 Q118,142 130,182 Z", GREEN)]
-    s.append(fg.tower(86, 104, 10, 136, GREY, RED))
-    s.append(town(150, 66, 108) + town(166, 52, 126))
-    s.append(town(180, 100, R - 4))
-    s.append(field(180))
-    s.append(hedge(204, 100, R, 8))
-    s.append(grass(232))
-    # the post with six finished coins
-    s.append(rect(22, 34, 8, 210, BROWN))
-    for i in range(6):
-        y = 48 + i * 30
-        s.append(line(26, y - 12, 32, y - 12, BLACK, 1.4))
-        s.append(coin(40, y, 24))
-    # one more finished, standing on the grass against the post's foot
-    s.append(ellipse(46, 244, 14, 2.5, GREEN, None) + coin(44, 233, 22))
-    # the bench, clear of the post and of his stool, and the coin under the chisel
-    s.append(rect(62, 196, 62, 8, BROWN))
-    s.append(rect(66, 204, 6, 40, BROWN))
-    s.append(rect(98, 204, 6, 40, BROWN))
-    s.append(coin(92, 188, 22))
-    # the craftsman seated on a stool, head bent over the work: a long chisel set on the coin's
-    # rim in one hand, the mallet raised in the other to strike it
-    cx = 150
-    s.append(rect(cx - 6, 214, 20, 6, BROWN))
-    s.append(rect(cx + 8, 220, 4, 22, BROWN))
-    chisel = (line(97, 180, 106, 164, BLACK, 4.4) + line(97, 180, 106, 164, WHITE, 2.4)
-              + line(106, 164, 112, 153, BLACK, 5.6) + line(106, 164, 112, 153, BROWN, 3.6))
-    mallet = limb([(144, 122), (136, 112)], 2.4, BROWN) + rect(128, 104, 14, 9, BROWN, BLACK, 1)
-    smith = kit.figure(cx, 242, 126, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK, seat=214,
-                       face='profile', expression='stare', gaze=(-0.5, 0.7), lean=16, head_tilt=22,
-                       hand1=(110, 157), grip1='grip', held1=chisel, hand2=(144, 122), grip2='grip', held2=mallet)
+    # the town rising on its hill in the distance, small and pale, roofs climbing to a tower
+    s = [path(f"M{L},176 Q30,150 62,136 Q84,126 100,134 Q122,146 {R},150 L{R},180 L{L},180 Z", LIGHT_CYAN)]
+    s.append(fg.tower(80, 112, 7, 134, WHITE, RED))
+    s.append(far_town(142, 66, 96, .5) + far_town(150, 56, 112, .55))
+    s.append(path(f"M{L},172 Q70,158 120,164 Q150,168 {R},160 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
+    s.append(grass(228))
+    # the post, the seven finished coins hung on its pegs
+    s.append(rect(18, 30, 8, 214, BROWN) + rect(15, 240, 14, 5, BROWN))
+    for i in range(7):
+        y = 44 + i * 28
+        s.append(line(26, y - 11, 31, y - 11, BLACK, 1.6))
+        s.append(coin(35, y, 22))
+    # the workbench, sturdy and clear, its legs set in from its ends and well apart from his; on
+    # it the coin he is cutting, stood up in a wooden block
+    s.append(rect(50, 186, 54, 7, BROWN) + rect(54, 193, 7, 50, BROWN) + rect(80, 193, 7, 50, BROWN)
+             + rect(54, 224, 33, 4, BROWN))
+    s.append(rect(76, 180, 14, 6, BROWN) + coin(83, 168, 24))
+    # the craftsman on his bench, bent to the work: the chisel in one hand set on the coin, the
+    # mallet raised in the other to strike it
+    s.append(rect(126, 202, 46, 7, BROWN) + rect(130, 209, 7, 35, BROWN) + rect(162, 209, 7, 35, BROWN))
+    chisel = (line(91, 171, 101, 167, BLACK, 3.8) + line(91, 171, 101, 167, WHITE, 2)
+              + line(101, 167, 110, 163, BLACK, 5.4) + line(101, 167, 110, 163, BROWN, 3.4))
+    mallet = limb([(134, 110), (127, 98)], 2.6, BROWN) + rect(116, 88, 16, 11, BROWN, BLACK, 1)
+    smith = kit.figure(150, 244, 150, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
+                       face='profile', expression='stare', gaze=(-0.6, 0.7), lean=24, head_tilt=-6,
+                       hand2=(107, 165), grip2='grip', held2=chisel, hand1=(134, 110), grip1='grip', held1=mallet)
     s.append(str(smith))
     return "".join(s)
 
