@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figures as fg  # noqa: E402
-from figures import (rect, circle, ellipse, poly, path, line, limb,  # noqa: E402
+from figures import (rect, circle, ellipse, poly, path, line, limb, stroke_path,  # noqa: E402
                      cloud, mountains, star, brick_wall, flower, _n)
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
@@ -217,20 +217,21 @@ def two():
 
 def three():
     """Three swords through a red heart in the rain."""
-    s = [rect(L, T, SCENE_W, 232, GREY, None)]
-    # a black storm bank hanging low over the grey sky, its ragged underside lit by the bolt
+    # the grey of the storm kept dark, so that the white and grey blades stand off it
+    s = [rect(L, T, SCENE_W, 232, DARK_GREY, None)]
+    # a black storm bank hanging low over the sky, its ragged underside lit grey by the bolt
     d = f"M{L - 2},{T - 2} L{R + 2},{T - 2} L{R + 2},58"
     for i, x in enumerate(range(R, L - 1, -18)):
         d += f" Q{_n(x - 9)},{_n(74 if i % 2 else 66)} {_n(x - 18)},{_n(58 + (i % 3) * 4)}"
-    s.append(path(d + " Z", DARK_GREY))
+    s.append(path(d + " Z", BLACK, GREY, 1.6))
     for cx, cy, w in ((40, 22, 60), (120, 30, 70), (80, 48, 56)):
-        s.append(cloud(cx, cy, w, 20, BLACK, DARK_GREY))
+        s.append(cloud(cx, cy, w, 20, BLACK, GREY))
     s.append(poly([(150, 62), (136, 96), (146, 98), (128, 136), (156, 92), (146, 90), (160, 62)], YELLOW, BLACK, 1))
-    s.append(rain(L + 4, 76, R, 240, WHITE, 13, 8))
-    s.append(rain(L + 10, 82, R, 240, LIGHT_BLUE, 13, 8))
-    # the hills gone blue in the rain, the wet ground dark under them, pools standing on it
+    s.append(rain(L + 4, 76, R, 240, LIGHT_BLUE, 13, 8))
+    s.append(rain(L + 10, 82, R, 240, GREY, 13, 8))
+    # the hills gone blue in the rain, the wet stones paler under them, pools standing on them
     s.append(mountains([(30, 202, 30), (76, 194, 34), (126, 206, 30), (164, 198, 26)], 238, BLUE, None))
-    s.append(stony_ground(232, DARK_GREY, BLACK))
+    s.append(stony_ground(232, GREY, DARK_GREY))
     for x, y, w in ((40, 246, 36), (126, 252, 44), (84, 258, 26)):
         s.append(ellipse(x, y, w / 2, 3.5, CYAN, BLACK, 1) + line(x - w / 4, y, x + w / 4, y, LIGHT_CYAN, 1))
     cx, cy = MID, 138
@@ -517,45 +518,72 @@ def marsh_reeds(x, y):
             + ellipse(x + 3, y - 15, 1.3, 3, BROWN, BLACK, .6) + ellipse(x - 3, y - 12, 1.2, 2.6, BROWN, BLACK, .6))
 
 
+def binding(fig, turns, fill=WHITE):
+    """Turns of cloth wound round a face-on figure whose arms are bound behind her: each turn a
+    band slanting across the body, as wide as the body is at that height (bust, waist, hips),
+    its ends curving round the sides; given as (v, slant) in head units below the shoulders."""
+    j, h = fig.j, fig.h
+    cx = j['neck'][0]
+    sy = j['sh1'][1]
+    out = []
+    for v, slant in turns:
+        # the body's half width at this height: shoulders, narrowing to the waist, out at the hips
+        prof = ((0, .8), (1.05, .56), (2.0, 1.0), (3.2, 1.08))
+        hw = h * next(a[1] + (b[1] - a[1]) * (v - a[0]) / (b[0] - a[0])
+                      for a, b in zip(prof, prof[1:]) if v <= b[0])
+        y = sy + v * h
+        # the body's middle at this height, between the neck and the pelvis (she may lean)
+        t = min(1.0, (y - j['neck'][1]) / (j['hip'][1] - j['neck'][1]))
+        mx = cx + (j['hip'][0] - cx) * t
+        y0, y1 = y - slant * h / 2, y + slant * h / 2
+        d = (f"M{_n(mx - hw)},{_n(y0)} Q{_n(mx)},{_n((y0 + y1) / 2 + .25 * h)} {_n(mx + hw)},{_n(y1)}")
+        out.append(stroke_path(d, BLACK, .3 * h + 2.2) + stroke_path(d, fill, .3 * h))
+        # the cloth's underside in shade, so that each turn reads as round
+        d2 = (f"M{_n(mx - hw + 1)},{_n(y0 + .1 * h)} Q{_n(mx)},{_n((y0 + y1) / 2 + .36 * h)} "
+              f"{_n(mx + hw - 1)},{_n(y1 + .1 * h)}")
+        out.append(stroke_path(d2, GREY, .9))
+    return "".join(out)
+
+
 def eight():
     """Bound and blindfolded among eight swords in the marsh, the castle on its cliff."""
-    s = [far_mountains(176, 150)]
-    s.append(path(f"M118,{B} L120,120 L132,108 L{R},104 L{R},{B} Z", DARK_GREY))
-    s.append(fg.tower(130, 76, 14, 110, GREY))
-    s.append(fg.tower(150, 62, 16, 110, GREY))
-    s.append(rect(140, 88, 12, 22, GREY))
-    s.append(path(f"M{L},180 Q60,174 118,178 L118,{B + 2} L{L},{B + 2} Z", GREY))
-    # the marsh: open water behind her, pools and reeds among the stones at her feet
-    s.append(path(f"M{L},196 Q50,190 118,194 L{R},192 L{R},224 L{L},224 Z", CYAN))
-    for y, x0, x1 in ((202, 20, 50), (208, 70, 104), (214, 126, 160), (204, 140, 166)):
+    s = [far_mountains(150, 124, GREY)]
+    s.append(path(f"M118,{B} L120,118 L132,106 L{R},102 L{R},{B} Z", DARK_GREY))
+    s.append(fg.tower(130, 74, 14, 110, GREY))
+    s.append(fg.tower(150, 60, 16, 110, GREY))
+    s.append(rect(140, 86, 12, 22, GREY))
+    # the marsh: open water from the far bank to her feet, the blades standing against it
+    s.append(path(f"M{L},150 L120,150 L120,{B} L{L},{B} Z", CYAN))
+    s.append(path(f"M{L},150 Q40,146 64,150 Q90,154 120,150 L120,156 Q60,158 {L},156 Z", GREEN))
+    for y, x0, x1 in ((164, 16, 40), (170, 60, 90), (178, 20, 52), (186, 88, 114), (194, 30, 60), (172, 100, 118)):
         s.append(line(x0, y, x1, y, LIGHT_CYAN, 1.2))
-    s.append(stony_ground(220))
+    # the marshy ground: tussocks of grass and mud, pools standing among them
+    s.append(path(f"M{L - 2},214 Q30,204 62,212 Q92,220 124,208 Q150,200 {R + 2},210 L{R + 2},{B + 2} L{L - 2},{B + 2} Z",
+                  GREEN))
+    for x, y, w in ((22, 226, 22), (100, 222, 26), (152, 222, 20), (64, 256, 30), (130, 258, 26)):
+        s.append(ellipse(x, y, w / 2, 3.5, BROWN, None))
     # the way out, open between the blades: a track of dry ground from her feet to us
     s.append(path(f"M{MID - 10},240 L{MID + 10},240 Q{MID + 22},252 {MID + 30},{B + 2} L{MID - 30},{B + 2} "
                   f"Q{MID - 22},252 {MID - 10},240 Z", BROWN, None))
-    for x, y, w in ((30, 236, 30), (148, 240, 26), (40, 258, 22), (140, 258, 20)):
-        s.append(ellipse(x, y, w / 2, 4, CYAN, BLACK, 1))
-    for x, y in ((16, 228), (136, 224), (118, 250), (70, 222), (160, 232)):
+    for x, y, w in ((30, 238, 30), (148, 240, 26), (40, 258, 22), (148, 258, 20)):
+        s.append(ellipse(x, y, w / 2, 4, CYAN, BLACK, 1) + line(x - w / 4, y - .5, x + w / 5, y - .5, LIGHT_CYAN, 1))
+    for x, y in ((16, 228), (136, 224), (118, 250), (70, 222), (164, 232)):
         s.append(marsh_reeds(x, y))
     # the swords, four each side, thrust into the ground
     for x, g, lean in ((24, 214, -4), (40, 224, 3), (56, 234, -2), (30, 250, 2)):
         s.append(planted(x, g, 0.72, lean))
     for x, g, lean in ((126, 230, 3), (142, 216, -3), (158, 226, 2), (150, 250, -2)):
         s.append(planted(x, g, 0.72, lean))
-    # the woman: her arms held straight down at her sides and bound there by loose turns of
-    # white cloth round arms and body, one foot set forward as if to step out between the blades
+    # the woman: her arms bound behind her back by loose turns of white cloth round her body, so
+    # that shoulders, bust, waist and hips show between them; her weight on one leg, the other
+    # foot set forward as if to step out between the blades, her blindfolded head bowed aside
     cx = MID
-    look = dict(build='woman', clothes='gown', color=RED, sleeves=GOLD, hair=BROWN, expression='sad',
-                head_tilt=-4, foot2=(cx + 8, 244))
-    probe = kit.figure(cx, 246, 146, 'stand', 'front', 1, **look)
-    h = probe.h
-    (s1x, s1y), (s2x, s2y) = probe.j['sh1'], probe.j['sh2']
-    woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, **look,
-                       hand1=(s1x - .35 * h, s1y + 2.55 * h), hand2=(s2x + .35 * h, s2y + 2.55 * h))
+    woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
+                       sleeves=RED, hair=BROWN, expression='sad', head_tilt=-8, lean=-3,
+                       foot1=(cx - 5, 244), foot2=(cx + 9, 248), arms_behind=True,
+                       hand1=('S', .4, 2.2), hand2=('S', -.4, 2.2))
     s.append(str(woman))
-    hw = (s2x - s1x) / 2 + .55 * h
-    for k, (y, slant) in enumerate(((s1y + 1.0 * h, 3), (s1y + 1.9 * h, -3), (s1y + 2.8 * h, 2))):
-        s.append(rope_loop(cx, y, hw + k * .1 * h, slant, WHITE))
+    s.append(binding(woman, ((.5, .45), (1.15, -.4), (1.8, .45), (2.5, -.35))))
     s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
     return "".join(s), LIGHT_BLUE
 
