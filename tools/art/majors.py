@@ -1564,7 +1564,7 @@ def card_sun():
     child = soft_ride(68, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
                      expression='smile', hat=wreath, reins=False,
                      hand1=('S', -1.1, -1.4), grip1='grip', held1=banner, hand2=('S', 1.25, -1.2), grip2='spread')
-    steed = kit_horse(88, 254, 'walk', 1, .96, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=10)
+    steed = kit_horse(88, 254, 'walk', 1, .96, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
     s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
 
