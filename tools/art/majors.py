@@ -1344,12 +1344,16 @@ def chained(cx, ground_y, female):
                      2.6, SKIN),
            poly([(cx + f * 24, hip_y - 22), (cx + f * 20, hip_y - 13), (cx + f * 28, hip_y - 13)], RED, BLACK, .8)]
     h = ht / 7.5
-    collar_hand = (cx - f * .1 * h, ground_y - ht * .84)
-    rest = (cx + f * 1.0 * h, ground_y - ht * .47)
+    # one hand lifts at the collar, the arm bent across the chest; the other hangs loose at the
+    # thigh (the man's) or is set on the hip, elbow out (the woman's); the weight on the leg
+    # away from the pedestal, the head bowed and turned towards the other
+    collar_hand = (cx - f * .5 * h, ground_y - ht * .77)
+    rest = (cx + f * 1.15 * h, ground_y - ht * .5) if female else (cx + f * .95 * h, ground_y - ht * .43)
     fig = nude(cx, ground_y, ht, female, f, hair=YELLOW if female else BROWN, face='three', face_dir=-f,
-               gaze=(-f * .6, .3), expression='sad',
+               gaze=(-f * .6, .5), expression='sad', head_tilt=-4,
                hand1=collar_hand if f > 0 else rest, hand2=rest if f > 0 else collar_hand,
-               grip1='fist' if f > 0 else 'open', grip2='open' if f > 0 else 'fist', free_foot=(-.8, .4))
+               grip1='fist' if f > 0 else 'open', grip2='open' if f > 0 else 'fist', free_foot=(-.5, .4),
+               elbow_out=(f,) if female else ())
     out.append(fig.svg)
     hc, r = fig.j['head'], .52 * fig.h
     out.append(horns(hc[0], hc[1] - r * .45, r * .9, WHITE))
@@ -1409,8 +1413,8 @@ def card_devil():
     s.append(rect(62, 166, 58, 80, DARK_GREY, BLACK))
     s.append(rect(56, 160, 70, 8, GREY))
     s.append(circle(MID, 190, 5, None, GREY, 2.4))
-    man, n1 = chained(36, 254, False)
-    woman, n2 = chained(146, 254, True)
+    man, n1 = chained(42, 256, False)
+    woman, n2 = chained(140, 256, True)
     s.append(man + woman)
     for pts_ in (((MID - 4, 190), (62, 204), (n1[0] + 4, n1[1])), ((MID + 4, 190), (120, 204), (n2[0] - 4, n2[1]))):
         s.append(polyline(pts_, BLACK, 3.6))     # a chain of links: dark rim, grey links with gaps
