@@ -570,19 +570,20 @@ def triple_cross(x, top, h, fill=YELLOW):
 
 
 def monk(x, ground_y, facing, fill, flowers):
-    """A follower kneeling before the hierophant, seen from behind and a little aside: a tonsured
-    head, a robe strewn with flowers, hands joined and raised."""
+    """A follower kneeling before the hierophant, seen from the side and a little behind: a
+    tonsured head in lost profile, turned up to him, the near knee raised and the far one on the
+    floor, hands joined and lifted; a few flowers on the robe."""
     def tonsure(hc, r, d):
-        return (ellipse(hc[0] - d * r * .1, hc[1], r * 1.05, r * 1.0, BROWN, BLACK, 1)
-                + ellipse(hc[0] - d * r * .15, hc[1] - r * .42, r * .72, r * .5, SKIN, BLACK, .9)
-                + ellipse(hc[0] + d * r * .88, hc[1] + r * .12, r * .22, r * .34, SKIN, BLACK, .7))
+        # the bald crown of the tonsure, ringed by the hair, on top of the profile head
+        return (ellipse(hc[0] - d * r * .18, hc[1] - r * .62, r * .62, r * .32, SKIN, BLACK, .8))
 
     def strewn(j):
         t = j['T']
-        return "".join(flower(*t(u, v), 5, flowers, YELLOW) for u, v in ((-.4, -1.8), (.1, -.9), (-.5, .1), (.3, .7)))
-    return soft_figure(x, ground_y, 104, 'kneel', 'side', facing, clothes='robe', color=fill, trim=GOLD,
-                       hair=BROWN, hair_style='none', face='back', hat=tonsure, marks=strewn, head_tilt=-8,
-                       hand1=('S', 1.05, .15), hand2=('S', 1.15, .05), grip1='raised', grip2='raised').svg
+        return "".join(flower(*t(u, v), 3.6, flowers, YELLOW) for u, v in ((-.3, -1.6), (.2, -.5), (-.4, .5)))
+    return soft_figure(x, ground_y, 92, 'kneel', 'side', facing, clothes='robe', color=fill, trim=GOLD,
+                       hair=BROWN, hair_style='short', face='profile', hat=tonsure, marks=strewn, head_tilt=14,
+                       expression='calm', hand1=('S', 1.2, -.35), hand2=('S', 1.3, -.45), grip1='raised',
+                       grip2='raised').svg
 
 
 @trump(5)
@@ -621,14 +622,14 @@ def card_hierophant():
         s.append(rect(x0 - 2, 132, 18, 6, GREY, BLACK, 1))
     pope = soft_figure(hx, 190, 140, 'sit', 'front', clothes='robe', color=RED, trim=WHITE, hair=None,
                        hair_style='bald', face='front', expression='calm', seat=144, marks=stole, hat=tiara_on,
-                       hand1=('S', -.85, -.95), grip1='raised', hand2=('S', .75, .9), grip2='grip',
+                       hand1=('S', -1.0, -.5), grip1='raised', hand2=('S', .75, .9), grip2='grip',
                        held2=cross_held)
     s.append(pope.svg)
     s.append(key(hx - 17, 206, hx + 15, 224, YELLOW))
     s.append(key(hx + 17, 206, hx - 15, 224, WHITE))
-    # the two followers kneel in the foreground, their backs to us
-    s.append(monk(38, 258, 1, RED, WHITE))
-    s.append(monk(144, 258, -1, WHITE, LIGHT_BLUE))
+    # the two followers kneel in the foreground either side of the keys, turned to him
+    s.append(monk(40, 252, 1, RED, WHITE))
+    s.append(monk(142, 252, -1, WHITE, LIGHT_BLUE))
     return "".join(s), GREY
 
 
