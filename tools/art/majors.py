@@ -851,11 +851,12 @@ def card_chariot():
         return crown(hc[0], hc[1] - r * .55, r * 2.1, YELLOW, 3) + star(hc[0], hc[1] - r * 1.3, 3.5, 1.5, 8, WHITE, BLACK, .7)
 
     def wand_held(x, y, a):
-        return wand(x + 6, y + 12, x - 8, y - 34, GOLD, 3, False, WHITE)
+        return wand(x + 5, y + 12, x - 8, y - 28, GOLD, 3, False, WHITE)
     prince = soft_figure(hx + 2, 176, 126, 'stand', 'front', clothes='armour', color=GREY, sleeves=GREY, legs=GREY,
-                         hair=BROWN, face='three', face_dir=-1, gaze=(-.6, 0), expression='calm', lean=-4,
+                         hair=BROWN, face='three', face_dir=-1, gaze=(-.6, 0), expression='calm', lean=-9,
                          marks=breastplate, hat=starred_crown,
-                         hand1=('S', -1.3, .2), grip1='grip', held1=wand_held, hand2=('S', .55, 1.6), grip2='fist')
+                         hand1=('S', -1.2, -.1), grip1='grip', held1=wand_held, hand2=('S', .45, 1.7), grip2='fist',
+                         head_tilt=4)
     s.append(prince.svg)
     # a crescent moon on each shoulder, fat enough to read at a glance
     for k in ('sh1', 'sh2'):
@@ -872,9 +873,10 @@ def card_chariot():
     s.append(line(MID, 158, MID, 167, RED, 2))
     s.append(wheel_small(38, 186, 15))
     s.append(wheel_small(158, 182, 13))
-    # the two sphinxes lie before the car, dark and light, pulling two ways
-    s.append(sphinx_couchant(64, 246, .95, -1, BLACK, YELLOW))
-    s.append(sphinx_couchant(118, 252, .95, 1, WHITE, BLUE))
+    # the two sphinxes lie before the car, dark and light, pulling two ways: the black one a
+    # little farther off (higher and smaller), the white one nearer, each whole
+    s.append(sphinx_couchant(56, 230, .8, -1, BLACK, YELLOW))
+    s.append(sphinx_couchant(114, 256, .9, 1, WHITE, BLUE))
     return "".join(s), BLUE
 
 
