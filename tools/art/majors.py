@@ -531,8 +531,8 @@ def card_emperor():
                 + limb([(x - 1, y - 18), (x + 5, y - 18)], 1.6, YELLOW))
     emperor = soft_figure(MID, 236, 170, 'sit', 'front', clothes='robe', color=RED, trim=YELLOW, sleeves=GREY,
                          shoes=DARK_GREY, hair=WHITE, beard=WHITE, face='three', face_dir=-1, expression='calm', gaze=(-.5, 0),
-                         seat=170, marks=armour, hat=crowned, hand1=('S', -.4, 2.0), grip1='grip', held1=ankh_held,
-                         hand2=('S', .4, 1.9), grip2='palm_up', held2=orb, plain_eyes=True)
+                         seat=170, marks=armour, hat=crowned, hand1=('S', -.25, 2.3), grip1='grip', held1=ankh_held,
+                         hand2=('S', .3, 2.25), grip2='palm_up', held2=orb, plain_eyes=True)
     s.append(emperor.svg)
     return "".join(s), GOLD
 
