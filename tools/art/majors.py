@@ -1144,8 +1144,8 @@ def card_justice():
         return scales(x, y - 2, 34)
     judge = soft_figure(hx, 232, 168, 'sit', 'front', build='woman', clothes='robe', color=RED, trim=YELLOW,
                        hair=YELLOW, hair_style='bob', face='front', expression='calm', gaze=(0, 0), seat=172,
-                       marks=clasp, hat=crowned, hand1=('S', -.7, 2.4), grip1='grip', held1=sword_up,
-                       hand2=('S', 1.05, 2.35), grip2='grip', held2=scales_held)
+                       marks=clasp, hat=crowned, hand1=('S', -.6, 1.8), grip1='grip', held1=sword_up,
+                       hand2=('S', .35, 1.95), grip2='grip', held2=scales_held)
     s.append(judge.svg)
     return "".join(s), YELLOW
 
