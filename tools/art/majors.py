@@ -1315,7 +1315,7 @@ def card_temperance():
     angel = soft_figure(hx, 244, 180, 'stand', 'front', build='woman', clothes='gown', color=WHITE, trim=YELLOW,
                        hair=YELLOW, face='three', face_dir=1, gaze=(.6, 1), expression='calm', marks=sign, hat=sun_dot,
                        foot1=(hx - 20, 250), foot2=(hx + 12, 236),
-                       hand1=('S', -.75, .25), grip1='grip', held1=upper_cup, hand2=('S', .7, 2.3), grip2='grip',
+                       hand1=('S', -1.05, .85), grip1='grip', held1=upper_cup, hand2=('S', .6, 2.05), grip2='grip',
                        held2=lower_cup)
     s.append(angel.svg)
     w1, w2 = angel.j['hand1'], angel.j['hand2']
