@@ -310,17 +310,26 @@ def card_magician():
         return limb([(x, y + 7), (x, y - 20)], 2.6, WHITE) + circle(x, y - 21, 2, WHITE, BLACK, 1)
     mage = soft_figure(MID + 4, 226, 150, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
                        hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
-                       hand1=('S', -.55, -1.9), grip1='grip', held1=wand, hand2=('S', 1.6, 2.35), grip2='point')
+                       hand1=('S', -.6, -1.55), grip1='grip', held1=wand, hand2=('S', 1.6, 2.35), grip2='point')
     s.append(mage.svg)
     s.append(lemniscate(mage.j['head'][0], mage.j['head'][1] - 20, 5.5, BLACK, 2.0))
-    # the table, seen a little from above: its top running back, a carved front, two legs
+    # the table, seen a little from above and from the left: its top running back, the right
+    # end in shadow, a moulded apron with carved panels, turned legs and a shadow on the grass
     tx0, tx1 = L + 4, 146
-    s.append(poly([(tx0, 170), (tx1, 170), (tx1 - 8, 156), (tx0 + 8, 156)], GOLD))
+    s.append(ellipse((tx0 + tx1) / 2 + 6, 236, 74, 5, DARK_GREY, None))
+    for x in (tx0 + 8, tx1 - 8, tx1 + 2):
+        far = x > tx1
+        leg = [(x, 190), (x, 200), (x + (1 if not far else 0), 214), (x, 230 if not far else 222)]
+        s.append(kit.taper(leg, [7, 5, 6.5, 4] if not far else [5, 4, 5, 3], BROWN if not far else BLACK))
+    s.append(poly([(tx1, 170), (tx1 + 8, 156), (tx1 + 8, 174), (tx1, 190)], BLACK, BLACK, 1))
+    s.append(poly([(tx0, 170), (tx1, 170), (tx1 + 8, 156), (tx0 + 10, 156)], GOLD, BLACK, 1))
+    s.append(line(tx0 + 12, 158.5, tx1 + 5, 158.5, YELLOW, 1))
     s.append(rect(tx0, 170, tx1 - tx0, 20, BROWN))
-    for x in (tx0 + 20, (tx0 + tx1) / 2, tx1 - 20):
-        s.append(rect(x - 6, 174, 12, 12, GOLD, BLACK, .8))
-    s.append(rect(tx0 + 4, 190, 8, 44, BROWN))
-    s.append(rect(tx1 - 12, 190, 8, 44, BROWN))
+    s.append(rect(tx0, 170, tx1 - tx0, 3, GOLD, BLACK, .8))
+    s.append(line(tx0 + 2, 187, tx1 - 2, 187, BLACK, 1))
+    for x in (tx0 + 22, (tx0 + tx1) / 2, tx1 - 22):
+        s.append(rect(x - 9, 176, 18, 9, BROWN, BLACK, .8))
+        s.append(circle(x, 180.5, 2.2, GOLD, BLACK, .6))
     s.append(prop_cup(30, 166, 26))
     s.append(prop_coin(58, 157, 11))
     s.append(prop_baton(88, 164, 34, 82))
