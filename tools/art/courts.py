@@ -201,9 +201,11 @@ def rose(cx, cy, r, fill=RED):
 
 
 def grapes(cx, cy, s=1.0, fill=LIGHT_BLUE):
-    out = [leaf(cx, cy - 3 * s, 4 * s, -60, GREEN)]
-    for u, v in ((-2, 0), (2, 0), (-4, 3), (0, 3), (4, 3), (-2, 6), (2, 6), (0, 9)):
-        out.append(circle(cx + u * s, cy + v * s, 1.9 * s, fill, BLACK, .6))
+    out = [leaf(cx + 2 * s, cy - 3.5 * s, 4.5 * s, -40, GREEN), line(cx, cy - 4 * s, cx, cy - 1 * s, BROWN, .9)]
+    # a bunch: a wide top row narrowing to one berry at the tip
+    for u, v in ((-3, 0), (0, 0), (3, 0), (-1.5, 2.8), (1.5, 2.8), (-3, 2.8), (3, 2.8), (0, 5.6), (-1.6, 5.6), (1.6, 5.6),
+                 (0, 8.2)):
+        out.append(circle(cx + u * s, cy + v * s, 1.65 * s, fill, BLACK, .55))
     return "".join(out)
 
 
@@ -804,8 +806,13 @@ def king_pentacles(look):
 
     def marks(j):
         c, h = j['chest'], j['h']
-        return "".join(grapes(c[0] + u * h, c[1] + v * h, .9) for u, v in ((-.5, -.2), (.5, -.1), (-1.0, 2.6), (1.0, 2.6),
-                                                                          (0, 1.2), (-.6, 3.9), (.8, 4.0)))
+        # a vine trailing down the robe's front, four big bunches hanging from it, each with its leaf
+        vine = [(c[0] - .55 * h, c[1] - .3 * h), (c[0] - .2 * h, c[1] + .6 * h), (c[0] + .35 * h, c[1] + 1.3 * h),
+                (c[0] - .1 * h, c[1] + 2.2 * h), (c[0] + .6 * h, c[1] + 3.0 * h)]
+        out = band_path("M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s" % tuple(_n(v) for v in (
+            *vine[0], *vine[1], *vine[1], *vine[2], *vine[3], *vine[4])), 1.2, GREEN)
+        return out + "".join(grapes(c[0] + u * h, c[1] + v * h, 1.45) for u, v in ((-.5, -.15), (.45, .95), (-.7, 2.05),
+                                                                               (.75, 2.75)))
     coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
     sceptre = (lambda x, y, a: limb([(x, y + 18), (x, y - 36)], 3, GOLD) + circle(x, y - 38, 4, GOLD))
     # the golden coin resting on his knee under his hand, the sceptre planted on the footstool,
@@ -851,10 +858,10 @@ def queen_pentacles(look):
     def deco(x, y):
         return rose(x, y, 4)
     gown = look['queen'][0]
-    # she cradles the big coin upright in her lap, her near hand's fingers curled over its rim,
-    # and bows her head over it
-    coin = (lambda x, y, a: emblems.pentacle(x + 1, y + 14, 1.1))
-    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.6, 2.45), ('S', 1.35, 1.55), 'open', 'grip',
+    # she cradles the big coin upright in her lap, standing on her thighs in her near hand's
+    # palm, the far hand steadying its rim, and bows her head over it
+    coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 14, 1.05))
+    fig = queen_figure(CX - 4, look, gown, look['hair'], ('S', 1.75, 1.2), ('S', 1.05, 2.0), 'open', 'palm_up',
                        held2=coin, face='three', face_dir=1, gaze=(.4, 1), seat_y=GROUND - 60, head_tilt=-16)
     flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (146, 230, RED),
                                                                   (30, 252, WHITE), (112, 256, RED)))
@@ -871,7 +878,7 @@ def knight_pentacles(look):
     r = soft_ride(108, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, 1),
                    head_tilt=-42, lean=12,
-                   hand2=('S', 2.3, .55), grip2='palm_up', held2=coin, reins=False,
+                   hand2=('S', 2.7, -.1), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 16, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX - 14, GROUND + 6, 'stand', 1, 1.16, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-16)
