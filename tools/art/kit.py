@@ -631,9 +631,9 @@ BUILDS = {
     'man': (7.5, .95, .72, .62, False),
     'woman': (7.3, .7, .8, .46, False),
     'old': (7.0, .9, .7, .66, False),
-    'boy': (6.0, .82, .65, .55, True),
-    'girl': (6.0, .72, .7, .5, True),
-    'child': (4.8, .7, .66, .62, True),
+    'boy': (5.8, .8, .64, .56, True),
+    'girl': (5.8, .72, .68, .54, True),
+    'child': (4.6, .7, .66, .62, True),
 }
 
 
@@ -644,6 +644,11 @@ HAND = .82
 SMALL_FACE = 6.0
 # the flat skin of small figures and of bare bodies (its shade, shade(BARE_SKIN), is brown)
 BARE_SKIN = GOLD
+# a small child's head radius in head units (a grown head is .55); CHILD_HEAD_GAIN: how much
+# larger in pixels that head is than it was at .5 of a 4.8-head figure, for callers that drew
+# a larger child's head over the kit's own
+CHILD_HEAD = .6
+CHILD_HEAD_GAIN = (CHILD_HEAD / 4.6) / (.5 / 4.8)
 
 
 def unit(height, build='man'):
@@ -686,7 +691,9 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     if face is None:
         face = 'profile' if side else 'front'
     fdir = face_dir if face_dir is not None else facing
-    head_r = (.55 if not is_child else .5) * h      # an adult's head a seventh of the whole figure
+    # an adult's head a seventh of the whole figure; a child's a fifth to a quarter, the small
+    # child's round head largest, on a short neck
+    head_r = (.55 if not is_child else CHILD_HEAD if build == 'child' else .56) * h
     if skin == SKIN and head_r < SMALL_FACE:
         # a small figure's skin is flat orange: dithered peach checkers a face of a few pixels
         # into noise in which the eyes are lost, and its black outline keeps it off the gold
@@ -704,11 +711,11 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         shoes = None if clothes in ('nude', 'loin') else BROWN
     trim_given = trim is not None
     trim = trim or shade(color)
-    limb_k = 1.0 if not is_child else .92
+    limb_k = 1.0 if not is_child else .86
     thigh, shin = 1.95 * h * limb_k, 1.85 * h * limb_k
     upper, fore = 1.45 * h * limb_k, 1.2 * h * limb_k
     if build == 'child':
-        thigh, shin, upper, fore = 1.25 * h, 1.15 * h, 1.0 * h, .85 * h
+        thigh, shin, upper, fore = 1.05 * h, 1.0 * h, .85 * h, .75 * h
 
     # pelvis and legs by pose
     leg_len = thigh + shin + .25 * h
@@ -755,7 +762,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         return (P[0] + p[0], P[1] + p[1])
     torso_len = 2.35 if not is_child else 2.05
     if build == 'child':
-        torso_len = 1.7
+        torso_len = 1.6
     if build == 'old':
         lean = lean + 10
     S = T(0, -torso_len)
@@ -770,7 +777,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     # the head swings about the neck with the lean and, in profile, with its tilt: bowed (tilt
     # < 0) it comes forward over the chest, thrown back it goes back (face on, the tilt only
     # turns the head about its chin)
-    hc = _add(neck, _rot((0, -(hr + .3 * h)), (lean - (head_tilt * .6 if side else 0)) * d))
+    neck_len = .3 * h if build != 'child' else .16 * h
+    hc = _add(neck, _rot((0, -(hr + neck_len)), (lean - (head_tilt * .6 if side else 0)) * d))
     if side:
         hc = (hc[0] + d * .12 * h, hc[1])
 

@@ -116,7 +116,8 @@ def child_head(hair, hair_style='short', face='three', expression='smile', gaze=
     is what tells a child from a short adult. The larger head keeps its chin on the neck. cap:
     a callable cap(centre, r, direction) -> SVG drawn on it."""
     def hat(c, r, d):
-        big = r * scale
+        # the kit's child head has itself grown: the drawn head keeps the size it was given
+        big = r * max(1.0, scale / kit.CHILD_HEAD_GAIN)
         cx, cy = c[0], c[1] - (big - r) * .55
         out = kit.head(cx, cy, big, face, d, hair, hair_style, None, expression, gaze, child=True)
         return out + (cap((cx, cy), big, d) if cap else '')
