@@ -117,32 +117,60 @@ def dog(x, base, s=1.0, facing=1, fill=WHITE):
 
 # ---------------------------------------------------------------- the cards
 
+# a dark leafy green for a hedge's shadowed faces: not one of the sixteen, so the reduction
+# dithers it from green and black, which reads as dense foliage in shade
+SHADE_GREEN = "#006000"
+
+
 def ace():
     """A coin on a hand from a cloud, over a garden whose hedge arch opens onto mountains."""
-    s = [mountains([(60, 182, 30), (104, 176, 30)], 214, GREY, WHITE)]
-    s.append(hedge(214, gap=(66, 116)))
-    s.append(field(222))
-    # the arch of clipped hedge over the opening
-    s.append(path("M60,224 L60,188 Q60,158 91,158 Q122,158 122,188 L122,224 L112,224 L112,190 "
-                  "Q112,170 91,170 Q70,170 70,190 L70,224 Z", GREEN, BLACK, 1.6))
-    # the clipped leaves of the arch, light on its dark green, so that it stands off the bushes
-    for i in range(15):
-        t = i / 14
-        a = math.pi * (1 - t)
-        if t < .25 or t > .75:        # up the posts
-            u = (t / .25) if t < .25 else ((1 - t) / .25)
-            x, y = (65 if t < .25 else 117), 222 - u * 34
-        else:
-            x, y = 91 + 26 * math.cos(math.pi * (1 - (t - .25) / .5)), 188 - 24 * math.sin(math.pi * (t - .25) / .5)
-        s.append(ellipse(x + (1.5 if i % 2 else -1.5), y, 2.6, 1.8, LIGHT_GREEN, BLACK, .6))
-    s.append(path("M70,224 L112,224 L100,262 L82,262 Z", YELLOW, None))
-    s.append(line(70, 224, 82, 262, BLACK, 1))
-    s.append(line(112, 224, 100, 262, BLACK, 1))
-    s.append(grass(244))
-    s.append(path("M78,246 L104,246 L100,264 L82,264 Z", YELLOW, None))
-    for x, y, c in ((30, 196, RED), (150, 198, WHITE), (44, 206, WHITE), (136, 206, RED)):
+    # the distant mountains, pale, seen over the hedge and through its arch; under them the far
+    # meadow and the garden path running away through the arch towards them, narrowing
+    s = [mountains([(44, 168, 26), (98, 174, 22), (146, 166, 26)], 202, GREY, WHITE)]
+    s.append(path(f"M{L},203 Q60,198 100,201 Q140,204 {R},199 L{R},234 L{L},234 Z", LIGHT_GREEN, BLACK, 1))
+    s.append(path("M95,202 L97,202 Q96,212 101,220 Q105,227 106,234 L77,234 Q86,226 91,218 Q95,210 95,202 Z",
+                  YELLOW, BLACK, .8))
+    # the clipped hedge: a wall across the garden and the arch rising out of it, its top and
+    # outer edges lit, the inner faces of the opening in shade so that the arch has depth
+    cx, cy, ro, ri = 91, 186, 40, 25
+    wall = 192
+    hedge_d = (f"M{L - 2},{wall} L{cx - ro},{wall} L{cx - ro},{cy} A{ro},{ro} 0 0 1 {cx + ro},{cy} L{cx + ro},{wall} "
+               f"L{R + 2},{wall} L{R + 2},234 L{cx + ri},234 L{cx + ri},{cy} A{ri},{ri} 0 0 0 {cx - ri},{cy} "
+               f"L{cx - ri},234 L{L - 2},234 Z")
+    s.append(path(hedge_d, GREEN, BLACK, 1.6))
+    # the lit rim along the top of the wall and round the arch's crown
+    s.append(band_path(f"M{L},{wall + 2.5} L{cx - ro + 2.5},{wall + 2.5} L{cx - ro + 2.5},{cy} "
+                       f"A{ro - 2.5},{ro - 2.5} 0 0 1 {cx + ro - 2.5},{cy} L{cx + ro - 2.5},{wall + 2.5} L{R},{wall + 2.5}",
+                       3, LIGHT_GREEN, None))
+    # the shaded reveal inside the opening (the hedge's thickness), darkest on the left
+    s.append(path(f"M{cx - ri},234 L{cx - ri},{cy} A{ri},{ri} 0 0 1 {cx + ri},{cy} L{cx + ri},234 "
+                  f"L{cx + ri - 4},234 L{cx + ri - 4},{cy + 2} A{ri - 4},{ri - 6} 0 0 0 {cx - ri + 7},{cy + 2} "
+                  f"L{cx - ri + 7},234 Z", SHADE_GREEN, None))
+    s.append(path(f"M{cx - ri},234 L{cx - ri},{cy} A{ri},{ri} 0 0 1 {cx + ri},{cy} L{cx + ri},234",
+                  None, BLACK, 1.2))
+    # clipped leaves: darker flecks over the hedge's face, fewer towards the lit top
+    for i in range(26):
+        u = (i * 37) % 100 / 100
+        v = (i * 61) % 100 / 100
+        if i % 2:       # on the wall either side of the arch
+            x = L + 4 + u * (cx - ro - L - 8) if i % 4 == 1 else cx + ro + 4 + u * (R - cx - ro - 8)
+            y = wall + 8 + v * 34
+        else:           # on the arch's piers and crown
+            a = math.pi * (1.05 + .9 * u)
+            rr = (ri + ro) / 2 + (v - .5) * 8
+            x, y = cx + rr * math.cos(a), cy + rr * math.sin(a)
+            if v > .6:
+                x, y = (cx - ro + 4 + 8 * u) if i % 4 == 0 else (cx + ri + 4 + 8 * u), cy + 8 + v * 36
+        s.append(path(f"M{_n(x - 2)},{_n(y + 1)} q2,-3 4,0", None, SHADE_GREEN, 1.4))
+    # the lawn before the arch and the path coming through it towards us, widening
+    s.append(path(f"M{L},234 L{R},234 L{R},{B + 2} L{L},{B + 2} Z", GREEN))
+    s.append(line(L, 234, R, 234, BLACK, 1))
+    s.append(grass(246))
+    s.append(path(f"M{cx - ri + 1},234 L{cx + ri - 1},234 L{cx + 30},{B + 2} L{cx - 30},{B + 2} Z", YELLOW, None))
+    s.append(line(cx - ri + 1, 234, cx - 30, B, BLACK, 1) + line(cx + ri - 1, 234, cx + 30, B, BLACK, 1))
+    for x, y, c in ((26, 238, RED), (154, 240, WHITE), (40, 252, WHITE), (140, 254, RED)):
         s.append(flower(x, y, 6, c, YELLOW))
-    hx, hy = MID - 4, 150
+    hx, hy = MID - 4, 134
     s.append(coin(hx, hy - 15 * 2.6 - 2, 30 * 2.6))
     s.append(palm_hand(hx + 6, hy + 2, 2.0, 0, skin()))
     s.append(puff_cloud(hx + 48, hy + 8, 1.2))        # the whole cloud well inside the frame
