@@ -279,11 +279,13 @@ def four():
         out.append(path(f"M{cx - 4},{cy} q4,-4 8,0", None, LIGHT_GREEN, 1.2))
     # seated against the trunk, knees up, arms folded, head bowed towards the three cups
     body, (hx, hy, r) = sitter(50, 252, 160, 1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BROWN,
-                               lean_back=4, arms='folded', tilt=30, brow=True, face='three', legs='out',
-                               gaze=(.8, 1))
+                               lean_back=-6, arms='folded', tilt=24, brow=True, face='three', legs='out',
+                               gaze=(1, .55))
     out.append(body)
-    for x, base in ((122, 244), (142, 254), (155, 238)):
-        out.append(cup_on(x, base, 1.0))
+    # the three cups a little way off on the grass, where his bowed, turned head points
+    for x, base, s in ((112, 216, .82), (150, 212, .78), (131, 228, .9)):
+        out.append(ellipse(x + 2, base - 1, 11 * s, 2.4 * s, DARK_GREY, None))
+        out.append(cup_on(x, base, s))
     # the offered cup, held out from a cloud at his shoulder, unseen
     hx2, hy2 = 124, 128
     out.append(cup(hx2, hy2 - 17 * 1.0 - 2, 1.0))
@@ -310,16 +312,36 @@ def five():
     # the mourner, head bowed over the spilled cups, the full ones left behind
     out.append(cup_on(24, 246, 0.9))
     out.append(cup_on(42, 228, 0.8))
-    # head bowed, a hand to the face, the black cloak falling to the ground
-    mourner = kit.figure(70, 256, 166, 'stand', 'side', 1, build='man', clothes='robe', color=BLACK,
-                         hair=BLACK, face='profile', expression='sad', lean=14, head_tilt=28,
-                         hand2=('S', .9, -.4), grip2='open', hand1=('S', .6, 1.6), grip1='open', shoes=BLACK)
+    # head bowed, a hand to the face, wrapped in the black cloak: drawn in dark grey with black
+    # folds and a pale rim of light down its back, so that it reads as a figure and not a hole
+    look = dict(build='man', clothes='robe', color=DARK_GREY, hair=BLACK, face='profile', expression='sad',
+                lean=14, head_tilt=28, hand2=('S', .9, -.4), grip2='open', hand1=('S', .6, 1.6), grip1='open',
+                shoes=BLACK)
+    j = kit.figure(70, 256, 166, 'stand', 'side', 1, **look).j
+    hx, hy = j['head']
+    r = j['hr']
+    sh, hip, neck, ch = j['sh1'], j['hip'], j['neck'], j['chest']
+    an1, an2, kn2 = j['an1'], j['an2'], j['kn2']
+    back = [(hx - r * .2, hy - r * 1.35), (hx - r * 1.5, hy - r * .2), (sh[0] - 17, sh[1] + 8),
+            (hip[0] - 21, hip[1]), (an1[0] - 24, 258)]
+    hem = [(an1[0] - 24, 258), (an1[0] - 10, 260), (an2[0] + 4, 258), (an2[0] + 18, 259)]
+    front = [(an2[0] + 18, 259), (kn2[0] + 12, kn2[1] - 6), (ch[0] + 14, ch[1] + 14), (neck[0] + 10, neck[1] - 2)]
+    cloak = kit.smooth(back + hem[1:] + front[1:])
+    out.append(path(cloak, DARK_GREY, BLACK, 1.3))
+    out.append(path(kit.smooth([(x + 3, y + (2 if i else 3)) for i, (x, y) in enumerate(back[1:])], closed=False),
+                    None, GREY, 1.2))
+    for (x0, y0), (x1, y1) in (((sh[0] - 8, sh[1] + 16), (an1[0] - 16, 254)), ((sh[0] - 2, sh[1] + 30), (an1[0] - 4, 255)),
+                               ((ch[0] + 6, ch[1] + 22), (an2[0] + 9, 255))):
+        out.append(path(f"M{_n(x0)},{_n(y0)} Q{_n(x0 - 4)},{_n((y0 + y1) / 2)} {_n(x1)},{_n(y1)}", None, BLACK, 1.0))
+    # the shadow inside the hood, round the bowed face
+    out.append(ellipse(hx + r * .55, hy + r * .1, r * 1.05, r * 1.15, BLACK, None))
+    mourner = kit.figure(70, 256, 166, 'stand', 'side', 1, **look)
     out.append(str(mourner))
-    hx, hy = mourner.j['head']
-    r = mourner.j['hr']
     out.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 1.6)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .3)},{_n(hy - r * 1.3)} "
-                    f"Q{_n(hx + r * 1.2)},{_n(hy - r * 1.1)} {_n(hx + r * .9)},{_n(hy - r * .2)} "
-                    f"Q{_n(hx)},{_n(hy - r * .6)} {_n(hx - r * .4)},{_n(hy + r * 1.4)} Z", BLACK))
+                    f"Q{_n(hx + r * 1.6)},{_n(hy - r * 1.2)} {_n(hx + r * 1.45)},{_n(hy + r * .15)} "
+                    f"Q{_n(hx + r * .4)},{_n(hy - r * .45)} {_n(hx - r * .4)},{_n(hy + r * 1.4)} Z", DARK_GREY))
+    out.append(path(f"M{_n(hx - r * 1.1)},{_n(hy + r * 1.2)} Q{_n(hx - r * 1.35)},{_n(hy - r * 1.25)} {_n(hx + r * .3)},{_n(hy - r * 1.05)}",
+                    None, GREY, 1.2))
     out.append(spilled(102, 246, 0.7, 1, RED))
     out.append(spilled(148, 246, 0.7, 1, BLUE))
     out.append(spilled(120, 263, 0.7, 1, RED))
@@ -480,12 +502,32 @@ def seven():
     for x, y, kind in places:
         out.append(cup(x, y, 0.95))
         out.append(vision(kind, x, y - 26))
-    # the dreamer close in front of us, dark against the sea, seen from behind down to the
-    # hips: one hand lifted in wonder towards the cups
-    dreamer = kit.figure(54, 326, 164, 'stand', 'front', 1, color=BLACK, legs=BLACK, hair=BLACK, face='back',
-                         hand2=('S', 1.2, -2.0), grip2='spread', hand1=('S', -.5, 2.3), skin=DARK_GREY,
+    # the dreamer close in front of us, seen from behind down to the hips, in shadow against the
+    # light of the visions: a dark cloak with black folds, the light of the cups catching
+    # the rim of the head, the shoulders and the lifted arm; one hand lifted in wonder
+    dreamer = kit.figure(54, 326, 164, 'stand', 'front', 1, clothes='robe', color=DARK_GREY, legs=DARK_GREY,
+                         hair=BLACK, face='back', hand2=('S', 1.2, -2.0), grip2='spread', hand1=('S', -.5, 2.3), skin=BROWN,
                          shoes=BLACK)
     out.append(str(dreamer))
+    j, h = dreamer.j, dreamer.h
+    hx, hy, r = j['head'][0], j['head'][1], j['hr']
+    sh1, sh2, el2, wr2 = j['sh1'], j['sh2'], j['el2'], j['hand2']
+    rim = LIGHT_CYAN
+    out.append(path(f"M{_n(hx - r * .5)},{_n(hy - r * .78)} A{_n(r * .88)},{_n(r)} 0 0 1 {_n(hx + r * .8)},{_n(hy + r * .1)}",
+                    None, GREY, 1.3))
+    out.append(path(f"M{_n(sh1[0] - h * .35)},{_n(sh1[1] + h * .1)} Q{_n(j['neck'][0] - h * .6)},{_n(sh1[1] - h * .32)} "
+                    f"{_n(j['neck'][0] - h * .2)},{_n(j['neck'][1] + h * .05)}", None, rim, 1.6))
+    out.append(path(f"M{_n(j['neck'][0] + h * .25)},{_n(j['neck'][1] + h * .05)} Q{_n(sh2[0])},{_n(sh2[1] - h * .35)} "
+                    f"{_n(sh2[0] + h * .3)},{_n(sh2[1] - h * .05)}", None, rim, 1.6))
+    # along the lifted arm's upper edge
+    for (ax, ay), (bx, by) in ((sh2, el2), (el2, wr2)):
+        ln = math.hypot(bx - ax, by - ay)
+        nx, ny = (by - ay) / ln, -(bx - ax) / ln
+        if ny > 0:
+            nx, ny = -nx, -ny
+        k = h * .24
+        out.append(line(ax + nx * k + (bx - ax) * .12, ay + ny * k + (by - ay) * .12,
+                        bx + nx * k - (bx - ax) * .12, by + ny * k - (by - ay) * .12, rim, 1.5))
     return ''.join(out)
 
 
