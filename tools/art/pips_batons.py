@@ -7,8 +7,8 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 
 import math
 
-from frame import BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, GREY, WHITE, SCENE_W
-from figures import rect, circle, poly, path, line, polyline, brick_wall, flower, _n
+from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, LIGHT_CYAN, GREY, WHITE, SCENE_W
+from figures import rect, circle, ellipse, poly, path, line, polyline, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse, ride
@@ -64,40 +64,93 @@ def ace():
     return ''.join(out)
 
 
+def lost_profile(cx, cy, r, d, hair=BROWN):
+    """A head seen from behind and a little to one side, turned towards d (+1 right, -1 left):
+    the back of the hair, the near ear, the jaw running from it to the chin, and at the far
+    edge the brow and the tip of the nose, so that where a figure seen from the back looks
+    still reads."""
+    rx = r * .84
+
+    def P(u, v):
+        return (cx + d * u * rx, cy + v * r)
+    face = [P(-1, 0), P(-.9, -.75), P(0, -1.05), P(.75, -.8), P(1.02, -.2), P(1.3, .3), P(.98, .42),
+            P(.92, .7), P(.55, 1.0), P(.0, .95), P(-.8, .6)]
+    out = [path(kit.smooth(face), SKIN, BLACK, 1.0)]
+    # the hair: the crown down to the brow at the far edge, the whole back of the head to
+    # the nape on the near side
+    hair_pts = [P(1.0, -.22), P(.9, -.85), P(0, -1.12), P(-.95, -.8), P(-1.06, .2), P(-.7, .9), P(-.05, .98),
+                P(.18, .5), P(.2, -.05), P(.55, -.3)]
+    out.append(path(kit.smooth(hair_pts), hair, BLACK, .9))
+    # the near ear at the hair's edge, the jaw from below it to the chin
+    out.append(ellipse(*P(.3, .18), r * .17, r * .28, SKIN, BLACK, .8))
+    jx, jy = P(.32, .55)
+    kx, ky = P(.58, .98)
+    out.append(f'<path d="M{_n(jx)},{_n(jy)} Q{_n(P(.36, .85)[0])},{_n(P(.36, .85)[1])} {_n(kx)},{_n(ky)}" '
+               f'fill="none" stroke="{BLACK}" stroke-width=".8"/>')
+    # the brow's end and the eyelashes at the far edge
+    out.append(line(*P(.78, -.08), *P(1.02, -.14), BLACK, 1.0))
+    return ''.join(out)
+
+
+def receding_fields(hz, bottom, vx, cols, hedges=(.3, .62)):
+    """Strips of field from the horizon hz down to bottom, their edges running to a vanishing
+    point at x = vx (cols: where the edges meet the bottom), crossed by hedges of trees at the
+    given fractions of the depth, the trees smaller the farther off."""
+    out = []
+
+    def xat(bx, y):         # the edge through the bottom point bx, at height y
+        return vx + (bx - vx) * (y - hz) / (bottom - hz)
+    for j in range(len(cols) - 1):
+        c = GREEN if j % 4 == 3 else (GOLD, BROWN)[j % 2]
+        out.append(poly([(vx, hz), (cols[j], bottom), (cols[j + 1], bottom)], c, BLACK, .7))
+    for f in hedges:
+        y = hz + (bottom - hz) * f * f
+        s = .3 + 1.1 * f * f
+        out.append(line(X0, y, X1, y, DARK_GREY, max(.8, 1.6 * s)))
+        x = X0 + 2
+        while x < X1:
+            out.append(circle(x, y - 3 * s, 3.4 * s, GREEN, BLACK, .7))
+            x += 9 * s + 4
+    return ''.join(out)
+
+
 def two():
     """From a battlement a man holds a small globe and looks over the fields, a staff in his
     other hand and a second fixed to the wall."""
-    # seen from high on the wall the land rises far up the card: hills on hills, fields
-    # between them, a farm or two, and only a strip of sky with the sun above
-    out = [path(f"M{X0},78 Q30,62 62,74 Q96,84 128,66 Q150,58 {X1},70 L{X1},{Y1} L{X0},{Y1} Z", GOLD),
-           path(f"M{X0},112 Q44,98 90,110 Q130,118 {X1},104 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
-           furrows(118, 140, GOLD),
-           path(f"M{X0},146 Q50,138 100,146 Q140,152 {X1},142 L{X1},{Y1} L{X0},{Y1} Z", GOLD),
-           furrows(152, 172, BROWN),
-           path(f"M{X0},178 Q50,170 100,178 Q140,184 {X1},174 L{X1},{Y1} L{X0},{Y1} Z", BROWN),
-           furrows(184, 214, GOLD),
-           house(98, 112, 10, 7, WHITE, RED), house(140, 110, 12, 8, WHITE, RED),
-           tower_block(142, 70, 0.5), house(134, 70, 7, 5, WHITE, RED),
-           circle(148, 34, 12, WHITE, BLACK, 1)]
+    # seen from high on the wall the land runs far away: fields that shrink towards the
+    # hills, a river narrowing to the horizon, pale grey mountains beyond
+    hz = 92
+    out = [path(f"M{X0},{hz} L{X0},82 L24,70 L40,80 L62,62 L84,78 L104,66 L128,80 L150,64 L{X1},76 L{X1},{hz} Z",
+                GREY, BLACK, .9),
+           path(f"M{X0},{hz + 4} Q40,{hz - 6} 80,{hz + 2} Q120,{hz + 8} {X1},{hz - 2} L{X1},{Y1} L{X0},{Y1} Z", GOLD, BLACK, .9)]
+    out.append(receding_fields(hz + 6, 214, 112, [-260, -160, -70, 10, 80, 150, 230, 320, 430]))
+    # the river from the far hills, widening as it comes near
+    out.append(path(f"M106,{hz + 6} Q112,120 104,150 Q96,182 120,214 L152,214 Q120,184 122,150 Q124,120 110,{hz + 6} Z",
+                    LIGHT_CYAN, BLACK, .9))
+    # farms, smaller the farther off
+    out += [house(88, 128, 8, 5, WHITE, RED), house(134, 118, 6, 4, WHITE, RED), house(60, 102, 5, 3, WHITE, RED),
+            house(158, 162, 12, 8, WHITE, RED)]
+    out.append(circle(124, 36, 10, WHITE, BLACK, 1))
     # the staff fixed to the wall at the far end
-    out.append(staff(154, 240, 150, 40, 6))
-    # the man behind the parapet, his back to us, looking out over the fields; the globe on
-    # his palm held out to the side, a staff in his other hand
-    # kept small and to the left, so the fields he looks over fill the middle of the card
-    held = staff(33, 246, 31, 70, 6)
-    man = kit.figure(56, 252, 118, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN,
-                     face='back', head_tilt=-4,
-                     hand1=(36, 168), grip1='grip', held1=held, hand2=(82, 166), grip2='palm_up')
+    out.append(staff(156, 240, 154, 52, 6))
+    # the man stands at the left, his back to us and his head turned to the right, towards
+    # the land he looks over; the globe on his palm held out towards it, a staff in the
+    # other hand
+    held = staff(22, 246, 20, 58, 6.5)
+    man = kit.figure(48, 292, 176, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN, face='profile',
+                     hand1=(24, 166), grip1='grip', held1=held, hand2=(92, 172), grip2='palm_up')
     out.append(str(man))
+    hx, hy = man.j['head']
+    out.append(lost_profile(hx, hy, man.j['hr'], 1))
     # the small globe on his palm: blue sea, green lands
-    gx, gy = man.j['hand2'][0] + 5, man.j['hand2'][1] - 11
-    out.append(circle(gx, gy, 6.5, BLUE))
+    gx, gy = man.j['hand2'][0] + 8, man.j['hand2'][1] - 12
+    out.append(circle(gx, gy, 7, BLUE))
     out.append(path(f"M{gx - 4},{gy - 2} Q{gx - 1},{gy - 6} {gx + 2},{gy - 2} Q{gx - 1},{gy + 2} {gx - 4},{gy - 2} Z "
                     f"M{gx - 1},{gy + 3} Q{gx + 3},{gy + 1} {gx + 4},{gy + 4} Q{gx + 1},{gy + 6} {gx - 1},{gy + 3} Z",
                     GREEN, BLACK, 0.8))
-    # the parapet, its merlons standing above the wall walk
+    # the parapet, its merlons standing above the wall walk, a gap where he stands
     out.append(brick_wall(X0 - 2, 214, SCENE_W + 4, Y1 - 212, GREY, DARK_GREY))
-    for x in range(X0 + 2, X1, 36):
+    for x in (X0 - 4, 78, 118, 158):
         out.append(brick_wall(x, 198, 18, 17, GREY, DARK_GREY))
     return ''.join(out)
 
@@ -113,29 +166,48 @@ def ship(x, y, s=1.0, sail=WHITE):
 
 def three():
     """With three staves planted beside him a man watches ships cross a golden bay."""
-    # a high view from the cliff top: the bay fills the middle of the card, the far shore's
-    # hills close it at the top, the ships smaller the farther out they sail
-    out = [path(f"M{X0},{Y1} L{X0},72 Q24,58 48,68 Q74,80 100,64 Q130,50 {X1},66 L{X1},{Y1} Z", BROWN),
-           path(f"M{X0},86 Q40,80 80,84 Q130,88 {X1},82 L{X1},{Y1} L{X0},{Y1} Z", GOLD)]
-    out.append(line(X0, 86, X1, 82, BLACK, 1.2))
-    for y, xs in ((98, (30, 76, 126)), (114, (20, 60, 104, 150)), (134, (40, 96, 140)), (156, (24, 70, 118, 156)),
-                  (180, (44, 100, 140))):
-        for x in xs:
-            out.append(path(f"M{x},{y} q4,-3 8,0 q4,-3 8,0", None, WHITE, 1.4))
-    out.append(ship(112, 96, 0.6))
-    out.append(ship(150, 114, 0.8))
-    out.append(ship(120, 144, 1.2))
-    out.append(ship(134, 188, 1.6))
-    # the cliff he stands on
-    out.append(path(f"M{X0},{Y1} L{X0},206 Q40,198 80,204 Q120,210 {X1},198 L{X1},{Y1} Z", BROWN))
-    out.append(grass_tufts([(30, 206), (70, 206), (140, 202)], GOLD))
-    # seen from behind, a hand on the nearest staff, looking out at the ships
-    out.append(staff(162, 256, 163, 78, 6.5))
-    man = kit.figure(54, 258, 164, 'stand', 'front', 1, color=RED, legs=GREEN, hair=BROWN, face='back',
-                     hand2=(88, 150), grip2='grip', held2=staff(96, 262, 96, 70, 6.5), head_tilt=6,
-                     hand1=('S', -.5, 2.6), grip1='open')
+    # from the cliff top at the left the bay opens out: its far shore pale and low on the
+    # horizon, the right-hand coast running away into the distance, narrowing and paling,
+    # the ships smaller and higher on the card the farther out they sail, the waves closer
+    hz = 84
+    out = [path(f"M{X0},{hz} L{X0},76 Q30,66 56,74 Q80,80 104,70 Q128,62 150,72 L{X1},70 L{X1},{hz} Z", GREY, BLACK, .9),
+           rect(X0, hz, X1 - X0, Y1 - hz, GOLD, None)]
+    out.append(path(f"M{X1},{Y1} L{X1},{hz} L156,{hz} Q148,{hz + 4} 154,{hz + 10} Q144,{hz + 18} 146,{hz + 30} "
+                    f"Q150,{hz + 42} 136,{hz + 58} Q124,{hz + 76} 132,{hz + 96} Q140,{hz + 120} 124,{hz + 150} "
+                    f"Q116,{hz + 168} 134,{Y1} Z", BROWN, BLACK, .9))
+    # the far coast pale with distance
+    out.append(path(f"M{X1},{hz + 34} L{X1},{hz} L156,{hz} Q148,{hz + 4} 154,{hz + 10} Q144,{hz + 18} 146,{hz + 30} "
+                    f"L{X1},{hz + 34} Z", GREY, BLACK, .9))
+    out.append(house(160, hz + 52, 6, 4, WHITE, RED) + house(150, hz + 90, 9, 6, WHITE, RED))
+    out.append(line(X0, hz, 156, hz, BLACK, 1.0))
+    # waves: small and packed far out, larger and wider apart near
+    y, k = hz + 6, 0
+    while y < 230:
+        f = (y - hz) / (230 - hz)
+        s = .4 + 1.2 * f
+        x = 16 + (k % 2) * 14 * s
+        while x < 128 - 4 * f:
+            out.append(path(f"M{_n(x)},{_n(y)} q{_n(3 * s)},{_n(-2.5 * s)} {_n(6 * s)},0 q{_n(3 * s)},{_n(-2.5 * s)} {_n(6 * s)},0",
+                            None, WHITE, max(.8, 1.2 * s)))
+            x += 30 * s + 8
+        y += 5 + 14 * f
+        k += 1
+    for x, yy, s in ((82, 96, .55), (124, 104, .6), (100, 124, .8), (98, 158, 1.05), (112, 206, 1.4)):
+        out.append(ship(x, yy, s))
+    # the cliff top he stands on, at the left, falling away to the water
+    out.append(path(f"M{X0},{Y1} L{X0},206 Q30,200 56,206 Q76,212 84,232 Q88,252 98,{Y1} Z", BROWN))
+    out.append(grass_tufts([(20, 206), (48, 206), (76, 220)], GOLD))
+    # three staves planted on the cliff: one behind him, shorter for standing back, one at
+    # the card's edge, and the one in his hand
+    out.append(staff(32, 226, 32, 96, 5.2))
+    out.append(staff(16, 262, 15, 72, 6.5))
+    # seen from behind, his head turned towards the ships, a hand on the nearest staff and
+    # the other on his hip
+    man = kit.figure(40, 262, 150, 'stand', 'front', 1, color=RED, legs=DARK_GREY, hair=BROWN, face='profile',
+                     hand2=(66, 150), grip2='grip', held2=lambda x, y, a: staff(x, 262, x, 78, 6.5),
+                     hand1=(26, 186), grip1='fist')
     out.append(str(man))
-    out.append(staff(18, 262, 17, 74, 6.5))
+    out.append(lost_profile(*man.j['head'], man.j['hr'], 1))
     return ''.join(out)
 
 
