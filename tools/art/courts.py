@@ -3,12 +3,13 @@
 
 Drawn through minors.py (its court_card hands over to court_card here); `python3 courts.py`
 writes these sixteen alone. Rank reads from the silhouette before any detail: a King sits face
-on, robed and crowned, on a tall square throne whose chariot wheels show at its sides; a Queen
-sits in profile on a high-backed chair, her gown falling from her lap to the ground; a Knight
-in a crowned helmet rides the one horse of horse.py, standing, walking, galloping or leaping as
-his text says; a Page is a young woman standing in a knee-length tunic and a feathered cap. The
-people are built with kit.py. Each card also draws the things its full-deck text names (see
-subjects/courts.txt).
+on, robed and crowned, on a tall throne whose chariot wheels show at its sides, each in his own
+attitude (reaching out to his staff, raising his cup, holding up his sword, bowed over his
+coin); a Queen sits on a high-backed chair, her gown falling from her lap to the ground; a
+Knight in a crowned helmet rides the one horse of horse.py, standing, walking, galloping or
+rearing as his text says; a Page is a young woman standing, her long hair down her back, in a
+long tunic and a feathered cap. The people are built with kit.py. Each card also draws the
+things its full-deck text names (see subjects/courts.txt).
 """
 
 import math
@@ -348,15 +349,17 @@ def throne_front(cx, look, top, seat_y, deco, wheel_r=19, back='square'):
 
 
 def king_figure(cx, look, robe, hair, hand1, hand2, grip1='grip', grip2='grip', held1='', held2='',
-                marks='', mantle=None, face='front', gaze=(0, 0), expression='calm', face_dir=None):
-    """A bearded, crowned king seated face on, robe over his knees, feet on the footstool."""
+                marks='', mantle=None, face='front', gaze=(0, 0), expression='calm', face_dir=None, **more):
+    """A bearded, crowned king seated face on, robe over his knees, feet on the footstool
+    (more: kit.figure keywords such as lean, head_tilt, foot1, foot2, so that each king sits
+    his own way)."""
     def crowned(hc, r, d):
         return crown(hc[0], hc[1] - r * .72, r * 1.7, 'king')
     return soft_figure(cx, GROUND - 9, 158, 'sit', 'front', build='man', clothes='robe', color=robe,
                       trim=mantle or look['trim'], hair=hair, beard=hair, face=face, gaze=gaze, face_dir=face_dir,
                       expression=expression, seat=GROUND - 52, hand1=hand1, hand2=hand2,
                       grip1=grip1, grip2=grip2, held1=held1, held2=held2, marks=marks, hat=crowned,
-                      shoes=BROWN, belt=GOLD, plain_eyes=True)
+                      shoes=BROWN, belt=GOLD, plain_eyes=True, **more)
 
 
 QBACK = 27      # a queen's chair back stands this far behind her pelvis, so that she sits in it
@@ -519,11 +522,12 @@ def king_batons(look):
     panel = (salamander(CX - 22, 94, 1.1, RED, -90) + salamander(CX + 22, 94, 1.1, RED, -90))
     throne = (throne_front(CX, look, 52, GROUND - 52, deco) + panel
               + lion_head(CX - 42, 44, 6) + lion_head(CX + 42, 44, 6))
-    # the budding staff planted beside his foot, his hand low on it at the thigh, so that the arm
-    # hangs from the shoulder; the other hand resting on his knee; he looks out to one side
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.3, 1.95), ('S', .35, 2.05),
-                      grip1='grip', grip2='open', held1=staff_at(124, -3, True, BROWN, 5, .6), face='three',
-                      gaze=(.6, 0))
+    # the budding staff planted out wide on the ground, his arm reaching out to grip it high, the
+    # other hand braced on his knee, leaning a little towards the staff and looking the other
+    # way, a man about to rise and carry the rest along
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -1.1, .75), ('S', .5, 2.05),
+                      grip1='grip', grip2='open', held1=staff_at(142, -4, True, BROWN, 5, .44), face='three',
+                      face_dir=1, gaze=(.8, 0), lean=-5)
     return minors.land_batons() + throne + fig.svg
 
 
@@ -623,10 +627,12 @@ def king_cups(look):
     scene.append(rect(CX - 72, GROUND - 2, 144, 12, GREY))   # the throne's floating stone
     scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco, back='round'))
     cupf = (lambda x, y, a: emblems.cup(x, y - 12, .75))
-    sceptre = (lambda x, y, a: limb([(x, y + 12), (x, y - 22)], 3, GOLD) + circle(x, y - 24, 4, GOLD))
-    # the cup held forward low over his knee, the short sceptre upright at his shoulder
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.15, 1.95), ('S', .75, .55), 'grip', 'grip',
-                      held1=cupf, held2=sceptre, mantle=WHITE, face='three', gaze=(-.5, .3))
+    sceptre = (lambda x, y, a: limb([(x - 12, y + 8), (x + 14, y - 10)], 3, GOLD) + circle(x + 16, y - 11, 4, GOLD))
+    # the cup raised high towards the leaping fish, his eyes on it; the short sceptre laid
+    # across his lap in the other hand
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.95, -.35), ('S', -.2, 2.0), 'grip', 'grip',
+                      held1=cupf, held2=sceptre, mantle=WHITE, face='three', face_dir=-1, gaze=(-.6, -.6),
+                      lean=4)
     scene.append(fig.svg)
     scene.append(stroke_path("M16,186 Q22,150 36,150", WHITE, 1.4))
     scene.append(fish(30, 142, 1.5, 1, LIGHT_BLUE, -50))
@@ -818,7 +824,8 @@ def king_pentacles(look):
     # the golden coin resting on his knee under his hand, the sceptre planted on the footstool,
     # held low at his thigh so that the arm hangs easy from the shoulder instead of jutting out
     fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.2, 2.1), ('S', .3, 2.35), 'grip', 'palm_up',
-                      held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8))
+                      held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8),
+                      head_tilt=-12, lean=3)
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
             + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
 
