@@ -1207,7 +1207,9 @@ def big_child_head(d, hair=YELLOW, style='curly', tilt=30):
     def hat(hc, r, fd):
         k = 1.35
         cy = hc[1] - r * (k - 1) * .8
-        return group(kit.head(hc[0], cy, r * k, 'three', d, hair, style, None, 'calm', (d, -1), child=True),
+        # flat skin, as the kit gives a figure this small (dithered peach would be noise)
+        return group(kit.head(hc[0], cy, r * k, 'three', d, hair, style, None, 'calm', (d, -1), child=True,
+                              skin=GOLD),
                      f"rotate({_n(-tilt * d * .5)} {_n(hc[0])} {_n(cy + r * k)})")
     return hat
 
@@ -1591,10 +1593,16 @@ def card_sun():
                 + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
                        f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
                        f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
-    child = soft_ride(68, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
-                     expression='smile', hat=wreath, reins=False,
+    def child_head(hc, r, d):
+        # a toddler's head, a third larger than the kit's child's, round-cheeked, under the wreath
+        k = 1.4
+        c = (hc[0], hc[1] - r * (k - 1) * .7)
+        return (kit.head(c[0], c[1], r * k, 'front', 1, YELLOW, 'curly', None, 'smile', (0, 0), child=True,
+                         skin=kit.BARE_SKIN) + wreath(c, r * k, d))
+    child = soft_ride(76, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
+                     expression='smile', hat=child_head, reins=False,
                      hand1=('S', -1.1, -1.4), grip1='grip', held1=banner, hand2=('S', 1.25, -1.2), grip2='spread')
-    steed = kit_horse(88, 254, 'walk', 1, .96, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
+    steed = kit_horse(88, 254, 'walk', 1, .92, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
     s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
 
