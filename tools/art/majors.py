@@ -71,14 +71,15 @@ class Nude:
 def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=None, face='front', face_dir=1,
          gaze=(0, 0), expression='calm', head_tilt=0.0, hand1=None, hand2=None, grip1='open', grip2='open',
          held1='', held2='', free_foot=(-.9, .45), beard=None, skin=SKIN, child=False, plain_eyes=True,
-         elbow_out=()):
+         elbow_out=(), elbow_low=()):
     """A standing nude seen from the front in contrapposto, drawn as one body rather than jointed
     tubes: the weight on one leg (weight +1: the screen-right leg) with that hip raised and the
     shoulders tipped the other way, the free knee bent in, thighs that swell from the hip and
     narrow to the knee, calves, slim ankles, a waist (and for a woman wider hips and a bust),
     arms that bend at the elbow towards their wrist targets hand1 / hand2 (card points); an arm
     whose side (-1 screen left, +1 right) is in elbow_out bends with the elbow out to the side, as
-    for a hand set on the hip. The eyes are dark, without whites (plain_eyes), which at this size
+    for a hand set on the hip; one in elbow_low with the elbow simply the lower of the two ways
+    (an elbow by the ribs and the forearm held forward, offering). The eyes are dark, without whites (plain_eyes), which at this size
     read as eyes and not as goggles."""
     h = height / (5.0 if child else 7.5)
     w = weight
@@ -193,6 +194,8 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         if side in elbow_out:
             cands = [kit.ik(sh, tgt, up, fo, b) for b in (1, -1)]
             el, wr = max(cands, key=lambda c: side * c[0][0])
+        elif side in elbow_low:
+            el, wr = kit._low_elbow(sh, tgt, up, fo)
         else:
             el, wr = kit._low_elbow(sh, tgt, up, fo, P(cx, 0)[0])
         # a deltoid that swells from the shoulder, then a forearm that narrows to the wrist
@@ -753,7 +756,7 @@ def card_lovers():
     # rests at his thigh, the other, bent at the elbow, opens towards her. She, a step farther
     # back, looks up to the angel, one hand lifted towards it, the other at her hip.
     man = nude(52, 259, 120, False, -1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
-               hand1=(35, 204), hand2=(80, 192), grip2='palm_up', free_foot=(-.5, .4))
+               hand1=(35, 204), hand2=(86, 188), grip2='palm_up', free_foot=(-.5, .4), elbow_low=(1,))
     woman = nude(128, 250, 108, True, 1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
                  gaze=(-.6, -1), head_tilt=14, hand1=(106, 150), grip1='raised', hand2=(143, 192),
                  free_foot=(-.5, .4), elbow_out=(1,))
