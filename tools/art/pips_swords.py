@@ -610,14 +610,14 @@ def nine():
     # she sits up in the bed, seen from the side like the bed, her legs stretched out under the
     # quilt; bowed forward, her face hidden in both hands, her long fair hair down her back
     seat = 204
-    probe = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
-                       seat=seat, lean=16, head_tilt=-16)
+    pose = dict(build='woman', clothes='gown', color=WHITE, seat=seat, lean=14, head_tilt=-22,
+                foot1=(110, seat - 4), foot2=(112, seat - 2))
+    probe = kit.figure(56, seat + 4, 134, 'sit', 'side', 1, **pose)
     hx, hy = probe.j['head']
     r = probe.j['hr']
-    woman = kit.figure(58, seat + 4, 134, 'sit', 'side', 1, build='woman', clothes='gown', color=WHITE,
-                       hair=YELLOW, hair_style='long', seat=seat, lean=16, head_tilt=-16, expression='closed',
-                       foot1=(110, seat - 4), foot2=(112, seat - 2),
-                       hand1=(hx + r * 1.15, hy + r * .2), hand2=(hx + r * .85, hy + r * .45),
+    # her head bowed into both palms, the fingers up over her brow, so that the face is hidden
+    woman = kit.figure(56, seat + 4, 134, 'sit', 'side', 1, **pose, hair=YELLOW, hair_style='long',
+                       expression='closed', hand1=(hx + r * 1.05, hy + r * .75), hand2=(hx + r * .75, hy + r * 1.0),
                        grip1='open', grip2='open')
     s.append(str(woman))
     # the quilt over her legs, drawn up over her knees, lying on the mattress and hanging down
@@ -662,7 +662,8 @@ def ten():
     s.append(stony_ground(178))
     s.append(ellipse(MID, 244, 80, 7, DARK_GREY, None))
     # the fallen man lies face down along the shore, head to the left and whole inside the
-    # frame, his near arm flung out on the stones past his head, the far one crooked at his side
+    # frame, his far arm flung out on the stones beyond his head, the near one reaching down
+    # towards us, its hand open on the stones
     length = 144
     hu = kit.unit(length)
     ground = 244                            # where his chest and thighs rest on the stones
@@ -672,7 +673,7 @@ def ten():
         return (feet + mid - y, mid + x - feet)
     man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BROWN,
                      shoes=BROWN, face='back', expression='closed', turn=-90,
-                     hand2=laid(106, 247), grip2='open', hand1=laid(98, 238), grip1='open',
+                     hand2=laid(92, 248), grip2='open', hand1=laid(25, 214), grip1='open',
                      foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
     s.append(str(man))
     s.append(ten_in_back(man, hu))
