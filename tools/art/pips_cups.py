@@ -159,7 +159,8 @@ def serpent_head(x, y, ang, s, fill):
     return (path(f"M{_n(t0[0])},{_n(t0[1])} L{_n(t1[0])},{_n(t1[1])} L{_n(f1[0])},{_n(f1[1])} "
                  f"M{_n(t1[0])},{_n(t1[1])} L{_n(f2[0])},{_n(f2[1])}", None, RED, .9)
             + poly(head_pts, fill, BLACK, .9)
-            + circle(ex, ey, .9 * s, BLACK, None))
+            + circle(ex, ey, .85 * s, YELLOW, BLACK, .6)
+            + circle(ex + .15 * s * c, ey + .15 * s * sn, .4 * s, BLACK, None))
 
 
 def caduceus(x, top, bottom):
@@ -172,15 +173,16 @@ def caduceus(x, top, bottom):
         pts = []
         for k in range(25):
             t = k / 24
-            y = bottom - (bottom - top - 10) * t
+            y = bottom - (bottom - top - 26) * t
             pts.append((x + side * 8 * math.sin(t * 2.5 * math.pi), y))
-        # the neck swings out and up, the head turned back towards the staff
+        # the neck swings wide out and up, clear of the lion's mane, the head turned back to
+        # face the other's across the staff
         ex, ey = pts[-1]
-        pts += [(x + side * 12, ey - 6), (x + side * 12, ey - 13)]
+        pts += [(x + side * 16, ey - 6), (x + side * 19, ey - 14), (x + side * 16, ey - 19)]
         d = 'M' + ' L'.join(f'{_n(u)},{_n(v)}' for u, v in pts)
-        out.append(band_path(d, 2.4, fill))
+        out.append(band_path(d, 2.6, fill))
         hx, hy = pts[-1]
-        heads.append(serpent_head(hx, hy, 180 + 20 if side > 0 else -20, 1.45, fill))
+        heads.append(serpent_head(hx, hy, 180 + 12 if side > 0 else -12, 1.8, fill))
     return ''.join(out) + ''.join(heads)
 
 
@@ -543,13 +545,24 @@ def eight():
     """Under an eclipsed moon a cloaked traveller leaves eight stacked cups behind and climbs
     with his staff towards barren hills."""
     out = [land(204, 236)]
-    # barren hills fill the land behind, high and bare, their peaks up under the moon
-    out.append(path(f"M{X0 - 2},204 L{X0 - 2},112 L30,96 L52,118 L84,64 L104,92 L124,74 L150,110 L{X1 + 2},92 "
-                    f"L{X1 + 2},204 Z", GREY))
-    out.append(path("M84,64 L92,96 L86,120 M124,74 L118,104 M30,96 L38,124 M52,118 L62,146", None, DARK_GREY, 1.2))
-    out.append(path(f"M{X0 - 2},204 L{X0 - 2},150 Q26,132 50,146 Q70,156 86,142 Q104,128 126,150 "
-                    f"Q150,170 {X1 + 2},150 L{X1 + 2},204 Z", DARK_GREY))
-    out.append(moon_eclipsed(146, 40, 17))
+    # barren mountains far off, pale, each peak lit on its left face and in shadow on its right
+    peaks = [(X0 - 2, 112), (30, 90), (52, 112), (84, 58), (104, 88), (124, 70), (150, 104), (X1 + 2, 88)]
+    out.append(path('M' + ' L'.join(f'{x},{y}' for x, y in [(X0 - 2, 204)] + peaks + [(X1 + 2, 204)]) + ' Z', GREY))
+    for (x0, y0), (x1, y1), (x2, y2) in zip(peaks, peaks[1:], peaks[2:]):
+        if y1 < y0 and y1 < y2:         # a peak: its shaded right face down to the next saddle
+            out.append(poly([(x1, y1), (x2, y2), (x2 - 4, y2 + 30), (x1 + 2, y1 + 40)], DARK_GREY, None))
+            out.append(line(x1, y1, x1 + 2, y1 + 40, BLACK, .9))
+    out.append(path('M' + ' L'.join(f'{x},{y}' for x, y in peaks), None, BLACK, 1.2))
+    # the nearer hills, dark and bare, rising to a saddle where the path climbs into them
+    out.append(path(f"M{X0 - 2},204 L{X0 - 2},146 Q20,134 40,136 Q60,118 80,104 Q94,94 108,100 "
+                    f"Q140,114 {X1 + 2},120 L{X1 + 2},204 Z", DARK_GREY))
+    out.append(path(f"M20,150 Q30,144 42,148 M120,120 Q134,118 146,124", None, GREY, 1.0))
+    # the path winds on past him in narrowing switchbacks up to the saddle, smaller as it goes
+    for pts, w in (([(154, 198), (172, 186), (150, 170), (120, 162), (92, 156), (64, 150)], 5.0),
+                   ([(64, 150), (52, 144), (66, 132), (86, 122)], 3.6),
+                   ([(86, 122), (100, 114), (90, 106), (94, 98)], 2.4)):
+        out.append(band_path(kit.smooth(pts, closed=False), w, GREY))
+    out.append(moon_eclipsed(142, 40, 21))
     # a bare foothill comes down to the shore on the right, the sea left of it; the path of
     # bare ground winds from the shore up it into the hills
     out.append(path(f"M70,{Y1 + 2} Q78,236 100,222 Q120,206 138,196 Q160,186 {X1 + 2},184 L{X1 + 2},{Y1 + 2} Z",
