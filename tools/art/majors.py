@@ -1706,7 +1706,7 @@ def card_judgement():
         return soft_figure(104, 172, 128, 'stand', 'front', build='woman', clothes='robe', color=WHITE,
                            sleeves=LIGHT_CYAN, trim=GOLD, belt=GOLD, hair=YELLOW, hair_style='long', face='three',
                            face_dir=-1, gaze=(-1, .5), lean=-8, head_tilt=-8, hand1=h1, hand2=h2,
-                           grip1='grip', grip2='grip', marks=robe_folds)
+                           grip1='grip', grip2='spread', marks=robe_folds)
     first = angel_fig(None, None)
     hx, hy = first.j['head']
     hr = first.j['hr']
@@ -1715,7 +1715,8 @@ def card_judgement():
     ln = math.hypot(ux, uy)
     ux, uy = ux / ln, uy / ln
     on = [(mouth[0] + ux * ln * t, mouth[1] + uy * ln * t) for t in (.28, .52)]
-    angel = angel_fig((on[1][0] + 1, on[1][1] + 3), (on[0][0] + 1, on[0][1] + 3))
+    # one hand holds the horn to the lips, the other opens out over the sea, calling the dead
+    angel = angel_fig((on[0][0] + 1, on[0][1] + 3), ('S', 1.3, .6))
     hx, hy = angel.j['head']
     hr = angel.j['hr']
     mouth = (hx - hr * .45, hy + hr * .5)
