@@ -476,34 +476,43 @@ def six():
 
 def seven():
     """Resting on his hoe, a farmer gazes at a vine with seven coins on it."""
-    # far fields rising to a farmhouse, then the hedge, then his own rows of young vines running
-    # back to it, smaller as they go
-    s = [path(f"M{L},196 Q60,170 120,178 Q150,182 {R},172 L{R},200 L{L},200 Z", GREEN)]
-    s.append(rect(148, 164, 20, 14, WHITE, BLACK, 1) + poly([(145, 164), (158, 154), (171, 164)], RED, BLACK, 1)
-             + rect(155, 170, 5, 8, BROWN, BLACK, .8))
-    s.append(hedge(200, r=9))
-    s.append(field(208))
-    for x0, x1 in ((96, 70), (124, 112), (152, 156), (178, 198)):
-        s.append(line(x1, 208, x0 + (x0 - 96) * .4, 236, BROWN, 1.2))
-    for x, base, hh in ((100, 220, 10), (122, 216, 8), (144, 213, 6), (162, 212, 5)):
-        s.append(line(x, base, x, base - hh, BROWN, 1.2) + circle(x, base - hh, hh * .35, GREEN, BLACK, .6))
-    s.append(grass(236))
-    s.append(ellipse(128, 243, 24, 3.5, GREEN, None) + ellipse(56, 241, 12, 3, GREEN, None))
+    # the far hills pale, his farmhouse small on their slope; his field nearer, its furrows and
+    # young vines running back towards the house, closer together and smaller as they go
+    s = [path(f"M{L},168 Q40,150 84,156 Q130,162 {R},146 L{R},190 L{L},190 Z", LIGHT_CYAN)]
+    s.append(rect(88, 150, 13, 9, WHITE, BLACK, .7) + poly([(86, 150), (94.5, 143), (103, 150)], RED, BLACK, .7)
+             + rect(93, 154, 3, 5, BROWN, None))
+    s.append(fg.tree(110, 160, 12, GREEN) + fg.tree(158, 154, 10, GREEN))
+    s.append(path(f"M{L},186 Q50,170 100,172 Q140,174 {R},164 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
+    vx, vy = 96, 164          # where the furrows meet, at the foot of the house's slope
+    for x0 in (40, 84, 130, 176, 222):
+        s.append(line(vx + (x0 - vx) * .08, vy + 8, x0, 236, BROWN, 1.2))
+    for t in (.2, .42, .7):
+        for x0 in (84, 130, 176):
+            x, y = vx + (x0 - 22 - vx) * t, vy + 8 + (236 - vy - 8) * t
+            hh = 3 + 9 * t
+            s.append(line(x, y, x, y - hh, BROWN, 1) + circle(x, y - hh, hh * .38, LIGHT_GREEN, BLACK, .6))
+    s.append(path(f"M{L},236 Q60,228 110,234 Q150,238 {R},230 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN, BLACK, 1))
+    s.append(ellipse(126, 246, 26, 3.5, GREEN, None) + ellipse(56, 243, 12, 3, GREEN, None))
+    for x, y, c in ((24, 252, RED), (96, 256, YELLOW), (160, 252, RED)):
+        s.append(circle(x, y, 2, c, BLACK, 1))
     # the vine on its stake
-    s.append(limb([(56, 240), (54, 40)], 3, BROWN))
-    s.append(band_path("M52,240 Q30,200 50,170 Q74,140 44,110 Q24,84 52,56 Q66,42 58,30", 3.5, GREEN))
+    s.append(limb([(56, 242), (54, 40)], 3, BROWN))
+    s.append(band_path("M52,242 Q30,200 50,170 Q74,140 44,110 Q24,84 52,56 Q66,42 58,30", 3.5, GREEN))
     for x, y, a in ((40, 200, 200), (64, 180, -20), (34, 150, 210), (70, 130, -30), (30, 100, 200),
                     (66, 80, -40), (40, 60, 220), (74, 52, -10), (22, 128, 170), (80, 160, 10)):
         s.append(leaf(x, y, 14, a, GREEN))
     for x, y in ((58, 46), (30, 76), (72, 104), (28, 132), (70, 150), (36, 178), (68, 204)):
         s.append(coin(x, y, 22))
-    # the farmer leaning on his hoe, both hands on its top, gazing at the vine
-    cx = 132
-    hoe = limb([(cx - 28, 242), (cx - 12, 132)], 2.6, BROWN) + poly(
-        [(cx - 36, 242), (cx - 22, 242), (cx - 24, 236), (cx - 30, 236)], GREY)
-    farmer = kit.figure(cx, 242, 132, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
-                        face='profile', expression='calm', gaze=(-0.6, 0), lean=10, head_tilt=-4,
-                        hand1=(cx - 13, 136), grip1='grip', hand2=(cx - 14, 144), grip2='grip', held2=hoe)
+    # the farmer resting his weight on the hoe: he leans into it, both hands stacked on its top,
+    # his weight on the near leg, the far one slack with the heel lifted, head turned to the vine
+    cx, g = 132, 246
+    h = kit.unit(146)
+    hoe = limb([(cx - 34, g - 2), (cx - 14, 132)], 2.6, BROWN) + poly(
+        [(cx - 43, g - 1), (cx - 28, g - 1), (cx - 30, g - 7), (cx - 37, g - 7)], GREY)
+    farmer = kit.figure(cx, g, 146, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN,
+                        plain_eyes=True, face='profile', expression='calm', gaze=(-0.7, 0.1), lean=14, head_tilt=-6,
+                        hand1=(cx - 13, 134), grip1='grip', hand2=(cx - 15, 142), grip2='grip', held2=hoe,
+                        foot1=(cx + .5 * h, g - .45 * h), foot2=(cx - .3 * h, g - .25 * h))
     s.append(str(farmer))
     hx, hy = farmer.j['head']
     r = farmer.j['hr']
