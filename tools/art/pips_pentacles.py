@@ -17,7 +17,7 @@ import figures as fg  # noqa: E402
 from figures import (rect, circle, ellipse, poly, path, line, limb,  # noqa: E402
                      mountains, flower, leaf, band_path, crown, _n)
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,  # noqa: E402
-                   CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
+                   CYAN, LIGHT_CYAN, LIGHT_BLUE, GREY, WHITE, SCENE_X, SCENE_Y, SCENE_W, SCENE_H,
                    card_frame)
 from emblems import pentacle, palm_hand, cloud as puff_cloud  # noqa: E402
 from minors import pip_plate  # noqa: E402
@@ -77,16 +77,17 @@ def town(base, x0, x1, fill=GREY, roof=RED):
     return "".join(out)
 
 
-def waves(y, height, fill=CYAN, crest=WHITE):
-    """High rolling waves from y down, crests `height` tall."""
-    d = f"M{L},{y + height}"
-    x = L
+def waves(y, height, fill=CYAN, crest=WHITE, step=22, x0=L):
+    """High rolling waves from y down, crests `height` tall, one every `step` pixels (smaller
+    and closer together for far water)."""
+    d = f"M{_n(x0)},{_n(y + height)}"
+    x = x0
     k = 0
     while x < R:
-        d += f" Q{_n(x + 10)},{_n(y - (height if k % 2 else height * .4))} {_n(x + 22)},{_n(y + height)}"
-        x += 22
+        d += f" Q{_n(x + step * .45)},{_n(y - (height if k % 2 else height * .4))} {_n(x + step)},{_n(y + height)}"
+        x += step
         k += 1
-    d += f" L{R},{y + 40} L{L},{y + 40} Z"
+    d += f" L{R},{_n(y + 40)} L{L},{_n(y + 40)} Z"
     return path(d, fill)
 
 
@@ -179,26 +180,36 @@ def ace():
 
 def two():
     """A juggler dances with two coins in a ribbon's figure eight, ships on the waves behind."""
-    # a high sea behind him: big rolling waves, the ships tossed on their crests
-    s = [rect(L, 150, SCENE_W, 40, BLUE, None)]
-    s.append(waves(124, 26, BLUE))
-    s.append(ship(43, 128, 1.25, -20))
-    s.append(ship(154, 132, 1.1, 22))
-    for x in (43, 87, 131, 175):
-        s.append(path(f"M{x - 9},{130} q4,-7 10,-6 q-3,3 -1,6", None, WHITE, 1.4))
-    s.append(waves(150, 18, CYAN))
-    for x in range(L + 4, R, 22):
-        s.append(path(f"M{x},{162} q5,-9 12,-6", None, WHITE, 1.4))
-    s.append(waves(172, 10, CYAN))
-    s.append(field(188, GREEN))
-    s.append(grass(226))
+    # a high sea running back to the horizon: far swells small, packed and pale, near ones tall;
+    # one ship far off and small, one nearer, tossed on a crest
+    s = [rect(L, 118, SCENE_W, 80, BLUE, None)]
+    s.append(waves(118, 3, LIGHT_BLUE, step=9, x0=L - 4))
+    s.append(ship(150, 124, .55, 10))
+    s.append(waves(126, 5, LIGHT_BLUE, step=13, x0=L - 7))
+    s.append(waves(136, 9, BLUE, step=19, x0=L - 3))
+    s.append(ship(44, 136, 1.15, -20))
+    for x in range(L + 6, R, 19):
+        s.append(path(f"M{x - 6},{141} q3,-5 8,-4", None, WHITE, 1.2))
+    s.append(waves(152, 14, CYAN, step=27, x0=L - 12))
+    for x in range(L + 2, R, 27):
+        s.append(path(f"M{x},{160} q5,-9 12,-7", None, WHITE, 1.4))
+    s.append(waves(172, 10, CYAN, step=34, x0=L - 20))
+    # the shore he dances on, its edge curving back
+    s.append(path(f"M{L},196 Q50,184 100,190 Q140,194 {R},182 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
+    s.append(path(f"M{L},232 Q70,220 120,228 Q150,232 {R},224 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN, BLACK, 1))
+    for x, y, c in ((26, 244, RED), (62, 252, YELLOW), (150, 240, RED)):
+        s.append(circle(x, y, 2, c, BLACK, 1))
     cx = MID
-    # the juggler dances on one foot, a coin in each hand, the ribbon looped round both
+    # the juggler dances, hopping on one foot, the other knee lifted, his body swaying in a curve
+    # from the standing foot up to the head tipped the other way; a coin in each raised hand,
+    # the ribbon looped round both
     lc, rc = (cx - 32, 70), (cx + 32, 92)
-    man = kit.figure(cx, 246, 156, 'walk', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
-                     face='three', expression='smile', gaze=(0.3, -0.6), belt=RED,
+    g = 248
+    h = kit.unit(156)
+    man = kit.figure(cx, g, 156, 'stand', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
+                     face='three', expression='smile', gaze=(0.3, -0.6), belt=RED, lean=-6, head_tilt=10,
                      hand1=(lc[0] + 2, lc[1] + 14), grip1='palm_up', hand2=(rc[0] - 2, rc[1] + 14), grip2='palm_up',
-                     foot2=(cx + 26, 214))
+                     foot1=(cx - .2 * h, g - .25 * h), foot2=(cx + 1.1 * h, g - 2.3 * h))
     s.append(str(man))
     lx, ly = cx, 80
     s.append(band_path(f"M{lx},{ly} C{lx + 16},{ly - 8} {lx + 48},{ly - 16} {lx + 50},{rc[1]} "
@@ -209,10 +220,11 @@ def two():
     s.append(coin(*rc, 28))
     hx, hy = man.j['head']
     r = man.j['hr']
-    # a tall hat
-    s.append(path(f"M{_n(hx - r * .9)},{_n(hy - r * .5)} L{_n(hx - r * .7)},{_n(hy - r * 2.6)} Q{_n(hx)},{_n(hy - r * 3.1)} "
-                  f"{_n(hx + r * .7)},{_n(hy - r * 2.6)} L{_n(hx + r * .9)},{_n(hy - r * .5)} Z", RED))
-    s.append(rect(hx - r * 1.2, hy - r * .8, r * 2.4, r * .5, RED, BLACK, 1))
+    # a tall hat, tipped with his head
+    hat = (path(f"M{_n(hx - r * .9)},{_n(hy - r * .75)} L{_n(hx - r * .7)},{_n(hy - r * 2.8)} Q{_n(hx)},{_n(hy - r * 3.3)} "
+                f"{_n(hx + r * .7)},{_n(hy - r * 2.8)} L{_n(hx + r * .9)},{_n(hy - r * .75)} Z", RED)
+           + rect(hx - r * 1.2, hy - r * 1.05, r * 2.4, r * .45, RED, BLACK, 1))
+    s.append(f'<g transform="rotate(-10 {_n(hx)} {_n(hy + r)})">{hat}</g>')
     return "".join(s)
 
 
