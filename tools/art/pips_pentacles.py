@@ -347,40 +347,52 @@ def crutch_through(fx, fy, top=164):
 
 def five():
     """Two beggars limp through the snow past a lit church window with five coins in it."""
-    s = [rect(L, T, 96, 222, GREY, BLACK, 1.2)]
-    for y in range(T + 10, 222, 10):
-        s.append(line(L, y, L + 96, y, DARK_GREY, 1, "butt"))
-    # the lit window, five coins in its panes
+    # the church's stone wall, its corner buttress, and the lit window set in a stone frame, five
+    # coins in its panes, snow lying on its sill
+    s = [fg.brick_wall(L - 1, T - 1, 97, 226, GREY, DARK_GREY, 9, 16)]
+    s.append(rect(96, T - 1, 10, 226, GREY, BLACK, 1) + line(96, 60, 106, 60, DARK_GREY, 1) + line(96, 120, 106, 120, DARK_GREY, 1)
+             + line(96, 180, 106, 180, DARK_GREY, 1))
+    s.append(path("M20,154 L20,66 Q20,32 52,32 Q84,32 84,66 L84,154 Z", WHITE, BLACK, 1.2))
     s.append(path("M24,150 L24,66 Q24,36 52,36 Q80,36 80,66 L80,150 Z", YELLOW, BLACK, 2.4))
     s.append(path("M52,38 L52,150 M24,96 L80,96 M24,124 L80,124", None, BLACK, 1.4))
     for x, y in ((38, 62), (66, 62), (52, 104), (38, 138), (66, 138)):
         s.append(coin(x, y, 20))
+    s.append(rect(16, 154, 72, 5, WHITE, BLACK, 1) + path("M16,154 Q30,149 52,151 Q74,149 88,154 Z", WHITE, None))
     # falling snow
-    for x, y in ((110, 30), (140, 50), (166, 24), (120, 84), (156, 100), (100, 120), (134, 140),
-                 (164, 160), (112, 176), (150, 190), (20, 180), (60, 200), (90, 60), (126, 220)):
-        s.append(circle(x, y, 2, WHITE, None))
-    s.append(path(f"M{L},{216} Q60,206 100,214 Q140,222 {R},{210} L{R},{B + 2} L{L},{B + 2} Z", WHITE))
-    s.append(path("M28,240 Q50,236 70,242 M112,232 Q134,228 150,236", None, GREY, 1.2))
-    # the lame man on his crutches, the bandaged foot held up off the snow: he limps
+    for x, y in ((116, 30), (142, 50), (166, 24), (122, 84), (156, 100), (112, 126), (136, 142),
+                 (164, 160), (118, 178), (150, 196), (30, 176), (64, 192), (90, 60), (128, 214)):
+        s.append(circle(x, y, 1.8, WHITE, None))
+    # the snow, drifted against the wall, its ridges curving, the tracks they leave behind them
+    s.append(path(f"M{L},{222} Q40,214 100,218 Q140,222 {R},{212} L{R},{B + 2} L{L},{B + 2} Z", WHITE))
+    # the window's light lying on the snow below it
+    s.append(path("M20,221 Q52,217 84,220 L98,250 Q52,254 10,250 Z", YELLOW, None))
+    s.append(path("M{0},240 Q40,234 70,242 M112,232 Q134,228 156,236 M{0},258 Q60,250 100,258".format(L), None, GREY, 1.2))
+    for k in range(5):
+        t = k / 4
+        x, y = 128 + k * 9, 244 - k * 5
+        s.append(ellipse(x, y, 2.6 - t, 1.2 - t * .4, GREY, None))
+    # the lame man on his crutches, bent over them, the bandaged foot held up off the snow
     cx = 104
-    man = kit.figure(cx, 240, 112, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=None, shoes=DARK_GREY,
-                     face='profile', expression='sad', head_tilt=16, lean=8,
-                     hand1=(cx - 8, 186), grip1='grip', held1=crutch_through(cx - 38, 236),
-                     hand2=(cx - 14, 182), grip2='grip', held2=crutch_through(cx - 44, 240),
-                     foot1=(cx + 10, 222), foot2=(cx - 2, 236))
+    h = kit.unit(116)
+    man = kit.figure(cx, 246, 116, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=BLACK, shoes=DARK_GREY,
+                     face='profile', expression='sad', head_tilt=-12, lean=14, plain_eyes=True,
+                     hand1=(cx - 10, 196), grip1='grip', held1=crutch_through(cx - 24, 244, 166),
+                     hand2=(cx - 14, 198), grip2='grip', held2=crutch_through(cx - 30, 246, 168),
+                     foot1=(cx + 1.2 * h, 246 - 1.3 * h), foot2=(cx - .2 * h, 246 - .25 * h))
     s.append(str(man))
     ax, ay = man.j['an1']
     s.append(rect(ax - 3, ay - 4, 9, 7, WHITE, BLACK, 1))
     hx, hy = man.j['head']
     r = man.j['hr']
-    s.append(rect(hx - r, hy - r * .75, r * 2, r * .55, WHITE, BLACK, 1))
-    # the woman wrapped in her shawl, bent against the cold, barefoot in the snow
+    s.append(f'<g transform="rotate(12 {_n(hx)} {_n(hy + r)})">'
+             + rect(hx - r, hy - r * .8, r * 2, r * .5, WHITE, BLACK, 1) + '</g>')
+    # the woman wrapped in her shawl, bent against the cold, clutching it shut, barefoot
     wx = 150
-    woman = kit.figure(wx, 244, 104, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
-                       face='profile', expression='sad', lean=18, head_tilt=14, shoes=None,
-                       hand2=('S', 1.0, .8), hand1=('S', .8, .9))
+    woman = kit.figure(wx, 250, 108, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
+                       face='profile', expression='sad', lean=16, head_tilt=-10, shoes=None, plain_eyes=True,
+                       hand2=('S', .55, 1.05), grip2='fist', hand1=('S', .45, .95), grip1='fist')
     s.append(str(woman))
-    s.append(hood(woman, RED, -1, 2.2))
+    s.append(hood(woman, RED, -1, 2.6))
     return "".join(s), BLUE
 
 
