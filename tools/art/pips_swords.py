@@ -260,16 +260,25 @@ def four():
     # three swords hung on the wall, points down
     for x in (46, MID, 136):
         s.append(sword_by_point(x, 176, 0.82, 180))
-    # floor and tomb
+    # the floor recedes to the wall: its joints run towards a point above the tomb and the rows
+    # of flags grow deeper towards us
     s.append(rect(L, 238, SCENE_W, B - 238 + 2, GREY))
-    for x in range(L + 18, R, 26):
-        s.append(line(x, 238, x - 8, B, BLACK, 1))
-    s.append(rect(16, 200, 150, 44, WHITE))
-    s.append(rect(22, 206, 138, 32, GREY, DARK_GREY, 1.2))
+    vx, vy = MID, 150
+    for xb in range(L + 6, R, 22):
+        xf = vx + (xb - vx) * (B - vy) / (238 - vy)
+        s.append(line(xb, 238, xf, B, DARK_GREY, 1))
+    for y in (243, 251):
+        s.append(line(L, y, R, y, DARK_GREY, 1))
+    # the tomb, seen a little from above: its lid's top, then its carved front
+    s.append(poly([(20, 190), (162, 190), (167, 201), (15, 201)], WHITE))
+    s.append(rect(15, 201, 152, 43, WHITE))
+    s.append(rect(22, 207, 138, 31, GREY, DARK_GREY, 1.2))
+    for x in (54, 91, 128):         # the front carved in three panels
+        s.append(line(x, 209, x, 236, DARK_GREY, 1.2))
+    s.append(path(f"M15,244 L167,244 L171,250 L11,250 Z", DARK_GREY, None))    # its shadow on the floor
     # the effigy: a knight in armour lying on his back on the lid, head on a pillow, hands
     # joined in prayer on his breast, carved in pale stone
-    s.append(rect(16, 194, 150, 7, WHITE))
-    s.append(rect(19, 178, 20, 16, WHITE, BLACK, 1))
+    s.append(path("M19,194 Q18,182 26,180 L38,180 Q42,186 40,196 Z", WHITE, BLACK, 1))      # the pillow
     knight = kit.figure(162, 188, 142, 'stand', 'side', 1, clothes='armour', color=LIGHT_CYAN, legs=LIGHT_CYAN,
                         sleeves=LIGHT_CYAN, shoes=GREY, hair=GREY, beard=GREY, skin=WHITE, face='profile',
                         expression='closed', turn=-90, hand1=('S', .8, 1.05), grip1='open',
