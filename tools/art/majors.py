@@ -875,6 +875,10 @@ def card_chariot():
         mx, my, mr = prince.j[k][0], prince.j[k][1] - 1, 6.0
         f = 1 if k == 'sh1' else -1                # the horns turn outwards
         s.append(circle(mx, my, mr + .4, GREY, BLACK, 1) + court_moon(mx, my, mr - .2, WHITE, GREY, -f))
+    # the shadows that seat the car and the sphinxes on the ground
+    s.append(ellipse(98, 198, 68, 6, BROWN, None))
+    s.append(ellipse(50, 231, 36, 3.5, BROWN, None))
+    s.append(ellipse(118, 257, 42, 4, BROWN, None))
     # the stone car, seen a little from the side: its front and a shadowed flank
     s.append(poly([(150, 124), (162, 118), (162, 174), (150, 182)], DARK_GREY))
     s.append(rect(32, 124, 118, 58, GREY))
