@@ -723,7 +723,7 @@ def knight_cups(look):
                    + circle(j['waist'][0] + 2, j['waist'][1] + 8, 3, RED, BLACK, .6),
                    extra=winged_heels, gaze=(1, 0))
     # a slow walk, the horse's head low on a loose rein; he sits upright and holds the cup out
-    hs = horse.horse(CX - 9, GROUND + 2, 'amble', 1, 1.12, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-8, nod=24)
+    hs = horse.horse(CX - 11, GROUND + 2, 'amble', 1, 1.06, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-4, nod=16)
     far_shore = path(f"M{X0},{212} L{X0},{196} Q30,186 54,196 Q80,182 108,194 L{X1},{200} L{X1},{212} Z", GREEN)
     return (far_shore + minors.land_cups() + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
 
@@ -773,7 +773,7 @@ def knight_swords(look):
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
     # the far legs a shade of the white coat, rimmed black against the grey ground
-    hs = horse.horse(CX - 2, GROUND + 2, 'charge', 1, 1.0, WHITE, GREY, saddle=RED, trim=GOLD,
+    hs = horse.horse(CX - 7, GROUND + 2, 'charge', 1, .96, WHITE, GREY, saddle=RED, trim=GOLD,
                      rider=r, head_up=0)
     # the wind he rides into tears at three trees on the shoulder of the ridge behind, all bent
     # one way, high enough to stand clear of the horse
@@ -887,7 +887,7 @@ def knight_pentacles(look):
                    head_tilt=-42, lean=12,
                    hand2=('S', 2.7, -.1), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 16, rein[1] + 2), grip1='fist')
-    hs = horse.horse(CX - 14, GROUND + 6, 'stand', 1, 1.16, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
+    hs = horse.horse(CX - 18, GROUND + 6, 'stand', 1, 1.1, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-16)
     # the fields climb to a high horizon of wooded hills, so that the land fills the card
     far = (path(f"M{X0},{104} L{X0},{84} Q30,70 62,80 Q96,64 130,78 Q156,70 {X1},{80} L{X1},{104} Z", GREEN)

@@ -114,7 +114,7 @@ def _chain(top, angles, lengths):
 # The neck is drawn long and then drawn in along its axis, root to poll, by NECK_IN of its
 # length: the head moves down and back with the poll, the mane and throat by their share of
 # the way, so that the crest is about as long as the head and the withers stand over the forelegs.
-NECK_ROOT, NECK_POLL, NECK_IN = (28.0, -73.0), (50.0, -113.0), .3
+NECK_ROOT, NECK_POLL, NECK_IN = (28.0, -73.0), (50.0, -113.0), .16
 
 
 def _along(p):
@@ -179,8 +179,8 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     locks = [N(p) for p in ((20, -93), (19, -82), (26, -89), (27, -80), (33, -97), (33, -86), (40, -103), (40, -93))]
     # the head: the length of the neck, set on at the throat; the forehead and the flat of the
     # face running down to a rounded muzzle, the round jowl under the eye
-    head = [NH(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77, -82), (77, -76), (72, -73),
-                           (66, -75), (62, -80), (58, -85), (52, -88), (47, -94), (45, -104))]
+    head = [NH(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77.5, -82), (77.5, -75), (72, -72),
+                           (66, -74), (61, -78), (55, -81), (49, -85), (45, -93), (44, -104))]
     ear = [NH(p) for p in ((48, -112), (47, -124), (53, -114))]
     far_ear = [NH(p) for p in ((45, -111), (41, -121), (49, -113))]
     forelock = [NH(p) for p in ((48, -115), (57, -112), (58, -104), (53, -108))]
@@ -188,7 +188,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     nostril = NH((73, -81))
     mouth = (NH((76, -76)), NH((68, -76)))
     rein = NH((68, -77))
-    jowl = [NH(p) for p in ((57, -99), (53, -93), (50, -92))]
+    jowl = [NH(p) for p in ((57, -99), (54, -91), (49, -88))]
     tail_root = B((-45, -80))
     if gait in ('gallop', 'leap', 'charge'):
         tail = [tail_root, B((-60, -84)), B((-78, -80)), B((-92, -70)), B((-80, -70)), B((-64, -70)), B((-50, -72))]
