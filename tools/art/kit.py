@@ -437,6 +437,8 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
     if hair in (BLACK,):
         brow = BLACK
     gx, gy = gaze
+    if (gx, gy) == (0, 0) and face in ('three', 'profile'):
+        gx = .8 * d             # a turned head looks the way it turns
     eye_y = cy + r * (.12 if child else .02)
     big = r >= 5.5
     fsw = SW if r >= SMALL_FACE else .9      # a thinner rim on a small face leaves room for its eyes
@@ -444,17 +446,41 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
     def eye(ex, ey, w=1.0, lash=False):
         if expression == 'closed':
             return stroke_path(f"M{_n(ex - 1.2 * w)},{_n(ey)} q{_n(1.2 * w)},1 {_n(2.4 * w)},0", BLACK, .9)
-        if plain_eyes:       # dark eyes with no whites: on a small bearded face whites read as spectacles
-            return rect(ex - 1.0 + gx * .6, ey - .9 + gy * .3, 2.0, 1.8, BLACK, None)
-        if big:
+        # eyes laid on whole pixels, so that each is a crisp 2 x 2 dark pupil (not one to four
+        # pixels by where it happens to fall); a white beside the pupil on the side away from
+        # where the eye looks
+        if plain_eyes or not big:   # dark eyes with no whites (on a small bearded face whites read as spectacles)
+            pw = 2 if r >= 4 or plain_eyes else 1
+            x0 = math.floor(ex - pw / 2 + gx * .6 + .5)
+            return rect(x0, math.floor(ey - 1 + .5), pw, 2, BLACK, None)
+        if r >= 10:     # room for an outlined white round the pupil
             ew = (1.6 if expression == 'stare' else 1.35) * w * r / 7
             eh = (1.3 if expression == 'stare' else 1.0) * r / 7
-            s = ellipse(ex, ey, max(ew, 1.1), max(eh, .9), WHITE, BLACK, .6)
-            s += rect(ex - .8 + gx * ew * .55, ey - .8 + gy * eh * .4, 1.6, 1.6, BLACK, None)
+            s = ellipse(ex, ey, ew, eh, WHITE, BLACK, .7)
+            s += rect(ex - 1 + gx * ew * .5, ey - 1 + gy * eh * .4, 2, 2, BLACK, None)
             if lash:
                 s += line(ex - ew, ey - eh * .9, ex + ew, ey - eh * .9, BLACK, .9)
             return s
-        return rect(ex - .8 + gx * .5, ey - .8, 1.6, 1.6, BLACK, None)
+        ww = 3 if w >= .9 else 2
+        wh = 2
+        if expression == 'stare':       # wide open: white all round the pupil
+            ww, wh = ww + 1, 3
+        x0, y0 = math.floor(ex - ww / 2 + .5), math.floor(ey - wh / 2 + .5)
+        # the upper lid a dark line over the white (a lash reaching out past it for a woman),
+        # so that the eye has the weight of an eye and not of a white fleck
+        s = rect(x0 - (1 if lash and ex < cx else 0), y0 - 1, ww + (1 if lash else 0), 1, BLACK, None)
+        s += rect(x0, y0, ww, wh, WHITE, None)
+        t = max(0.0, min(1.0, (gx + 1) / 2))
+        if abs(gx) < .25:               # looking out of the picture: the pupil towards the nose
+            t = .5 if ww % 2 == 0 else (1.0 if ex < cx else 0.0)
+        px = x0 + math.floor((ww - 2) * t + .5)
+        py = y0 + (1 if gy > .3 and wh == 3 else 0)
+        s += rect(px, py, 2, 2, BLACK, None)
+        return s
+
+    def beard_mouth(mx, my, w):
+        return (ellipse(mx, my + .3, w, max(.9, r * .1), skin, None)
+                + line(mx - w * .85, my, mx + w * .85, my, BLACK, .9))
 
     def brows(x1, x2, y, w):
         if child or not big:
@@ -509,9 +535,10 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
                                 (cx, cy + r * 1.05), (cx + rx * jaw, cy + r * .95), (cx + rx * 1.0, cy + r * .45),
                                 (cx + rx, cy - r * .5), (cx, cy - r * 1.05)]), skin, BLACK, fsw))
         if beard:
-            out.append(path(smooth([(cx - rx * .98, cy + r * .05), (cx - rx * .85, cy + r * 1.1), (cx, cy + r * 1.75),
-                                    (cx + rx * .85, cy + r * 1.1), (cx + rx * .98, cy + r * .05),
-                                    (cx + rx * .5, cy + r * .5), (cx, cy + r * .4), (cx - rx * .5, cy + r * .5)]),
+            # from the jaw below the cheekbones, so that cheeks and mouth stay readable
+            out.append(path(smooth([(cx - rx * .98, cy + r * .3), (cx - rx * .85, cy + r * 1.1), (cx, cy + r * 1.75),
+                                    (cx + rx * .85, cy + r * 1.1), (cx + rx * .98, cy + r * .3),
+                                    (cx + rx * .6, cy + r * .62), (cx, cy + r * .5), (cx - rx * .6, cy + r * .62)]),
                             beard, BLACK, .9))
         out.append(_hair_cap_front(cx, cy, r, rx, hair, hair_style, female))
         ex = rx * .42
@@ -522,8 +549,8 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
             out.append(polyline([(cx + r * .04, eye_y + r * .1), (cx + r * .12, eye_y + r * .36), (cx - r * .06, eye_y + r * .4)],
                                 shade(skin), .8))
         my = cy + r * (.62 if not child else .6)
-        if beard:
-            out.append(line(cx - rx * .3, my, cx + rx * .3, my, BLACK, .9))
+        if beard:       # the mouth showing under the moustache: a lip of skin, parted dark
+            out.append(beard_mouth(cx, cy + r * .8, rx * .3))
         else:
             out.append(mouth(cx, my, rx * (.3 if child else .28)))
         if old and big:
@@ -542,9 +569,10 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
                                 (cx + d * rx * 1.02, cy + r * .1), (cx + d * rx * .98, cy - r * .5), (cx, cy - r * 1.05)]),
                         skin, BLACK, fsw))
         if beard:
-            out.append(path(smooth([(cx - d * rx * .8, cy + r * .1), (cx - d * rx * .5, cy + r * 1.2),
+            out.append(path(smooth([(cx - d * rx * .8, cy + r * .35), (cx - d * rx * .5, cy + r * 1.2),
                                     (fc + d * rx * .2, cy + r * 1.7), (cx + d * rx * .9, cy + r * .9),
-                                    (cx + d * rx * .9, cy + r * .3), (fc, cy + r * .45)]), beard, BLACK, .9))
+                                    (cx + d * rx * .9, cy + r * .5), (fc + d * rx * .3, cy + r * .64),
+                                    (fc - d * rx * .15, cy + r * .56)]), beard, BLACK, .9))
         if hair and hair_style not in ('none', 'bald'):
             if hair_style == 'curly':
                 out.append(_hair_cap_front(cx, cy, r, rx, hair, 'curly', female))
@@ -566,7 +594,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
                         f"L{_n(fc + d * rx * .12)},{_n(eye_y + r * .46)}", None, shade(skin) if not big else BLACK, .7))
         my = cy + r * .64
         if beard:
-            out.append(line(fc - rx * .2, my, fc + rx * .3, my, BLACK, .9))
+            out.append(beard_mouth(fc + d * rx * .1, cy + r * .8, rx * .25))
         else:
             out.append(mouth(fc + d * rx * .08, my, rx * .24))
         return "".join(out)
@@ -605,14 +633,25 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
     ex = cx + d * rx * .55
     if expression == 'closed':
         out.append(line(ex - 1.2, eye_y + .3, ex + 1.2, eye_y + .3, BLACK, .9))
-    elif big:
+    elif r >= 10 and not plain_eyes:
         out.append(poly([(ex - d * 1.3 * r / 7, eye_y - r * .11), (ex + d * 1.0 * r / 7, eye_y),
                          (ex - d * 1.3 * r / 7, eye_y + r * .11)], WHITE, BLACK, .6))
-        out.append(rect(ex - .7 + d * (gx * .3), eye_y - .8 + gy * .4, 1.5, 1.6, BLACK, None))
+        out.append(rect(ex - 1 + d * .4 * (1 if gx * d > -.25 else -1), eye_y - 1 + gy * .4, 2, 2, BLACK, None))
+        if not child:
+            out.append(line(ex - d * rx * .25, eye_y - r * .26, ex + d * rx * .2, eye_y - r * .24, brow, .9))
+    elif big and not plain_eyes:
+        # on whole pixels: the white behind, the 2 x 2 pupil at the front, where the face looks
+        ww = 3
+        x0, y0 = math.floor(ex - d * .3 - ww / 2 + .5), math.floor(eye_y - 1 + .5)
+        out.append(rect(x0, y0 - 1, ww, 1, BLACK, None))
+        out.append(rect(x0, y0, ww, 2, WHITE, None))
+        front = (gx * d) > -.25
+        px = (x0 + ww - 2 if d > 0 else x0) if front else (x0 if d > 0 else x0 + ww - 2)
+        out.append(rect(px, y0 + (1 if gy > .3 and r >= 10 else 0), 2, 2, BLACK, None))
         if not child:
             out.append(line(ex - d * rx * .25, eye_y - r * .26, ex + d * rx * .2, eye_y - r * .24, brow, .9))
     else:
-        out.append(rect(ex - .8, eye_y - .8, 1.6, 1.6, BLACK, None))
+        out.append(rect(math.floor(ex - 1 + .5), math.floor(eye_y - 1 + .5), 2 if r >= 4 else 1, 2, BLACK, None))
     my = cy + r * .62
     lip = RED if (female or child) else BROWN
     if expression == 'shout':
