@@ -323,13 +323,14 @@ def six():
     """A rider crowned with laurel carries a staff topped by a wreath, and the crowd on foot
     beside him hold their staves high."""
     out = [land(200, 236)]
-    # the crowd stands back on the rise beside the road, smaller with the distance, each with
-    # a staff raised in the fist; the horse passes in front, clear of them
-    for x, g, h, f, tunic, hair, build in ((20, 214, 80, 1, BLUE, BROWN, 'man'),
-                                           (42, 208, 72, 1, RED, YELLOW, 'woman'),
-                                           (62, 202, 64, 1, YELLOW, BROWN, 'woman'),
-                                           (168, 204, 66, -1, GREEN, BLACK, 'man')):
-        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.6))
+    # the crowd at the roadside, at three depths: small and high on the rise behind the
+    # horse's quarters and beyond its head, one nearer at the right; each with a staff raised
+    # in the fist, all clear of the horse's head and legs
+    for x, g, h, f, tunic, hair, build in ((25, 206, 66, 1, BLUE, BROWN, 'man'),
+                                           (44, 198, 56, 1, YELLOW, BROWN, 'woman'),
+                                           (134, 194, 50, -1, GREEN, BLACK, 'man'),
+                                           (160, 200, 60, -1, RED, YELLOW, 'woman')):
+        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.4))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     # held high in the near hand; the far hand has the reins
     top = 30
@@ -344,11 +345,11 @@ def six():
         return laurel_crown(*j['head'], j['hr'])
     rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
                  hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown)
-    steed = kit_horse(68, 262, 'walk', 1, 0.98, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
+    steed = kit_horse(62, 262, 'walk', 1, 0.92, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
     # one more close in front at the right, beside the horse's head and clear of it, larger
     # for being nearer, her staff raised on the side away from it
-    out.append(cheering(151, 264, 102, -1, LIGHT_BLUE, BROWN, 'woman', reach=(.15, -2.8), width=4.6, top=40, arm=1))
+    out.append(cheering(150, 264, 100, -1, LIGHT_BLUE, BROWN, 'woman', reach=(.15, -2.8), width=4.6, top=40, arm=1))
     # the reins in the far hand, over the neck: the near hand is busy with the staff
     (bx, by), (wx, wy) = steed.rein, joints['hand1']
     out.append(polyline([(bx, by), ((bx + wx) / 2, max(by, wy) + 3), (wx, wy)], BLACK, .9))
@@ -401,18 +402,24 @@ def nine():
     """A bandaged man leans on his staff before a palisade of eight others and glances back
     over his shoulder."""
     out = [land(200, 230)]
-    # the palisade stands back on the rise, its feet higher than his: his own staff, in front,
-    # reaches lower and stands apart, in a gap of the palisade so that it hides none of the
-    # eight: all nine staves count
-    for i, x in enumerate((16, 34, 72, 90, 108, 126, 144, 162)):
-        out.append(staff(x, 224, x + (i % 2) * 1.5 - 0.7, 62 + (i % 3) * 7, 6.0))
-    # standing square to us, he leans his weight on the staff planted at his side, both hands
-    # on it, and turns his head right round over the other shoulder, wary of what comes
-    man = kit.figure(100, 262, 164, 'stand', 'front', 1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
-                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=-6,
-                     hand1=(58, 134), grip1='grip', held1=staff(54, 262, 58, 118, 7),
-                     hand2=(60, 146), grip2='grip')
+    # the palisade stands back on the rise, its feet higher than his: three to the left of
+    # the staff he leans on, five behind him, every top clear above his head
+    for i, x in enumerate((14, 30, 46, 98, 114, 130, 146, 162)):
+        out.append(staff(x, 222, x + (i % 2) * 1.4 - .7, 58 + (i % 3) * 6, 5.6))
+    # his own staff, nearer and thicker, slants out in front of him from its foot on the
+    # ground below the palisade's: he leans his weight on it with both hands
+    foot, top = (58, 262), (80, 100)
+
+    def leaning(x, y, a):
+        return staff(*foot, *top, 7)
+    # his body turned to the left, towards the staff, his head turned right round the other
+    # way, over his shoulder, wary of what comes from behind
+    man = kit.figure(118, 262, 156, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=10,
+                     hand1=(84, 138), grip1='grip', hand2=(82, 156), grip2='grip', held2=leaning)
     out.append(str(man))
+    el, wr = man.j['el1'], man.j['hand1']
+    out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1, SKIN))
     out.append(bandage(*man.j['head'], man.j['hr']))
     return ''.join(out)
 
