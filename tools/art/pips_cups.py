@@ -88,8 +88,18 @@ def ace():
     scale = 2.2
     cy = hy - 17 * scale - 2
     spouts = (-36, -22, -8, 24, 40)
+    def stream(u, t0):
+        # a run of water over the rim: up and out a little, then falling in an arc to the pond
+        p0, p1, p2 = (hx + u * 0.5, cy - 34), (hx + u * 1.55, cy - 50), (hx + u * 1.75, 242)
+        pts = []
+        for i in range(17):
+            t = t0 + (1 - t0) * i / 16
+            pts.append((_n((1 - t) ** 2 * p0[0] + 2 * t * (1 - t) * p1[0] + t * t * p2[0]),
+                        _n((1 - t) ** 2 * p0[1] + 2 * t * (1 - t) * p1[1] + t * t * p2[1])))
+        d = 'M' + ' L'.join(f'{x},{y}' for x, y in pts)
+        return path(d, None, BLUE, 4.6) + path(d, None, LIGHT_BLUE, 2.4)
     for u in spouts:
-        out.append(path(f"M{hx + u * 0.5} {cy - 34} Q{hx + u * 1.5} {cy - 24} {hx + u * 1.7} 240", None, BLUE, 2.4))
+        out.append(stream(u, 0.0))
     out.append(cup(hx, cy, scale))
     out.append(path(f"M{hx - 25},{cy - 36} Q{hx},{cy - 42} {hx + 25},{cy - 36} L{hx + 25},{cy - 33} "
                     f"Q{hx},{cy - 38} {hx - 25},{cy - 33} Z", LIGHT_BLUE))
@@ -103,14 +113,10 @@ def ace():
     # the lower runs of the five streams again, over the hand and the cloud, so that all five
     # can be followed down into the pond and counted
     for u in spouts:
-        p0, p1, p2 = (hx + u * 0.5, cy - 34), (hx + u * 1.5, cy - 24), (hx + u * 1.7, 240)
-        pts = []
-        for i in range(13):
-            t = 0.5 + 0.5 * i / 12
-            pts.append((_n((1 - t) ** 2 * p0[0] + 2 * t * (1 - t) * p1[0] + t * t * p2[0]),
-                        _n((1 - t) ** 2 * p0[1] + 2 * t * (1 - t) * p1[1] + t * t * p2[1])))
-        d = 'M' + ' L'.join(f'{x},{y}' for x, y in pts)
-        out.append(path(d, None, BLACK, 4.2) + path(d, None, BLUE, 2.4))
+        out.append(stream(u, 0.45))
+        # the splash where it meets the pond
+        x = hx + u * 1.75
+        out.append(path(f"M{_n(x - 5)},{_n(241)} q2,-4 3,0 M{_n(x + 2)},{_n(241)} q2,-4 3,0", None, WHITE, 1.2))
     out.append(dove(CX - 4, 30, 1.15))
     return ''.join(out)
 
@@ -236,12 +242,18 @@ def three():
     left = kit.figure(44, 258, 128, 'walk', 'side', 1, build='woman', clothes='tunic', color=RED, hair=YELLOW,
                       legs=RED, shoes=BROWN,
                       face='three', expression='smile', gaze=(.5, -.6), head_tilt=10, lean=10,
-                      hand1=(72, 104), grip1='grip', hand2=('S', 1.5, .9), grip2='open', foot1=(22, 236))
+                      hand1=(72, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(22, 236))
     right = kit.figure(138, 258, 128, 'walk', 'side', -1, build='woman', clothes='tunic', color=WHITE, hair=BROWN,
                        legs=GREY, shoes=BROWN,
                        face='three', expression='smile', gaze=(-.5, -.6), head_tilt=10, lean=10,
-                       hand1=(110, 104), grip1='grip', hand2=('S', 1.5, .9), grip2='open', foot1=(160, 236))
+                       hand1=(110, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(160, 236))
     out += [str(back), str(left), str(right)]
+    # the side dancers' free arms swing out behind them, each with a posy of flowers
+    for fig, c in ((left, WHITE), (right, RED)):
+        px, py = fig.j['hand2']
+        out.append(line(px, py, px, py + 8, GREEN, 1.4))
+        for u, v in ((-3, 8), (3, 9), (0, 12)):
+            out.append(flower(px + u, py + v, 3.8, c, YELLOW))
     cups = [back.j['hand2'], left.j['hand1'], right.j['hand1']]
     for hx, hy in cups:
         out.append(cup_held(hx, hy - 4, 0.9))
