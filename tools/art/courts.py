@@ -861,9 +861,31 @@ def arbour(cx, base, top, half, leaves=GREEN, wood=BROWN):
     return "".join(out)
 
 
+def garden_throne_side(bx, top, seat_y):
+    """The Queen of Pentacles' seat, seen from the side: a carved wooden throne, its back
+    rounded at the top and carved with roses and a goat's head, an arm ending in a scroll, so
+    that it is not the Queen of Swords' stone chair."""
+    wood, dark = BROWN, kit.shade(BROWN) if kit.shade(BROWN) != BROWN else DARK_GREY
+    w = 14
+    back = (f"M{bx - 2},{seat_y + 2} L{bx - 2},{top + w} Q{bx - 2},{top - 2} {bx + w / 2},{top - 4} "
+            f"Q{bx + w + 2},{top - 2} {bx + w + 2},{top + w} L{bx + w + 2},{seat_y + 2} Z")
+    out = [path(back, wood, BLACK, SW),
+           path(f"M{bx + 2},{seat_y - 4} L{bx + 2},{top + w} Q{bx + 2},{top + 2} {bx + w / 2},{top + 1} "
+                f"Q{bx + w - 2},{top + 2} {bx + w - 2},{top + w} L{bx + w - 2},{seat_y - 4} Z", None, GOLD, 1)]
+    out.append(bull_head(bx + w / 2, top + 12, 5, GOLD))
+    for k in range(4):
+        out.append(rose(bx + w / 2, top + 30 + k * 18, 3.4))
+    out.append(rect(bx, seat_y, 58, 11, wood))
+    out.append(band_path(f"M{bx + w},{seat_y - 22} L{bx + 44},{seat_y - 22} Q{bx + 52},{seat_y - 22} {bx + 50},{seat_y - 14} "
+                         f"Q{bx + 47},{seat_y - 9} {bx + 44},{seat_y - 13}", 4, wood))
+    out.append(rect(bx + 42, seat_y - 20, 5, 20, wood))
+    for lx in (bx + 1, bx + 48):
+        out.append(rect(lx, seat_y + 11, 8, GROUND - seat_y - 11, wood))
+        out.append(circle(lx + 4, GROUND - 2, 4.5, wood, BLACK, 1))
+    return "".join(out)
+
+
 def queen_pentacles(look):
-    def deco(x, y):
-        return rose(x, y, 4)
     gown = look['queen'][0]
     # she cradles the big coin upright in her lap, standing on her thighs in her near hand's
     # palm, the far hand steadying its rim, and bows her head over it
@@ -873,7 +895,7 @@ def queen_pentacles(look):
     flowers = "".join(flower(x, y, 4, c, YELLOW) for x, y, c in ((20, 236, RED), (160, 240, WHITE), (146, 230, RED),
                                                                   (30, 252, WHITE), (112, 256, RED)))
     scene = (minors.land_pentacles() + arbour(CX, GROUND - 12, 30, 62) + flowers
-             + queen_throne_side(CX - 4 - QBACK, look, 70, GROUND - 60 + QSEAT, deco)
+             + garden_throne_side(CX - 4 - QBACK, 74, GROUND - 60 + QSEAT)
              + fig.svg + rabbit(CX + 56, GROUND + 4, 1.1, -1))
     return scene
 
