@@ -447,32 +447,38 @@ def tent(x, base, w, h, fill, stripe):
 
 def seven():
     """Tiptoeing out of the camp with five swords, glancing back at the two left behind."""
-    s = [far_mountains(140, 108)]
-    s.append(stony_ground(142))
-    s.append(tent(92, 156, 36, 40, YELLOW, RED))
-    s.append(tent(66, 166, 44, 54, RED, YELLOW))
-    s.append(tent(34, 190, 62, 84, YELLOW, RED))
+    # the camp fills the left behind him, its tents smaller and higher the farther off they stand
+    s = [far_mountains(122, 94)]
+    s.append(path(f"M{L},124 Q60,118 120,122 Q150,124 {R},120 L{R},{B + 2} L{L},{B + 2} Z", GREY))
+    for x, y, w in ((30, 150, 12), (120, 136, 16), (150, 170, 12), (70, 206, 20)):
+        if y < B - 2:
+            s.append(line(x, y, x + w, y, DARK_GREY, 1.4))
+    s.append(tent(104, 132, 22, 24, RED, YELLOW))
+    s.append(tent(78, 140, 30, 34, YELLOW, RED))
+    s.append(tent(52, 156, 40, 50, RED, YELLOW))
+    s.append(tent(30, 194, 64, 86, YELLOW, RED))
     # the two left planted behind him
-    s.append(planted(42, 246, 0.8, -6))
-    s.append(planted(66, 252, 0.8, 6))
+    s.append(planted(28, 246, 0.8, -6))
+    s.append(planted(50, 254, 0.8, 6))
     # the thief, stealing away on tiptoe in a sneaking crouch: a long stride with both knees
     # bent and both heels high off the ground, his weight on the balls of his feet, the body
     # leaning into the stride; his head turned right round against the body, in profile over his
     # shoulder back to the camp and the two he leaves; the five swords a bundle in his arms,
     # points trailing behind him
-    ground, height = 250, 168
+    ground, height = 252, 180
     hu = kit.unit(height)
-    cx = 104
+    cx = 110
     crouch = .6 * hu                     # the pelvis this much lower than standing: knees bent
     lean = 16
     probe = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, lean=lean)
     chx, chy = probe.j['chest']
     gx, gy = chx + .9 * hu, chy + .3 * hu          # where the arms clasp the bundle
-    bundle = "".join(sword_by_grip(gx - 2 - i * 1.5, gy - 4 + i * 3, 0.8, -72 - i * 8) for i in range(5))
+    def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning back
+        return "".join(sword_by_grip(x - i * 1.2, y - 6 + i * 3, 0.8, -72 - i * 8) for i in range(5))
     thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
                        shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.4), lean=lean,
-                       head_tilt=8, hand1=(gx, gy - 3), grip1='grip', hand2=(gx + 1, gy + 5), grip2='grip',
-                       held2=bundle, foot1=(cx - 2.0 * hu, ground - .8 * hu), foot2=(cx + 1.6 * hu, ground - .7 * hu))
+                       head_tilt=8, hand1=(gx - 1, gy - 4), grip1='grip', hand2=(gx - 2, gy + 3), grip2='grip',
+                       held2=bundle, foot1=(cx - 2.0 * hu, ground - .8 * hu), foot2=(cx + 1.3 * hu, ground - .7 * hu))
     # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
     h = thief.h
     boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
