@@ -259,27 +259,36 @@ def three():
     for x in range(L + 14, R, 24):
         s.append(line(x, 242, x - 6, B, DARK_GREY, 1))
     # the mason standing on his bench, chisel set to the stone, mallet raised to strike
-    s.append(rect(114, 196, 46, 6, BROWN))
-    s.append(rect(118, 202, 5, 38, BROWN))
-    s.append(rect(152, 202, 5, 38, BROWN))
-    # he faces the doorway's column, chisel set to its stone, the mallet drawn back to strike
-    chisel = (line(135, 138, 140, 134, BLACK, 4.4) + line(135, 138, 140, 134, GREY, 2.4)
-              + line(131, 141, 135, 138, BLACK, 5) + line(131, 141, 135, 138, BROWN, 3))
-    mason = kit.figure(122, 196, 96, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
-                       expression='stare', face='profile', gaze=(0.6, 0.4), head_tilt=6,
-                       hand2=(133, 140), grip2='grip', held2=chisel, hand1=(108, 126), grip1='grip',
-                       held1=limb([(108, 126), (100, 116)], 2.4, BROWN) + rect(92, 108, 12, 8, BROWN, BLACK, 1))
+    s.append(rect(112, 204, 48, 6, BROWN))
+    s.append(rect(116, 210, 5, 30, BROWN))
+    s.append(rect(152, 210, 5, 30, BROWN))
+    # he faces the doorway's column, chisel set to its stone; between two strokes, the mallet
+    # lowered in his other hand, he turns his head back over his shoulder to talk with the two below
+    chisel = (line(135, 126, 140, 122, BLACK, 4.4) + line(135, 126, 140, 122, GREY, 2.4)
+              + line(131, 129, 135, 126, BLACK, 5) + line(131, 129, 135, 126, BROWN, 3))
+    mason = kit.figure(126, 204, 108, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
+                       expression='calm', face='profile', face_dir=-1, gaze=(-0.7, 0.5), head_tilt=-4,
+                       hand2=(133, 128), grip2='grip', held2=chisel, hand1=(116, 146), grip1='grip',
+                       held1=limb([(116, 142), (113, 156)], 2.4, BROWN) + rect(106, 154, 13, 8, BROWN, BLACK, 1))
     s.append(str(mason))
-    # the monk in his hooded habit and the architect holding out the plans
-    monk = kit.figure(46, 242, 112, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
-                      face='three', expression='calm', hand2=('S', 1.2, 1.4), hand1=('S', 1.0, 1.6))
+    # the monk in his hooded habit a step further back, hands folded in his sleeves, and the
+    # architect in front, clean-shaven under his cap, holding the plans open up to the mason
+    monk = kit.figure(42, 238, 108, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
+                      face='three', expression='calm', gaze=(0.6, -0.4), head_tilt=6, plain_eyes=True,
+                      hand2=('S', .9, 1.7), grip2='fist', hand1=('S', .7, 1.8), grip1='fist')
     s.append(str(monk))
     s.append(hood(monk, BROWN))
-    plans = rect(86, 160, 30, 20, WHITE, BLACK, 1) + path("M90,166 L112,166 M90,172 L106,172 M102,162 L102,178",
+    plans = rect(82, 168, 30, 22, WHITE, BLACK, 1) + path("M86,174 L108,174 M86,180 L102,180 M86,185 L106,185 M97,170 L97,188",
                                                         None, BLUE, 1)
-    arch = kit.figure(80, 244, 114, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True,
-                      face='three', expression='calm', gaze=(0.6, -0.4),
-                      hand1=(90, 178), grip1='grip', hand2=(112, 164), grip2='grip', held2=plans)
+
+    def cap(c, r, d):
+        hx, hy = c
+        return path(f"M{_n(hx - r * 1.05)},{_n(hy - r * .55)} Q{_n(hx - r * .9)},{_n(hy - r * 1.45)} {_n(hx + r * .2)},"
+                    f"{_n(hy - r * 1.35)} Q{_n(hx + r * 1.4)},{_n(hy - r * 1.2)} {_n(hx + r * 1.5)},{_n(hy - r * .5)} Z",
+                    BLUE, BLACK, 1)
+    arch = kit.figure(78, 250, 122, 'stand', 'side', 1, color=RED, legs=BLUE, hair=BROWN, hat=cap, belt=GOLD,
+                      face='three', expression='smile', gaze=(0.7, -0.6), head_tilt=10,
+                      hand1=(84, 186), grip1='grip', hand2=(110, 174), grip2='grip', held2=plans)
     s.append(str(arch))
     return "".join(s)
 
