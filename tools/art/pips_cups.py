@@ -761,18 +761,15 @@ def ten():
         out.append(limb([(x, y + 4), (x, y - 8)], 2.4, BROWN) + circle(x, y - 12, 7, GREEN))
     rcx, rcy, rr = CX, 168, 82
     out.append(rainbow(rcx, rcy, rr))
-    # the couple in front, his arm round her waist (his hand on her far hip), her hand on his
-    # chest, their outer arms raised towards the rainbow; they turn a little to each other
+    # the couple in front, hand in hand between them, their outer arms raised towards the
+    # rainbow; they turn a little to each other
     woman = kit.figure(84, 262, 122, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
                        expression='smile', face='three', face_dir=-1, lean=4,
-                       hand2=('S', .9, -2.5), grip2='spread', hand1=(64, 190))
+                       hand2=('S', .9, -2.5), grip2='spread', hand1=(70, 204), grip1='grip')
     man = kit.figure(52, 262, 132, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
                      face='three', lean=-3, foot1=(40, 260), foot2=(60, 258),
-                     hand1=('S', -.8, -2.6), grip1='spread', hand2=(101, 190), grip2='grip')
+                     hand1=('S', -.8, -2.6), grip1='spread', hand2=(68, 206), grip2='grip')
     out += [str(man), str(woman)]
-    # his hand comes round her waist onto her far hip
-    hx, hy = man.j['hand2']
-    out.append(kit.hand(hx + 3, hy + 2, 70, kit.HAND * man.h, 'open', -1))
     # the ten cups along the rainbow, drawn over the raised hands so that every one shows
     for i in range(10):
         a = math.pi * (i + 0.5) / 10
