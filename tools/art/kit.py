@@ -687,6 +687,9 @@ BARE_SKIN = GOLD
 # larger in pixels that head is than it was at .5 of a 4.8-head figure, for callers that drew
 # a larger child's head over the kit's own
 CHILD_HEAD = .6
+# a grown head's radius in head units: a shade over a seventh of the height, the head drawn a
+# little large, as figures this small need for a face to read
+ADULT_HEAD = .6
 CHILD_HEAD_GAIN = (CHILD_HEAD / 4.6) / (.5 / 4.8)
 
 
@@ -732,7 +735,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     fdir = face_dir if face_dir is not None else facing
     # an adult's head a seventh of the whole figure; a child's a fifth to a quarter, the small
     # child's round head largest, on a short neck
-    head_r = (.55 if not is_child else CHILD_HEAD if build == 'child' else .56) * h
+    head_r = (ADULT_HEAD if not is_child else CHILD_HEAD if build == 'child' else .6) * h
     if skin == SKIN and head_r < SMALL_FACE:
         # a small figure's skin is flat orange: dithered peach checkers a face of a few pixels
         # into noise in which the eyes are lost, and its black outline keeps it off the gold
