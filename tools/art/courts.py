@@ -467,13 +467,14 @@ def hair_fall(hair, fd, length=2.6, stream=0.0):
 
 def page_figure(cx, tunic, hair, cap, feather, hand1, hand2, grip1='open', grip2='open', held1='', held2='',
                 view='front', facing=1, face='three', face_dir=None, gaze=(0, 0), pose='stand',
-                marks='', legs=None, expression='calm', hair_len=2.6, hair_stream=0.0, **more):
+                marks='', legs=None, expression='calm', hair_len=2.6, hair_stream=0.0, clothes='gown', **more):
     """A young woman standing, her long hair falling down her back, in a long tunic to the
-    ankle (so that she cannot be taken for a boy in hose) and a feathered cap."""
+    ankle (so that she cannot be taken for a boy in hose) and a feathered cap; clothes='tunic'
+    gives a girl's skirt flaring below the knee, for a stride that must show."""
     fd = face_dir if face_dir is not None else facing
     fall = hair_fall(hair, fd, hair_len, hair_stream)
     both = (lambda j: fall(j) + (marks(j) if callable(marks) else marks))
-    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes='gown', color=tunic, **more,
+    return soft_figure(cx, GROUND, 172, pose, view, facing, build='woman', clothes=clothes, color=tunic, **more,
                       trim=GOLD, hair=hair, hair_style='long', face=face, face_dir=face_dir, gaze=gaze,
                       expression=expression, hand1=hand1, hand2=hand2, grip1=grip1, grip2=grip2,
                       held1=held1, held2=held2, hat=page_cap(cap, feather), marks=both,
@@ -799,8 +800,8 @@ def page_swords(look):
     # her shoulder against her stride; the wind at her back blows her hair out ahead of her
     fig = page_figure(CX - 10, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.35, -1.45), ('S', 1.15, -1.25), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(-1, 0), legs=LIGHT_CYAN, foot1=('S', -1.45, 3.7), foot2=('S', 1.5, 3.7), lean=6,
-                      hair_stream=.55, hair_len=2.1)
+                      gaze=(-1, 0), legs=WHITE, foot1=('S', -1.6, 3.6), foot2=('S', 1.6, 3.75), lean=9,
+                      hair_stream=.55, hair_len=2.1, clothes='tunic')
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
