@@ -313,7 +313,9 @@ def ace_card(suit):
     if card:
         return card
     look = SUIT_LOOK[suit]
-    out = [look['land']()]
+    # the suit's scene module may give the ace a landscape of its own
+    land = getattr(scene_module(suit), 'ace_land', None) or look['land']
+    out = [land()]
     hx, hy = CX - 4, 150
     if suit in ('batons', 'swords'):
         if suit == 'batons':

@@ -144,6 +144,24 @@ def torn_clouds():
 
 # ---------------------------------------------------------------- the cards
 
+def ace_land():
+    """The land under the Ace's sword (the sword, hand and cloud are drawn by minors.py): jagged
+    mountains in three ranges, the farthest pale and low, the nearest dark and tall, overlapping,
+    then a stony slope whose ridge curves down towards us, with rocks growing larger near."""
+    s = [mountains([(20, 196, 16), (52, 190, 18), (98, 194, 16), (136, 188, 18), (168, 196, 14)], 214,
+                   GREY, WHITE)]
+    s.append(path(f"M{L - 1},232 L24,204 L34,214 L50,196 L66,218 L80,206 L92,222 L110,200 L124,214 "
+                  f"L138,198 L152,216 L164,208 L{R + 1},216 L{R + 1},250 L{L - 1},250 Z", DARK_GREY))
+    for x, y in ((50, 196), (110, 200), (138, 198)):          # the nearer peaks' snow
+        s.append(poly([(x - 5, y + 6), (x, y), (x + 5, y + 6), (x + 2, y + 5), (x, y + 7), (x - 2, y + 5)], WHITE, BLACK, .8))
+    # the slope: its ridge high on the left, curving down and away to the right
+    s.append(path(f"M{L - 1},228 Q40,226 70,234 Q110,244 {R + 1},238 L{R + 1},{B + 2} L{L - 1},{B + 2} Z", GREY))
+    s.append(path(f"M{L - 1},246 Q50,244 90,252 Q130,258 {R + 1},252", None, DARK_GREY, 1.2))
+    for x, y, w, h in ((140, 243, 8, 4), (30, 236, 7, 4), (100, 249, 12, 6), (24, 254, 18, 8), (150, 256, 16, 7)):
+        s.append(path(f"M{x},{y + h} L{x + w * .2},{y + 1} L{x + w * .6},{y} L{x + w},{y + h} Z", DARK_GREY))
+    return "".join(s)
+
+
 def open_sea(y0, y1, fill=CYAN):
     """Water from the horizon at y0 down to y1 that recedes: the rows of ripples packed close,
     short and pale far out, and spaced wider, longer and curling nearer the shore."""
