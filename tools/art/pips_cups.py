@@ -195,17 +195,26 @@ def caduceus(x, top, bottom):
 def two():
     """A young man and a young woman exchange cups beneath a winged lion's head above a staff
     twined by serpents."""
-    out = [land(206, 240)]
-    out.append(house(CX, 206, 18, 12, WHITE, RED))
+    out = [land(198, 236)]
+    # beyond the water a pale headland far off on the left and a green hill on the right with
+    # the house on it, small with the distance; the shore curves round in front
+    out.append(path(f"M{X0},198 L{X0},186 Q24,176 44,184 Q56,190 64,198 Z", LIGHT_CYAN))
+    out.append(path(f"M{X0},198 L{X0},186 Q24,176 44,184 Q56,190 64,198", None, BLACK, 1.0))
+    out.append(path(f"M104,198 Q126,178 150,176 Q164,176 {X1},182 L{X1},198 Z", LIGHT_GREEN))
+    out.append(house(146, 180, 14, 9, WHITE, RED))
+    out.append(limb([(162, 184), (162, 174)], 2, BROWN) + circle(162, 170, 5, GREEN))
+    out.append(path(f"M{X0},{Y1} L{X0},244 Q40,232 86,236 Q130,240 {X1},226 L{X1},{Y1} Z", WHITE, None))
+    out.append(path(f"M{X0},244 Q40,232 86,236 Q130,240 {X1},226", None, BLACK, 1.0))
     out.append(caduceus(CX, 80, 156))
     out.append(lion_head(CX, 50, 16))
-    # each holds out a cup to the other, eyes meeting
-    man = kit.figure(48, 254, 150, 'stand', 'side', 1, color=BLUE, legs=WHITE, hair=BROWN, shoes=BLACK,
+    # each holds out a cup to the other, eyes meeting: he steps in to her, his weight on the
+    # front foot; she stands a pace farther back, her head a little bowed to him
+    man = kit.figure(46, 258, 150, 'walk', 'side', 1, color=BLUE, legs=WHITE, hair=BROWN, shoes=BLACK,
                      face='three', expression='smile', gaze=(0.6, 0), hand2=(80, 178), grip2='grip',
-                     hand1=(74, 186), grip1='open')
-    woman = kit.figure(134, 254, 142, 'stand', 'side', -1, build='woman', clothes='gown', color=WHITE,
-                       hair=YELLOW, face='three', expression='smile', gaze=(-0.6, 0), hand2=(106, 170),
-                       grip2='grip', hand1=(110, 184), grip1='open')
+                     hand1=(74, 186), grip1='open', lean=4, foot1=(34, 254), foot2=(60, 256))
+    woman = kit.figure(134, 250, 140, 'stand', 'side', -1, build='woman', clothes='gown', color=WHITE,
+                       hair=YELLOW, face='three', expression='smile', gaze=(-0.6, .2), hand2=(106, 172),
+                       grip2='grip', hand1=(110, 184), grip1='open', head_tilt=-6)
     out += [str(man), str(woman)]
     out.append(cup_held(*man.j['hand2'], 1.0))
     out.append(kit.hand(*man.j['hand2'], 0, .72 * man.h, 'grip', -1))
