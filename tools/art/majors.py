@@ -1583,14 +1583,17 @@ def sunflower(x, y, stem_to, r=7):
 def card_sun():
     s = []
     s.append(sun(MID + 14, 46, 26, 24, YELLOW, YELLOW, True, 16, True))
-    for x, y in ((30, 130), (56, 124), (126, 124), (152, 130)):
-        s.append(sunflower(x, y, 152, 8))
-    s.append(brick_wall(L - 1, 150, SCENE_W + 2, 42, GREY, DARK_GREY, 7, 14))
-    s.append(ground(192, GREEN))
-    s.append(hills(200, LIGHT_GREEN, 3, 5))
+    # the garden wall kept low, so that the horse's white head stands against the sky and the
+    # sunflowers rather than against the pale stone
+    for x, y in ((24, 146), (48, 140), (72, 146), (128, 136), (154, 142)):
+        s.append(sunflower(x, y + 14, 188, 8))
+    s.append(brick_wall(L - 1, 186, SCENE_W + 2, 24, GREY, DARK_GREY, 7, 14))
+    s.append(ground(210, GREEN))
+    s.append(hills(218, LIGHT_GREEN, 3, 5))
     # the naked child riding the white horse bareback, arms flung wide, the red banner in hand
     def wreath(hc, r, d):
-        return ("".join(circle(hc[0] - r * .9 + k * r * .45, hc[1] - r * .85 + abs(k - 2) * r * .12, 1.9, LIGHT_GREEN,
+        # the leaves ride on the crown of the head, above the brow, clear of the eyes
+        return ("".join(circle(hc[0] - r * .84 + k * r * .42, hc[1] - r * 1.02 + abs(k - 2) * r * .16, 1.8, LIGHT_GREEN,
                                BLACK, .6) for k in range(5))
                 + path(f"M{_n(hc[0])},{_n(hc[1] - r)} Q{_n(hc[0] + r * .4)},{_n(hc[1] - r * 2.6)} {_n(hc[0] + r * 1.6)},{_n(hc[1] - r * 2.6)} "
                        f"Q{_n(hc[0] + r * .8)},{_n(hc[1] - r * 1.8)} {_n(hc[0] + r * .5)},{_n(hc[1] - r * .9)} Z", RED, BLACK, .8))
@@ -1605,9 +1608,9 @@ def card_sun():
         k = 1.4
         c = (hc[0], hc[1] - r * (k - 1) * .7)
         return (kit.head(c[0], c[1], r * k, 'front', 1, YELLOW, 'curly', None, 'smile', (0, 0), child=True,
-                         skin=kit.BARE_SKIN) + wreath(c, r * k, d))
+                         skin=kit.BARE_SKIN, plain_eyes=True) + wreath(c, r * k, d))
     child = soft_ride(76, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
-                     expression='smile', hat=child_head, reins=False,
+                     expression='smile', hat=child_head, reins=False, stirrup=1.5,
                      hand1=('S', -1.1, -1.4), grip1='grip', held1=banner, hand2=('S', 1.25, -1.2), grip2='spread')
     steed = kit_horse(88, 254, 'walk', 1, .92, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
     s.append(steed.svg)
