@@ -111,8 +111,10 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
     for side in (-w, w):
         hp, an = hips[side], ankles[side]
         mid = ((hp[0] + an[0]) / 2, (hp[1] + an[1]) / 2)
-        bend = .05 if side == w else .28          # the free knee falls in towards the other leg
-        kn = (mid[0] - side * bend * h + (0 if side == w else .0), mid[1] - (0 if side == w else -.05 * h))
+        # both knees lean in a little towards the middle (legs are not posts); the free knee,
+        # bent, falls further in and lower
+        bend = .12 if side == w else .34
+        kn = (mid[0] - side * bend * h, mid[1] + (0 if side == w else .12 * h))
         th = (hp[0] + (kn[0] - hp[0]) * .45, hp[1] + (kn[1] - hp[1]) * .45)
         calf = (kn[0] + (an[0] - kn[0]) * .3 + side * .04 * h, kn[1] + (an[1] - kn[1]) * .3)
         # no knee mark: a ring or a pinch at the knee turns the leg into a jointed doll's
@@ -125,6 +127,10 @@ def nude(x, ground_y, height, female=False, weight=1, hair=BROWN, hair_style=Non
         feet_svg.append(path(kit.smooth([(fx - .2 * h, fy - .05 * h), (fx + .2 * h, fy - .05 * h),
                                     (fx + side * .1 * h + .26 * h, ground_y - .02 * h),
                                     (fx + side * .1 * h - .26 * h, ground_y - .02 * h)]), skin, BLACK, .9))
+        if side == -w and not child:
+            # the bent knee's cap: a short shaded arc under it, so the leg reads as bending there
+            details.append(stroke_path(f"M{_n(kn[0] - .2 * h)},{_n(kn[1] + .06 * h)} Q{_n(kn[0] - side * .04 * h)},{_n(kn[1] + .3 * h)} "
+                                       f"{_n(kn[0] + .2 * h)},{_n(kn[1] + .06 * h)}", dark, .8))
         joints['kn%d' % side] = kn
         joints['an%d' % side] = an
     # torso: one outline from the neck down to the groin
