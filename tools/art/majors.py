@@ -979,7 +979,7 @@ def card_strength():
     s.append(tree(158, 152, 34))
     s.append(ground(194, GREEN))
     # the lion, red with an orange mane, standing before her, its head raised to her, jaws parted
-    body, neck = lion_body(120, 252, 1.0, -1, RED, GOLD)
+    body, neck = lion_body(112, 252, 1.0, -1, RED, GOLD)   # the tail clear of the frame
     hs, jaw = 1.2, 7.0
     lx, ly = neck[0] + 16, neck[1] - 38
     lion = (body + kit.taper([(neck[0] + 8, neck[1] + 12), (lx + 4, ly + 8)], [30, 24], RED)
