@@ -1813,8 +1813,8 @@ def card_world():
     dancer = soft_figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=BROWN,
                         face='three', face_dir=-1, gaze=(-.5, 0), expression='smile', marks=sash,
                         foot1=(cx + 9, 197), foot2=(cx + 1, 214),
-                        hand1=('S', -1.6, 1.0), grip1='grip', held1=white_wand,
-                        hand2=('S', 1.3, -1.9), grip2='grip', held2=white_wand)
+                        hand1=('S', -1.4, 1.0), grip1='grip', held1=white_wand,
+                        hand2=('S', 1.05, -1.35), grip2='grip', held2=white_wand)
     s.append(dancer.svg)
     return "".join(s), BLUE
 
