@@ -1183,8 +1183,13 @@ def card_hanged():
     s.append(path(f"M{L},{236} L{L},{216} Q50,206 91,214 Q130,222 {R},{210} L{R},{236} Z", LIGHT_GREEN))
     s.append(tree(30, 196, 26, GREEN, BROWN) + tree(152, 188, 30, GREEN, BROWN))
     s.append(ground(236, GREEN))
-    # tau of living wood
-    s.append(rect(84, 28, 14, 212, BROWN))
+    # tau of living wood: a trunk that thickens down to flaring roots, wider than his head, so
+    # that it reads as a tree standing behind him rather than a stake under him
+    s.append(path(f"M84,30 L98,30 Q99,150 104,214 Q108,232 120,240 L62,240 Q74,232 78,214 Q83,150 84,30 Z",
+                  BROWN, BLACK, 1))
+    for x0, x1 in ((88, 86), (94, 97), (91, 92)):
+        s.append(stroke_path(f"M{x0},{60 + (x0 % 3) * 10} Q{x0 + .5},{130} {x1},{200}", BLACK, .7))
+    s.append(stroke_path("M80,222 Q74,232 66,238 M102,222 Q108,232 116,238", BLACK, .7))
     s.append(rect(28, 24, 126, 12, BROWN))
     for x, y, a in ((40, 24, -110), (70, 24, -70), (120, 24, -100), (146, 24, -60), (84, 100, 200),
                     (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80), (56, 24, -120), (134, 24, -80),
