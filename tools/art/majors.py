@@ -319,7 +319,7 @@ def card_magician():
         return limb([(x, y + 7), (x, y - 20)], 2.6, WHITE) + circle(x, y - 21, 2, WHITE, BLACK, 1)
     mage = soft_figure(MID + 4, 226, 150, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
                        hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
-                       hand1=('S', -.6, -1.55), grip1='grip', held1=wand, hand2=('S', 1.6, 2.35), grip2='point')
+                       hand1=('S', -.7, -1.35), grip1='grip', held1=wand, hand2=('S', 1.25, 2.0), grip2='point')
     s.append(mage.svg)
     s.append(lemniscate(mage.j['head'][0], mage.j['head'][1] - 20, 5.5, BLACK, 2.0))
     # the table, seen a little from above and from the left: its top running back, the right
