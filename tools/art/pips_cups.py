@@ -731,11 +731,13 @@ def well_fed_man(cx, seat, ground):
     sh1, el1 = (cx - 22, top + 8), (cx - 36, top + 38)
     sh2, el2 = (cx + 28, top + 10), (cx + 40, top + 40)
     out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], GOLD))
-    out.append(kit.taper([sh2, el2], [13, 12], sleeve))
-    for k in range(3):
-        out.append(ellipse(cx + 32 + k * 1.6, top + 18 + k * 3.4, 2.6, 2.0, SKIN, BLACK, .7, 20))
+    out.append(kit.taper([sh2, el2], [15, 12], sleeve))
+    out.append(line(sh2[0] - 3, sh2[1] + 8, el2[0] - 5, el2[1] - 6, GOLD, 1.0))
+    for k in range(4):
+        out.append(ellipse(cx + 32.5 + k * .9, top + 16.5 + k * 3.3, 3.2, 1.8, SKIN, BLACK, .7, -12))
     out.append(kit.taper([el2, (cx + 12, top + 36), (cx - 18, top + 28)], [12, 11, 10], sleeve))
-    out.append(kit.taper([sh1, el1, (cx - 32, top + 30)], [13, 12, 12], sleeve))
+    out.append(kit.taper([sh1, el1, (cx - 32, top + 30)], [15, 12, 12], sleeve))
+    out.append(line(sh1[0] + 5, sh1[1] + 8, el1[0] + 6, el1[1] - 8, GOLD, 1.0))
     out.append(path(f"M{cx - 6},{top + 32} Q{cx + 4},{top + 30} {cx + 18},{top + 34}", None, GOLD, .9))
     return legs + f'<g transform="rotate(-4 {_n(cx)} {_n(seat)})">' + ''.join(out) + '</g>'
 
