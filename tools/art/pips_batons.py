@@ -44,8 +44,12 @@ def furrows(y0, y1, color=BROWN):
 def ace():
     """A hand from a cloud holds out a sprouting staff above a castle on a hill: the rod is
     offered in the air, its foot well above the ground, its leaves growing from the wood."""
-    out = [land(),
+    # far pale hills, then the castle's hill rising nearer at the left with a path winding
+    # up to its gate, the plain between them running away
+    out = [path(f"M{X0},214 Q40,196 80,206 Q120,194 150,204 Q164,200 {X1},204 L{X1},{Y1} L{X0},{Y1} Z", GREY, BLACK, .9),
+           land(),
            path(f"M{X0},{Y1} L{X0},200 Q30,176 56,184 Q70,192 76,{Y1} Z", GOLD),
+           path(f"M36,191 Q44,204 40,220 Q34,240 52,{Y1} L62,{Y1} Q44,240 46,220 Q50,204 40,191 Z", YELLOW, BLACK, .8),
            castle(36, 190, 30, GREY, RED)]
     hx, hy, ang = CX + 2, 112, 10
     scale = 2.6
@@ -236,7 +240,11 @@ def garland(ends, sag=30):
 def four():
     """Four staves hung with garlands make a canopy; beneath it two people raise bouquets, and
     a castle stands beyond."""
-    out = [land(196, 232), castle(146, 200, 22, GREY, RED)]
+    # pale hills far off, the castle on its rise beyond, a path winding from the canopy to
+    # its gate
+    out = [path(f"M{X0},200 Q36,180 70,192 Q110,178 140,188 Q160,182 {X1},190 L{X1},{Y1} L{X0},{Y1} Z", GREY, BLACK, .9),
+           land(196, 232), castle(146, 200, 22, GREY, RED),
+           path(f"M142,201 Q128,210 120,218 Q104,230 96,{Y1} L120,{Y1} Q116,232 128,220 Q138,210 150,201 Z", YELLOW, BLACK, .8)]
     # the canopy seen a little from the side: the two far staves stand back, shorter, the two
     # near ones tall at either edge, so the couple stand inside it
     back = ((54, 222, 84), (128, 222, 84))
@@ -247,9 +255,9 @@ def four():
     # the couple side by side, arm in arm, each raising a bouquet high in the outer hand,
     # faces bright
     man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
-                     expression='smile', hand1=('S', -.3, -2.6), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
+                     expression='smile', face='three', face_dir=1, hand1=('S', -.3, -2.6), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
     woman = kit.figure(106, 248, 116, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
-                       hair=YELLOW, expression='smile', hand2=('S', .3, -2.6), grip2='grip',
+                       hair=YELLOW, expression='smile', face='three', face_dir=-1, hand2=('S', .3, -2.6), grip2='grip',
                        hand1=('S', -1.2, 1.0), grip1='open')
     out += [str(woman), str(man)]
     for fig, k in ((man, 'hand1'), (woman, 'hand2')):
@@ -362,28 +370,46 @@ def seven():
     out = [land(204, 238)]
     out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},164 Q130,160 104,176 Q84,200 70,{Y1 + 2} Z", BROWN))
     out.append(grass_tufts([(120, 166), (148, 162), (98, 190)], GOLD))
-    # he braces on the rise, staff held across in both hands against the blows from below;
-    # one shoe black, one white
-    held = staff(154, 104, 79, 44, 6.5)
+    # he braces on the rise and beats down at the staves below, his own slanting down in
+    # both hands towards them, clear of his face; one shoe black, one white
+    foot, top = (158, 60), (88, 112)
+
+    def held(x, y, a):
+        return staff(*foot, *top, 6.5)
     man = kit.figure(132, 170, 126, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
-                     expression='shout', face='three', lean=6, gaze=(-0.4, 0.5),
-                     hand1=(133, 86), hand2=(108, 67), grip1='grip', grip2='grip', held2=held)
+                     expression='shout', face='three', lean=10, gaze=(-0.6, 0.6),
+                     hand1=(136, 78), hand2=(118, 92), grip1='grip', grip2='grip', held2=held)
     out.append(str(man))
+    el, wr = man.j['el1'], man.j['hand1']
+    out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1, SKIN))
     out.append(odd_shoe(man, 1, WHITE, -1))
-    # the six thrusting up at him from below the rise
-    # ... their ends reaching up at him, one knocking on his staff
-    for x0, x1, y1 in ((4, 94, 70), (20, 102, 96), (36, 106, 124), (52, 104, 150), (68, 100, 178),
-                       (84, 98, 204)):
-        out.append(staff(x0, Y1 + 6, x1, y1, 6))
+    # the six thrust up at him from below the rise, from many hands and so at many slants,
+    # their ends at his staff, his legs and the brink
+    for i in range(6):
+        y1 = 104 + 17 * i
+        out.append(staff(2 + 18 * i, Y1 + 6, 78 + (y1 - 104) * .4, y1, 6))
     return ''.join(out)
 
 
 def eight():
     """Eight staves fly in parallel across the sky over open country, slanting down to land."""
-    out = [land(212, 240),
-           path(f"M60,{Y1 + 2} Q76,240 96,232 Q120,222 {X1},220 L{X1},226 Q124,230 104,240 Q86,250 90,{Y1 + 2} Z",
-                LIGHT_BLUE),
-           house(36, 214, 14, 9, WHITE, RED), house(146, 212, 12, 8, WHITE, RED)]
+    # open country running far away under the flight: pale grey hills on the horizon, the
+    # river winding out of them and widening as it comes near, farms and trees that grow
+    # larger towards the front
+    hz = 196
+    out = [path(f"M{X0},{hz + 4} Q30,{hz - 10} 60,{hz - 2} Q92,{hz - 14} 124,{hz - 4} Q150,{hz - 12} {X1},{hz} "
+                f"L{X1},{Y1} L{X0},{Y1} Z", GREY, BLACK, .9),
+           path(f"M{X0},{hz + 8} Q50,{hz + 2} 100,{hz + 6} Q140,{hz + 10} {X1},{hz + 4} L{X1},{Y1} L{X0},{Y1} Z",
+                GOLD, BLACK, .9),
+           path(f"M{X0},{hz + 36} Q60,{hz + 28} 110,{hz + 34} Q146,{hz + 38} {X1},{hz + 30} L{X1},{Y1} L{X0},{Y1} Z",
+                BROWN, BLACK, .9),
+           path(f"M128,{hz + 7} Q120,{hz + 16} 134,{hz + 24} Q150,{hz + 34} 120,{hz + 46} Q84,{hz + 58} 70,{Y1 + 2} "
+                f"L112,{Y1 + 2} Q116,{hz + 60} 142,{hz + 46} Q164,{hz + 32} 140,{hz + 22} Q130,{hz + 14} 131,{hz + 7} Z",
+                LIGHT_CYAN, BLACK, .9),
+           house(52, hz + 8, 7, 5, WHITE, RED), house(100, hz + 8, 6, 4, WHITE, RED),
+           house(34, hz + 40, 14, 9, WHITE, RED), house(160, hz + 38, 12, 8, WHITE, RED)]
+    for x, y, s in ((72, hz + 8, .45), (150, hz + 8, .4), (20, hz + 40, 1.0), (146, hz + 40, .9)):
+        out.append(line(x, y, x, y - 4 * s, BROWN, 1.6 * s) + circle(x, y - 7 * s, 5 * s, GREEN, BLACK, .8))
     dx, dy = 96, 58            # every staff points the same way, down to the right
     ln = math.hypot(dx, dy)
     ux, uy = dx / ln, dy / ln
