@@ -644,12 +644,12 @@ def nine():
     # quilt; bowed forward, her face hidden in both hands, her long fair hair down her back
     seat = 204
     pose = dict(build='woman', clothes='gown', color=WHITE, seat=seat, lean=14, head_tilt=-22,
-                foot1=(110, seat - 4), foot2=(112, seat - 2))
-    probe = kit.figure(56, seat + 4, 134, 'sit', 'side', 1, **pose)
+                foot1=(128, seat - 4), foot2=(130, seat - 2))
+    probe = kit.figure(56, seat + 4, 152, 'sit', 'side', 1, **pose)
     hx, hy = probe.j['head']
     r = probe.j['hr']
     # her head bowed into both palms, the fingers up over her brow, so that the face is hidden
-    woman = kit.figure(56, seat + 4, 134, 'sit', 'side', 1, **pose, hair=YELLOW, hair_style='long',
+    woman = kit.figure(56, seat + 4, 152, 'sit', 'side', 1, **pose, hair=YELLOW, hair_style='long',
                        expression='closed', hand1=(hx + r * 1.05, hy + r * .75), hand2=(hx + r * .75, hy + r * 1.0),
                        grip1='open', grip2='open')
     s.append(str(woman))
