@@ -319,13 +319,13 @@ def card_magician():
         return limb([(x, y + 7), (x, y - 20)], 2.6, WHITE) + circle(x, y - 21, 2, WHITE, BLACK, 1)
     mage = soft_figure(MID + 4, 226, 150, 'stand', 'front', clothes='gown', color=RED, trim=WHITE, sleeves=WHITE,
                        hair=BLACK, expression='calm', gaze=(0, 0), hat=band, marks=undertunic,
-                       hand1=('S', -.7, -1.35), grip1='grip', held1=wand, hand2=('S', 1.25, 2.0), grip2='point')
+                       hand1=('S', -.7, -1.35), grip1='grip', held1=wand, hand2=('S', 1.45, 2.3), grip2='point')
     s.append(mage.svg)
     s.append(lemniscate(mage.j['head'][0], mage.j['head'][1] - 20, 5.5, BLACK, 2.0))
     # the table, seen a little from above and from the left: its top running back, the right
     # end in shadow, a moulded apron with carved panels, turned legs and a shadow on the grass
-    tx0, tx1 = L + 4, 146
-    s.append(ellipse((tx0 + tx1) / 2 + 6, 236, 74, 5, DARK_GREY, None))
+    tx0, tx1 = L + 4, 132       # short of his pointing hand, which points past its end to the ground
+    s.append(ellipse((tx0 + tx1) / 2 + 6, 236, 68, 5, DARK_GREY, None))
     for x in (tx0 + 8, tx1 - 8, tx1 + 2):
         far = x > tx1
         leg = [(x, 190), (x, 200), (x + (1 if not far else 0), 214), (x, 230 if not far else 222)]
@@ -339,10 +339,10 @@ def card_magician():
     for x in (tx0 + 22, (tx0 + tx1) / 2, tx1 - 22):
         s.append(rect(x - 9, 176, 18, 9, BROWN, BLACK, .8))
         s.append(circle(x, 180.5, 2.2, GOLD, BLACK, .6))
-    s.append(prop_cup(30, 166, 26))
-    s.append(prop_coin(58, 157, 11))
-    s.append(prop_baton(88, 164, 34, 82))
-    s.append(prop_sword(120, 163, 36, 96))
+    s.append(prop_cup(28, 166, 26))
+    s.append(prop_coin(53, 157, 11))
+    s.append(prop_baton(80, 164, 32, 82))
+    s.append(prop_sword(112, 163, 34, 96))
     # before the table, more of the garden: roses and lilies
     for i, x in enumerate(range(L + 14, R, 26)):
         s.append(leaf(x - 3, 252, 9, 200, LIGHT_GREEN))
