@@ -1244,9 +1244,14 @@ def card_death():
     s.append(ground(104, GREEN))
     s.append(tower(140, 72, 10, 106, GREY, None, BLACK, True))
     s.append(tower(164, 72, 10, 106, GREY, None, BLACK, True))
-    s.append(water(L, 104, SCENE_W, 12, CYAN, LIGHT_CYAN, 2))
-    s.append(ground(116, GREEN))
-    s.append(hills(150, BROWN, 3, 2))
+    # the river comes from the far shore under the towers, widening as it nears, and turns off
+    # to the left behind the field; the near ground rises in a curved ridge
+    s.append(path(f"M{L},104 L{R},104 L{R},110 Q130,114 100,118 Q60,124 {L},136 Z", CYAN, None))
+    for x0, y0, ln in ((120, 107, 8), (150, 106, 6), (84, 112, 10), (40, 118, 12), (62, 122, 9), (22, 128, 10)):
+        s.append(line(x0, y0, x0 + ln, y0, LIGHT_CYAN, 1.0))
+    s.append(stroke_path(f"M{R},110 Q130,114 100,118 Q60,124 {L},136", BLACK, .8))
+    s.append(path(f"M{L},{B + 2} L{L},158 Q50,146 100,150 Q140,153 {R},144 L{R},{B + 2} Z", BROWN, None))
+    s.append(stroke_path(f"M{L},158 Q50,146 100,150 Q140,153 {R},144", BLACK, .8))
 
     # the rider: a skeleton in black armour, the banner of the white rose in his hand
     def skull_hat(hc, r, d):
