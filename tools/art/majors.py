@@ -1323,9 +1323,11 @@ def card_temperance():
     s.append(ground(176, GREEN))
     s.append(path("M146,176 Q134,196 150,214 Q160,236 136,262 L156,262 Q172,232 160,212 Q150,196 152,176 Z",
                   GOLD, BLACK, 1))
-    s.append(water(L, 214, 70, 50, CYAN, LIGHT_CYAN, 3))
-    s.append(line(L, 214, L + 70, 214, BLACK, 1))
-    s.append(line(L + 70, 214, L + 70, B, BLACK, 1))
+    # the pool: its far bank curving back, its near edge running out of the picture, ripples
+    # short far off and longer near
+    s.append(path(f"M{L},{206} Q40,200 66,208 Q82,216 78,236 Q74,252 86,{B + 2} L{L},{B + 2} Z", CYAN, BLACK, 1))
+    for x0, y0, ln in ((20, 212, 8), (46, 214, 8), (26, 226, 12), (54, 232, 10), (18, 244, 14), (44, 252, 14)):
+        s.append(line(x0, y0, x0 + ln, y0, LIGHT_CYAN, 1.0 + (y0 - 212) / 40))
     for x in (26, 38):
         s.append(iris(x, 206))
     # the angel: one foot on the dry land, one in the pool, pouring water from cup to cup
