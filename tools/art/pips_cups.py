@@ -290,7 +290,11 @@ def four():
     """Under a tree a young man sits with folded arms and stares at three cups on the grass,
     blind to a fourth held out to him by a hand from a cloud."""
     out = [land(150, 170), grass(168)]
-    out.append(path(f"M{X0},168 Q60,150 120,160 Q150,164 {X1},156 L{X1},172 L{X0},176 Z", GREEN))
+    # the meadow rolls away behind him in two rises, the far one paler, a copse small on it
+    out.append(path(f"M{X0},176 L{X0},168 Q60,150 120,160 Q150,164 {X1},150 L{X1},176 Z", LIGHT_GREEN))
+    for x, y, r in ((98, 160, 4), (106, 159, 5), (114, 160, 4)):
+        out.append(limb([(x, y + 4), (x, y - r)], 1.6, BROWN) + circle(x, y - r - 2, r, GREEN))
+    out.append(path(f"M{X0},190 Q50,170 100,176 Q140,180 {X1},168 L{X1},{Y1} L{X0},{Y1} Z", GREEN))
     # the tree he leans on: a broad crown over the top left, its trunk behind him
     out.append(limb([(34, 250), (36, 150), (30, 96)], 12, BROWN))
     out.append(limb([(36, 150), (58, 110)], 6, BROWN))
