@@ -173,10 +173,10 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     # the neck: an arched crest from the withers to the poll, the throat running down to the chest
     neck = [N(p) for p in ((10, -84), (24, -96), (36, -106), (46, -113), (54, -110), (59, -98), (55, -86),
                            (50, -74), (46, -62), (30, -58))]
-    crest = [N(p) for p in ((8, -84), (22, -98), (36, -109), (47, -116), (50, -112), (38, -102), (24, -90),
-                            (14, -80))]
     # locks of mane falling down the near side of the neck from the crest
-    locks = [N(p) for p in ((20, -93), (19, -82), (26, -89), (27, -80), (33, -97), (33, -86), (40, -103), (40, -93))]
+    # (one mass from the crest, its lower edge waving into four locks that point back and down)
+    locks = [N(p) for p in ((47, -116), (44, -106), (41.5, -96), (38, -101), (34, -89), (30, -95), (26, -82),
+                            (22, -89), (17, -76), (13, -82), (8, -84))]
     # the head: the length of the neck, set on at the throat; the forehead and the flat of the
     # face running down to a rounded muzzle, the round jowl under the eye
     head = [NH(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77.5, -82), (77.5, -75), (72, -72),
@@ -278,11 +278,11 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     out.append(stroke_path(kit.smooth(WL(jowl), closed=False), sh, .8))
     out.append(poly(WL(far_ear), kit.shade(coat) if coat != BLACK else DARK_GREY, o, .9))
     # the mane: the crest along the top of the neck, locks falling on the near side, a forelock
-    out.append(path(kit.smooth(WL(crest)), mane, o, 1))
-    for i in range(0, len(locks), 2):
-        r0, tip = locks[i], locks[i + 1]
-        mid = ((r0[0] + tip[0]) / 2 - 2.5, (r0[1] + tip[1]) / 2 + 1)
-        out.append(path(kit.smooth(WL([(r0[0] - 5, r0[1] + 3), mid, tip, (r0[0] + 4, r0[1] - 4)])), mane, o, .8))
+    top = [N(p) for p in ((6, -85), (20, -99), (34, -110), (46, -118), (50, -113))]
+    out.append(path(kit.smooth(WL(top + locks)), mane, o, 1))
+    for a, b in (((44, -110), (36, -96)), ((36, -106), (27, -87)), ((28, -99), (18, -80))):
+        p, q = W(N(a)), W(N(b))
+        out.append(line(p[0], p[1], q[0], q[1], kit.shade(mane) if mane != BLACK else DARK_GREY, .8))
     out.append(poly(WL(ear), coat, o, 1))
     out.append(poly(WL(forelock), mane, o, .8))
     ex, ey = W(eye)
