@@ -710,13 +710,14 @@ def archway(x0, x1, spring, base, fill=GREY):
 
 def ten():
     """Under an archway an old man and his dogs watch a couple and a child; ten coins over all."""
-    s = [town(150, L + 20, R - 16)]
-    s.append(field(150))
+    s = [path(f"M{L},150 Q70,136 110,142 Q140,146 {R},138 L{R},160 L{L},160 Z", LIGHT_CYAN)]
+    s.append(fg.tower(76, 124, 7, 146, WHITE, RED) + far_town(148, 56, 150, .6))
+    s.append(path(f"M{L},152 Q80,144 {R},150 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
     s.append(path(f"M{L},204 Q90,196 {R},206 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN))
     # through the arch: the couple, an arm round each other, and their child between them
     man = kit.figure(118, 214, 112, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
-                     beard=BROWN, plain_eyes=True, face='three', expression='smile', hand1=(134, 150), grip1='open')
-    woman = kit.figure(148, 216, 106, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
+                     face='three', expression='smile', gaze=(0.6, 0), hand1=(134, 152), grip1='open')
+    woman = kit.figure(149, 218, 102, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
                        hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open', plain_eyes=True)
     child = kit.figure(131, 228, 50, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
                        hair=YELLOW, expression='smile', hand2=(130, 198), hand1=('S', -1.2, 1.4))
@@ -731,8 +732,13 @@ def ten():
     s.append(limb([(60, 264), (55, 150)], 2.6, BROWN))
     s.append(str(old))
     cx, cy = old.j['chest']
-    s.append("".join(circle(cx + u * old.h, cy + v * old.h, 1.8, RED, BLACK, .7)
-                     for u, v in ((-.5, -.3), (.1, .5), (-.6, 1.3), (1.2, 2.2))))
+    # his cloak's pattern: bunches of grapes and crosses worked in red and blue
+    for k, (u, v) in enumerate(((-.5, -.3), (.1, .5), (-.6, 1.3), (1.2, 2.2), (.4, 1.6), (2.0, 2.6), (-.3, 2.4))):
+        x, y = cx + u * old.h, cy + v * old.h
+        if k % 2:
+            s.append(grapes(x, y - 2, BLUE))
+        else:
+            s.append(rect(x - 2.6, y - .8, 5.2, 1.6, RED, None) + rect(x - .8, y - 2.6, 1.6, 5.2, RED, None))
     s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
     s.append(dog(86, 262, 1.1, 1, WHITE))
     s.append(dog(140, 262, 1.05, -1, GOLD))
