@@ -632,18 +632,19 @@ def gauntlet(x, y, angle, size):
 
 def nine():
     """A lady in a flowered robe stands in a vineyard, a hooded falcon on her gloved hand."""
-    # her house on the rise beyond the vineyard
-    s = [rect(112, 166, 40, 26, WHITE, BLACK, 1), poly([(108, 166), (132, 148), (156, 166)], RED, BLACK, 1),
-         rect(138, 150, 6, 12, GREY, BLACK, 1), rect(118, 172, 6, 7, BLACK, None), rect(140, 172, 6, 7, BLACK, None),
-         rect(129, 178, 7, 14, BROWN, BLACK, 1)]
-    s.append(hedge(196, r=9))
-    s.append(field(204))
-    # the rows of vines going back behind her, smaller with the distance
-    for vx, top, base in ((58, 150, 214), (124, 150, 214), (76, 176, 206), (106, 176, 206)):
-        s.append(limb([(vx, base), (vx, top)], 1.6, BROWN))
-        for y in range(top + 6, base - 4, 14):
-            s.append(leaf(vx, y, 8, 200 if (y // 14) % 2 else -20, GREEN))
-        s.append(grapes(vx + 5, top + 14))
+    # her house small on the far rise, pale hills beyond it; the vineyard's rows running back
+    # to it between curving banks, each row of vines smaller and closer together as it goes
+    s = [path(f"M{L},166 Q50,150 100,156 Q140,160 {R},148 L{R},190 L{L},190 Z", LIGHT_CYAN)]
+    s.append(rect(114, 158, 22, 14, WHITE, BLACK, .8) + poly([(111, 158), (125, 148), (139, 158)], RED, BLACK, .8)
+             + rect(128, 150, 4, 6, GREY, BLACK, .6) + rect(118, 162, 3, 4, BLACK, None) + rect(129, 162, 3, 4, BLACK, None)
+             + rect(123, 165, 4, 7, BROWN, None))
+    s.append(path(f"M{L},180 Q60,166 110,172 Q150,176 {R},166 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
+    for vx, top, base, lw, k in ((96, 170, 182, 1, 5), (68, 170, 190, 1.2, 7), (128, 168, 190, 1.2, 7),
+                                 (52, 162, 204, 1.6, 10), (138, 160, 204, 1.6, 10)):
+        s.append(limb([(vx, base), (vx, top)], lw, BROWN))
+        for y in range(int(top + k * .6), int(base - 2), int(k * 1.4)):
+            s.append(leaf(vx, y, k, 200 if (y // 7) % 2 else -20, GREEN))
+        s.append(grapes(vx + k * .5, top + k * 1.2) if k > 5 else circle(vx + 2, top + 6, 1.6, BLUE, None))
     # the vines on either side, heavy with grapes and coins
     for vx in (28, 154):
         s.append(limb([(vx, 240), (vx, 40)], 3, BROWN))
@@ -658,7 +659,7 @@ def nine():
     # the lady in her flowered robe, turned to the falcon on her raised, gloved fist, her eyes on it
     cx = MID + 10
     look = dict(build='woman', clothes='robe', color=YELLOW, trim=RED, hair=BROWN, face='three', face_dir=-1,
-                expression='smile', gaze=(-0.8, -0.2), head_tilt=-6)
+                expression='smile', gaze=(-0.8, -0.2), head_tilt=-6, lean=-4)
     first = kit.figure(cx, 244, 164, 'stand', 'side', -1, **look)
     chx, chy = first.j['chest']
     h = first.h
