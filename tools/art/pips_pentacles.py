@@ -295,7 +295,17 @@ def three():
 
 def four():
     """A crowned man before a city hugs a coin; one on his crown, two under his feet."""
-    s = [fg.tower(30, 112, 14, 176, GREY, RED), fg.tower(150, 100, 16, 176, GREY, RED), town(176, L + 2, R)]
+    # the city behind him: its far roofs climbing pale up the hill to the cathedral, nearer ones
+    # larger, then its wall and the gate the road comes out of
+    s = [path(f"M{L},150 Q50,118 92,110 Q134,118 {R},146 L{R},176 L{L},176 Z", LIGHT_CYAN)]
+    s.append(fg.tower(84, 84, 10, 114, WHITE, RED) + fg.tower(104, 96, 8, 118, WHITE, RED))
+    s.append(far_town(122, 56, 132, .55) + far_town(136, 30, 160, .65))
+    s.append(fg.tower(30, 112, 14, 176, GREY, RED) + fg.tower(150, 100, 16, 176, GREY, RED))
+    s.append(town(164, L + 16, 146))
+    s.append(rect(L, 160, SCENE_W, 16, GREY, BLACK, 1))
+    for x in range(L + 2, R, 8):
+        s.append(rect(x, 156, 4, 4, GREY, BLACK, .8))
+    s.append(path("M138,176 L138,166 Q144,159 150,166 L150,176 Z", BLACK))
     s.append(field(176))
     # the road from the city gate coming down to him, widening as it nears
     s.append(hedge(200, r=8, gap=(136, 152)))
@@ -313,7 +323,7 @@ def four():
     s.append(coin(cx - 18, 250, 26))
     s.append(coin(cx + 18, 250, 26))
     # the seated man, stout, in a blue mantle, hugging the third coin to his chest
-    look = dict(color=RED, legs=BLUE, hair=BROWN, beard=BROWN, plain_eyes=True, expression='stare', seat=190,
+    look = dict(color=RED, legs=BLUE, hair=BROWN, expression='stare', seat=190,
                 foot1=(cx - 18, 236), foot2=(cx + 18, 236))
     first = kit.figure(cx, 240, 178, 'sit', 'front', 1, **look)
     chx, chy = first.j['chest']
@@ -329,7 +339,7 @@ def four():
     # his knees, nearer to us than his belly, so that he sits with a lap
     for k in ('kn1', 'kn2'):
         kx, ky = man.j[k]
-        s.append(ellipse(kx, ky - .1 * h, .62 * h, .5 * h, BLUE) + path(
+        s.append(ellipse(kx, ky - .05 * h, .66 * h, .42 * h, BLUE) + path(
             f"M{_n(kx - .4 * h)},{_n(ky + .2 * h)} Q{_n(kx)},{_n(ky + .42 * h)} {_n(kx + .4 * h)},{_n(ky + .2 * h)}",
             None, BLACK, .8))
     hx, hy = man.j['head']
