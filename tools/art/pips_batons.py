@@ -96,6 +96,21 @@ def lost_profile(cx, cy, r, d, hair=BROWN):
     return ''.join(out)
 
 
+def cape(fig, fill):
+    """A short cape over the shoulders of a figure seen from behind, falling to the middle of
+    the back: the shape that tells a back from a front."""
+    j, h = fig.j, fig.h
+    (nx, ny), (s1x, s1y), (s2x, s2y) = j['neck'], j['sh1'], j['sh2']
+    hem = ny + 1.55 * h
+    pts = [(nx - .4 * h, ny - .05 * h), (s1x - .3 * h, s1y), (s1x - .28 * h, hem - .25 * h), (nx, hem + .12 * h),
+           (s2x + .28 * h, hem - .25 * h), (s2x + .3 * h, s2y), (nx + .4 * h, ny - .05 * h)]
+    out = [path(kit.smooth(pts), fill, BLACK, 1.1)]
+    # its folds, falling from the collar
+    for k in (-.45, .4):
+        out.append(line(nx + k * h, ny + .45 * h, nx + k * 1.6 * h, hem - .15 * h, kit.shade(fill), .9))
+    return ''.join(out)
+
+
 def receding_fields(hz, bottom, vx, cols, hedges=(.3, .62)):
     """Strips of field from the horizon hz down to bottom, their edges running to a vanishing
     point at x = vx (cols: where the edges meet the bottom), crossed by hedges of trees at the
@@ -140,10 +155,11 @@ def two():
     # the man stands at the left, his back to us and his head turned to the right, towards
     # the land he looks over; the globe on his palm held out towards it, a staff in the
     # other hand
-    held = staff(22, 246, 20, 58, 6.5)
+    held = staff(20, 246, 19, 58, 6.5)
     man = kit.figure(48, 292, 176, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN, face='profile',
-                     hand1=(24, 166), grip1='grip', held1=held, hand2=(92, 172), grip2='palm_up')
+                     hand1=(22, 190), grip1='grip', held1=held, hand2=(92, 172), grip2='palm_up')
     out.append(str(man))
+    out.append(cape(man, BROWN))
     hx, hy = man.j['head']
     out.append(lost_profile(hx, hy, man.j['hr'], 1))
     # the small globe on his palm: blue sea, green lands
@@ -211,6 +227,7 @@ def three():
                      hand2=(66, 150), grip2='grip', held2=lambda x, y, a: staff(x, 262, x, 78, 6.5),
                      hand1=(26, 186), grip1='fist')
     out.append(str(man))
+    out.append(cape(man, BLUE))
     out.append(lost_profile(*man.j['head'], man.j['hr'], 1))
     return ''.join(out)
 
