@@ -1769,8 +1769,11 @@ def card_judgement():
     s.append(f'<g clip-path="url(#above-clouds)">{angel.svg}</g>')
     s.append(horn)
     s.append(cloud(MID + 12, 108, 150, 26, WHITE))
-    # the dead rise from open coffins afloat on the sea at three depths, arms opened to the call:
-    # a woman farther off, a man nearer, and between them, nearest, a child
+    # the dead rise from open coffins afloat on the sea at four depths, arms opened to the call:
+    # one far out, a woman farther off, a man nearer, and between them, nearest, a child
+    # far out, between them, another rises, small with the distance
+    far = Coffin(88, 172, 26, 9, -8, 3.5, BROWN, 'cf')
+    s.append(riser(far, 88, 40, False, hair=BLACK, d=1, reach=(.7, .7)))
     woman = Coffin(130, 204, 50, 18, 12, 7, BROWN, 'cw')
     s.append(riser(woman, 130, 96, True, hair=YELLOW, style='long', d=-1, weight=-1))
     man = Coffin(50, 222, 56, 20, -10, 7.5, BROWN, 'cm')
