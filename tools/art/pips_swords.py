@@ -352,9 +352,9 @@ def five():
     # the victor, near and large: two swords gathered over his shoulder, stooping with bent
     # knees to pick up a third by its hilt, its point still on the ground; his face turned half
     # to us with a one-sided smirk and a cocked brow
-    cx, ground, height = 54, 262, 180
+    cx, ground, height = 54, 258, 164
     hu = kit.unit(height)
-    grab = (100, 184)
+    grab = (96, 190)
     victor = kit.figure(cx, ground + .45 * hu, height, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN,
                         hair=BROWN, face='three', expression='smirk', gaze=(-0.6, 0), lean=24,
                         foot1=(cx - 1.3 * hu, ground - .25 * hu), foot2=(cx + 1.5 * hu, ground - .25 * hu),
