@@ -36,6 +36,10 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             lean      degrees the torso leans towards facing; head_tilt degrees the head
                       tips back (positive: face up) or forward (negative), chin as the pivot
             turn      degrees the whole figure is turned about (x, ground) (90: lying down)
+            weight    (standing face on) contrapposto: +1 the weight on the screen-right leg, -1
+                      on the left (up to 1.5 for more): the pelvis over that foot, that hip up and
+                      that shoulder down, the free foot out to the side; 0 (the default) stands
+                      square, as an icon does
             arms_behind  (face on) the arms pass behind the body, hands hidden at the back
             plain_eyes   dark eyes without whites (small bearded faces, where whites and brows
                       read as spectacles)
@@ -208,9 +212,11 @@ def _quad(a, b, ra, rb):
             (b[0] - nx * rb, b[1] - ny * rb), (a[0] - nx * ra, a[1] - ny * ra)]
 
 
-def taper(points, widths, fill, outline=BLACK):
+def taper(points, widths, fill, outline=BLACK, open_start=False):
     """A limb through points whose width goes through widths (one per point), joints rounded,
-    with a black rim. Drawn as a rim pass then a fill pass so inner joints show no seams."""
+    with a black rim. Drawn as a rim pass then a fill pass so inner joints show no seams.
+    open_start: no rim round the first point (a bare arm running out of the shoulder, not a
+    doll's ball joint), or a direction (dx, dy): a rim only on the half of it facing that way."""
     out = []
     for color, extra in ((outline, 2 * SW), (fill, 0.0)):
         if color is None:
@@ -219,7 +225,15 @@ def taper(points, widths, fill, outline=BLACK):
             q = _quad(points[i], points[i + 1], (widths[i] + extra) / 2, (widths[i + 1] + extra) / 2)
             if q:
                 out.append(poly(q, color, None))
-        for p, w in zip(points, widths):
+        for i, (p, w) in enumerate(zip(points, widths)):
+            if i == 0 and open_start and extra:
+                if isinstance(open_start, tuple):     # rim only the half facing that way
+                    phi = math.atan2(open_start[1], open_start[0])
+                    rr = (w + extra) / 2
+                    half = [(p[0] + rr * math.cos(phi + math.radians(a)), p[1] + rr * math.sin(phi + math.radians(a)))
+                            for a in range(-90, 91, 15)]
+                    out.append(poly(half, color, None))
+                continue
             out.append(circle(p[0], p[1], (w + extra) / 2, color, None))
     return "".join(out)
 
@@ -721,7 +735,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
            seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False, plain_eyes=False,
-           soft_body=True):
+           soft_body=True, weight=0):
     """One person; see the module notes."""
     tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
     female = build in ('woman', 'girl')
@@ -767,6 +781,14 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     if pose == 'stand':
         if side:
             an1, an2 = (x - d * .35 * h, ground - .25 * h), (x + d * .3 * h, ground - .25 * h)
+        elif weight:
+            # contrapposto: the pelvis over the weight foot, the free foot out to the side
+            wk = max(-1.5, min(1.5, weight))
+            ws = 1 if wk > 0 else -1
+            P = (x + wk * .22 * h, P[1] + abs(wk) * .04 * h)
+            weight_an = (x + ws * .3 * h, ground - .25 * h)
+            free_an = (x - wk * .9 * h, ground - .2 * h)
+            an1, an2 = (free_an, weight_an) if ws > 0 else (weight_an, free_an)
         else:
             an1, an2 = (x - .45 * h, ground - .25 * h), (x + .45 * h, ground - .25 * h)
     elif pose == 'walk':
@@ -799,8 +821,13 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     an2 = _target(foot2, P, h, d, an2) if foot2 is not None else an2
 
     # torso
+    tilt_k = weight if (pose == 'stand' and not side) else 0
+
     def T(u, v):            # torso frame: u towards facing (or screen right), v down from the pelvis
         p = _rot((u * h * d, v * h), lean * d)
+        if tilt_k:          # contrapposto: the weight side's hip up, its shoulder down
+            t = max(0.0, min(1.0, -v / torso_len))
+            p = (p[0], p[1] + tilt_k * h * u * (-.17 * (1 - t) + .13 * t))
         return (P[0] + p[0], P[1] + p[1])
     torso_len = 2.35 if not is_child else 2.05
     if build == 'child':
@@ -889,10 +916,11 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     # arms
     # arms at rest hang with the elbows a little bent, the hands by the thighs
     # (face on, against the outside of the thigh, so that a hanging hand rests on the body)
+    # (face on, the arm all but straight: a relaxed arm hangs, it does not bow out at the elbow)
     rest1 = (sh1[0] - .1 * h * d if side else min(sh1[0] - .12 * h, hp1[0] - .4 * h),
-             sh1[1] + upper + fore - (.45 if side else .22) * h)
+             sh1[1] + (upper + fore - .45 * h if side else (upper + fore) * .985))
     rest2 = (sh2[0] + .35 * h * d if side else max(sh2[0] + .12 * h, hp2[0] + .4 * h),
-             sh2[1] + upper + fore - (.45 if side else .22) * h)
+             sh2[1] + (upper + fore - .45 * h if side else (upper + fore) * .985))
     t1 = _target(hand1, sh1, h, d if side else 1, rest1)
     t2 = _target(hand2, sh2, h, d if side else 1, rest2)
     # elbows bend backwards in profile and outwards face on
@@ -914,7 +942,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             aw *= 1.15
         if soft_body and clothes != 'robe':     # the upper arm swells, the forearm tapers to the wrist
             ap, aws = arm_shape(sh, el, wr, aw)
-            s = taper(ap, aws, fill)
+            s = taper(ap, aws, fill, open_start=(sh[0] - neck[0], sh[1] - neck[1] - .3 * h)
+                      if fill == skin and not arms_behind else False)
             if fill == skin and bare_band:
                 s += shade_band(ap, aws, shade(skin))
         else:
