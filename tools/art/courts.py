@@ -905,13 +905,16 @@ def knight_pentacles(look):
     coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 8, .7))
     # he sits the standing horse, stooped a little, head and crowned helmet bowed low over the
     # coin he holds out before him; the heavy horse stands square, its head lowered, well inside the card
-    r = soft_ride(108, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, 1),
-                   head_tilt=-42, lean=12,
-                   hand2=('S', 2.7, -.1), grip2='palm_up', held2=coin, reins=False,
-                   hand1=lambda seat, rein: (rein[0] - 16, rein[1] + 2), grip1='fist')
-    hs = horse.horse(CX - 18, GROUND + 6, 'stand', 1, 1.1, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
-                     outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-16)
+    # his sleeves of his brown tunic's cloth, so that the arm stands off the horse's grey mane;
+    # the coin held out high at arm's length before his bowed face, clear of the horse's head,
+    # which hangs low and quiet
+    r = soft_ride(120, 1, clothes='tunic', color=look['robe'], sleeves=look['robe'], legs=GREY, shoes=DARK_GREY,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, -.3),
+                   head_tilt=-18, lean=6, stirrup=2.6,
+                   hand2=('S', 2.6, -.85), grip2='palm_up', held2=coin, reins=False,
+                   hand1=lambda seat, rein: (rein[0] - 18, rein[1] + 2), grip1='fist')
+    hs = horse.horse(CX - 16, GROUND + 6, 'stand', 1, 1.06, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
+                     outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-30)
     # the fields climb to a high horizon of wooded hills, so that the land fills the card
     far = (path(f"M{X0},{104} L{X0},{84} Q30,70 62,80 Q96,64 130,78 Q156,70 {X1},{80} L{X1},{104} Z", GREEN)
            + "".join(tree(x, 92, h, GREEN, BROWN) for x, h in ((26, 20), (58, 16), (112, 24), (150, 18), (166, 14))))

@@ -269,12 +269,31 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     for chain, widths, hoof in near:
         out.append(kit.taper(chain, widths, coat, None) + poly(hoof, hooves, o, 1))
     # the muscles: the round of the haunch and the stifle, the shoulder, the elbow
-    sh = kit.shade(coat) if coat != BLACK else DARK_GREY
+    sh = kit.shade(coat) if coat != BLACK else GREY
+    dark = coat == BLACK
+    if dark:
+        # a black coat is modelled by its sheen: light catching the croup, the back, the shoulder
+        # and the forearm, so that the horse is a body and not a hole in the card
+        for pts, wd in ((((-48, -70), (-44, -80), (-32, -85), (-18, -82)), 2.4), ((((34, -76), (38, -66), (36, -56))), 2.0),
+                        ((((-4, -79), (10, -82))), 1.6)):
+            out.append(stroke_path(kit.smooth(WL([B(p) for p in pts]), closed=False), DARK_GREY, wd * s))
+        for name in ('near_fore', 'near_hind'):
+            pts = chains[name][0]
+            a, b = W(pts[1]), W(pts[2])
+            out.append(line(a[0] - f * 1.6 * s, a[1], b[0] - f * 1.2 * s, b[1] - 2 * s, DARK_GREY, 1.6 * s))
     for pts in (((-34, -84), (-24, -72), (-22, -56), (-28, -48)), ((32, -80), (26, -66), (30, -52)),
                 ((-46, -60), (-40, -52))):
         out.append(stroke_path(kit.smooth(WL([B(p) for p in pts]), closed=False), sh, .9))
-    # the head over the neck, the jaw's round and the throat showing as its outline
+    # the head over the neck, the jaw's round and the throat showing as its outline; the flat of
+    # the face lit (a dark coat) or the cheek and the underside of the jaw shaded (a light one),
+    # so that the head has a form and is not a flat wedge
     out.append(path(kit.smooth(WL(head)), coat, o, SW))
+    if dark:
+        out.append(stroke_path(kit.smooth(WL([NH(p) for p in ((56, -108), (64, -98), (71, -88))]), closed=False),
+                               DARK_GREY, 2.0 * s))
+    else:
+        out.append(stroke_path(kit.smooth(WL([NH(p) for p in ((47, -97), (54, -84), (62, -77), (70, -74))]),
+                                          closed=False), sh, 1.8 * s))
     out.append(stroke_path(kit.smooth(WL(jowl), closed=False), sh, .8))
     out.append(poly(WL(far_ear), kit.shade(coat) if coat != BLACK else DARK_GREY, o, .9))
     # the mane: the crest along the top of the neck, locks falling on the near side, a forelock
