@@ -489,12 +489,14 @@ def six():
                      f"{_n(hy - r * 1.75)} Q{_n(hx + r * 1.35)},{_n(hy - r * 1.7)} {_n(hx + r * 1.05)},{_n(hy - r * .7)} Z", BLUE)
                 + rect(hx - r * 1.08, hy - r * .98, r * 2.16, r * .34, GOLD, BLACK, .8))
     look = dict(hat=cap, clothes='tunic', color=RED, trim=GOLD, sleeves=BLUE, legs=BLUE, hair=BROWN, belt=GOLD,
-                face='three', face_dir=-1, expression='calm', gaze=(-0.6, 0.6), head_tilt=10)
+                face='three', face_dir=-1, expression='calm', gaze=(-0.6, 0.6), head_tilt=10,
+                # his weight on the far leg, the near foot stepped out towards the beggar
+                foot1=(cx - 1.25 * kit.unit(154), gm - 3), foot2=(cx + .35 * kit.unit(154), gm - 5))
     probe = kit.figure(cx, gm, 154, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
     give = (s1[0] - 1.15 * h, s1[1] + 1.55 * h)
-    ring = (154, s2[1] - 2.6 * h)
+    ring = (155, s2[1] - 2.25 * h)
     merchant = kit.figure(cx, gm, 154, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
                           held2=lambda x, y, a: scales(x, y, 18, 8, 12))
