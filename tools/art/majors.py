@@ -589,8 +589,9 @@ def triple_cross(x, top, h, fill=YELLOW):
 
 def monk(x, ground_y, facing, fill, flowers):
     """A follower kneeling before the hierophant, seen from the side and a little behind: a
-    tonsured head in lost profile, turned up to him, the near knee raised and the far one on the
-    floor, hands joined and lifted; a few flowers on the robe."""
+    tonsured head in profile, turned up to him, hands joined and lifted; a knee-length habit over
+    hose, so that the raised near knee and the far knee on the floor read as kneeling (a robe to
+    the floor hides the legs in a tent); a few flowers on the habit."""
     def tonsure(hc, r, d):
         # the bald crown of the tonsure, ringed by the hair, on top of the profile head
         return (ellipse(hc[0] - d * r * .18, hc[1] - r * .62, r * .62, r * .32, SKIN, BLACK, .8))
@@ -598,7 +599,8 @@ def monk(x, ground_y, facing, fill, flowers):
     def strewn(j):
         t = j['T']
         return "".join(flower(*t(u, v), 3.6, flowers, YELLOW) for u, v in ((-.3, -1.6), (.2, -.5), (-.4, .5)))
-    return soft_figure(x, ground_y, 92, 'kneel', 'side', facing, clothes='robe', color=fill, trim=GOLD,
+    return soft_figure(x, ground_y, 96, 'kneel', 'side', facing, clothes='tunic', color=fill, trim=GOLD,
+                       legs=kit.shade(fill) if fill != WHITE else LIGHT_BLUE, lean=8,
                        hair=BROWN, hair_style='short', face='profile', hat=tonsure, marks=strewn, head_tilt=14,
                        expression='calm', hand1=('S', 1.2, -.35), hand2=('S', 1.3, -.45), grip1='raised',
                        grip2='raised').svg
