@@ -633,7 +633,7 @@ def nine():
 
 def table_of_cups(cx, top, rx, ry, tall, n=9):
     """A curved counter, its white-clothed top an arc seen from a little above (the middle
-    farther off and higher, the ends coming forward and lower), a blue cloth hanging from it in
+    farther off and higher, the ends coming forward and lower), a red cloth hanging from it in
     folds and swags to a gold fringe, the ends' cloth falling in a point; n cups stand along
     the top."""
     depth = 9
@@ -656,7 +656,7 @@ def table_of_cups(cx, top, rx, ry, tall, n=9):
         a, b = low[4 * k], low[4 * k - 4]
         cxm, cym = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 5
         cloth += f" L{xy(a)} Q{xy((cxm, cym))} {xy(b)}"
-    out.append(path(cloth + ' Z', BLUE))
+    out.append(path(cloth + ' Z', RED))
     # folds falling from the top to each swag's lowest point, and the gold fringe along the hem
     for k in range(swags):
         a, b = low[4 * k], low[4 * k + 4]
@@ -665,7 +665,7 @@ def table_of_cups(cx, top, rx, ry, tall, n=9):
         out.append(path(f"M{xy((t[0], t[1] + 4))} Q{xy((m[0] - 1, (t[1] + m[1]) / 2))} {xy(m)}", None, BLACK, .9))
     for k in range(swags + 1):
         x, y = low[4 * k]
-        out.append(line(x, near(us[4 * k])[1] + 3, x, y - 1, LIGHT_BLUE, 1.0))
+        out.append(line(x, near(us[4 * k])[1] + 3, x, y - 1, BROWN, 1.0))
         out.append(poly([(x - 2, y - 1), (x + 2, y - 1), (x + 1, y + 5), (x - 1, y + 5)], GOLD, BLACK, .7))
     hem = 'M' + xy(low[0])
     for k in range(swags):
@@ -678,11 +678,11 @@ def table_of_cups(cx, top, rx, ry, tall, n=9):
     out.append(path('M' + ' L'.join(xy((near(u)[0], near(u)[1] + 3)) for u in us), None, GREY, 1.0))
     # the cups along the middle of the top, each standing on it with its small shadow
     for i in range(n):
-        u = -0.86 + 1.72 * i / (n - 1)
+        u = -0.88 + 1.76 * i / (n - 1)
         (x0, y0), (x1, y1) = far(u), near(u)
         x, y = (x0 + x1) / 2, (y0 + y1) / 2 + 1.5
         out.append(ellipse(x + 1, y, 7, 1.8, GREY, None))
-        out.append(cup_on(x, y + 1, 0.68))
+        out.append(cup_on(x, y + 1, 0.74))
     return ''.join(out)
 
 
@@ -697,7 +697,7 @@ def well_fed_man(cx, seat, ground):
     out.append(rect(cx + 35, seat + 4, 7, ground - seat - 8, BROWN))
     out.append(line(cx - 46, seat - 1, cx + 44, seat - 1, GOLD, .8))
     # legs: thighs coming towards us, knees wide, shins down to the feet turned out
-    hose, shoe, tunic, sleeve = BLUE, BLACK, RED, YELLOW
+    hose, shoe, tunic, sleeve = RED, BLACK, BLUE, LIGHT_BLUE
     for hip, knee, ankle, toe in (((cx - 12, seat - 6), (cx - 28, seat + 8), (cx - 32, ground - 7), -1),
                                   ((cx + 14, seat - 6), (cx + 36, seat + 4), (cx + 48, ground - 7), 1)):
         out.append(kit.taper([hip, knee, ankle], [17, 12, 8], hose))
@@ -715,8 +715,8 @@ def well_fed_man(cx, seat, ground):
                     f"Q{cx},{seat + 7} {cx + 18},{seat + 17} L{cx + 36},{seat + 13} Q{cx + 41},{seat + 4} {cx + 34},{seat - 6} Z",
                     tunic, BLACK, 1.2))
     # the belly's round: its shade low on the far side, the belt slung under it
-    out.append(path(f"M{cx - 33},{seat - 24} Q{cx - 28},{seat - 2} {cx - 6},{seat + 3}", None, BROWN, 1.2))
-    out.append(path(f"M{cx + 30},{seat - 40} Q{cx + 36},{seat - 22} {cx + 30},{seat - 8}", None, BROWN, 1.0))
+    out.append(path(f"M{cx - 33},{seat - 24} Q{cx - 28},{seat - 2} {cx - 6},{seat + 3}", None, BLACK, 1.0))
+    out.append(path(f"M{cx + 30},{seat - 40} Q{cx + 36},{seat - 22} {cx + 30},{seat - 8}", None, BLACK, .9))
     out.append(path(f"M{cx - 32},{seat - 6} Q{cx + 2},{seat + 14} {cx + 37},{seat - 6} L{cx + 37},{seat - 1} "
                     f"Q{cx + 2},{seat + 19} {cx - 31},{seat - 1} Z", GOLD, BLACK, .9))
     out.append(rect(cx + 2, seat + 4, 6, 7, YELLOW, BLACK, .8))
@@ -729,20 +729,20 @@ def well_fed_man(cx, seat, ground):
     out.append(path(f"M{hx - 6},{_n(hy + r * .95)} Q{hx + 2},{_n(hy + r * 1.15)} {hx + 10},{_n(hy + r * .88)}",
                     None, GOLD, 1.0))
     out.append(red_cap(hx, hy, r * 1.14))
-    # the arms folded over the top of the belly, in the yellow sleeves of his shirt: the near
+    # the arms folded over the top of the belly, in the pale sleeves of his shirt: the near
     # (screen right) forearm on top, its hand tucked under the far arm; the far forearm under
     # it, its fingers curled over the near upper arm
     sh1, el1 = (cx - 22, top + 8), (cx - 36, top + 38)
     sh2, el2 = (cx + 28, top + 10), (cx + 40, top + 40)
-    out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], GOLD))
+    out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], BLUE))
     out.append(kit.taper([sh2, el2], [15, 12], sleeve))
-    out.append(line(sh2[0] - 3, sh2[1] + 8, el2[0] - 5, el2[1] - 6, GOLD, 1.0))
+    out.append(line(sh2[0] - 3, sh2[1] + 8, el2[0] - 5, el2[1] - 6, BLUE, 1.0))
     for k in range(4):
         out.append(ellipse(cx + 32.5 + k * .9, top + 16.5 + k * 3.3, 3.2, 1.8, SKIN, BLACK, .7, -12))
     out.append(kit.taper([el2, (cx + 12, top + 36), (cx - 18, top + 28)], [12, 11, 10], sleeve))
     out.append(kit.taper([sh1, el1, (cx - 32, top + 30)], [15, 12, 12], sleeve))
-    out.append(line(sh1[0] + 5, sh1[1] + 8, el1[0] + 6, el1[1] - 8, GOLD, 1.0))
-    out.append(path(f"M{cx - 6},{top + 32} Q{cx + 4},{top + 30} {cx + 18},{top + 34}", None, GOLD, .9))
+    out.append(line(sh1[0] + 5, sh1[1] + 8, el1[0] + 6, el1[1] - 8, BLUE, 1.0))
+    out.append(path(f"M{cx - 6},{top + 32} Q{cx + 4},{top + 30} {cx + 18},{top + 34}", None, BLUE, .9))
     return legs + f'<g transform="rotate(-4 {_n(cx)} {_n(seat)})">' + ''.join(out) + '</g>'
 
 
