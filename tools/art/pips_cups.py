@@ -242,20 +242,20 @@ def three():
     out.append(fruit_tree(160, 212, 30, GOLD, -6, 4.2))
     for x, y, c in ((18, 232, RED), (164, 228, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
-    # they dance in a ring: the middle one seen from behind, a step further back, the two others
-    # side on, stepping round towards her, swaying into the turn with a heel kicked up; each
-    # lifts her cup from the shoulder so that the three meet over the middle, and the free
-    # hands reach out to the next in the ring
-    back = kit.figure(91, 248, 120, 'stand', 'front', 1, build='woman', clothes='gown', color=BLUE, hair=BLACK,
-                      face='back', lean=4, hand1=('S', -1.7, .3), grip1='open', hand2=(96, 98), grip2='grip')
-    left = kit.figure(44, 258, 128, 'walk', 'side', 1, build='woman', clothes='tunic', color=RED, hair=YELLOW,
-                      legs=RED, shoes=BROWN,
-                      face='three', expression='smile', gaze=(.5, -.6), head_tilt=10, lean=10,
-                      hand1=(72, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(22, 236))
-    right = kit.figure(138, 258, 128, 'walk', 'side', -1, build='woman', clothes='tunic', color=WHITE, hair=BROWN,
-                       legs=GREY, shoes=BROWN,
-                       face='three', expression='smile', gaze=(-.5, -.6), head_tilt=10, lean=10,
-                       hand1=(110, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(160, 236))
+    # they dance in a ring: the middle one a step further back, turned three-quarter to us and
+    # looking up at the cups, swaying on one hip; the two others side on in long gowns, stepping
+    # round towards her; each lifts her cup so that the three meet over the middle
+    back = kit.figure(91, 246, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=BLUE, hair=BLACK,
+                      face='three', face_dir=1, expression='smile', head_tilt=12, lean=-5,
+                      hand1=('S', -1.3, 1.3), grip1='open', hand2=(96, 98), grip2='grip')
+    left = kit.figure(44, 258, 128, 'walk', 'side', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
+                      shoes=BROWN,
+                      face='three', expression='smile', gaze=(.5, -.6), head_tilt=10, lean=8,
+                      hand1=(72, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(28, 246))
+    right = kit.figure(138, 258, 128, 'walk', 'side', -1, build='woman', clothes='gown', color=GREEN, hair=BROWN,
+                       shoes=BROWN,
+                       face='three', expression='smile', gaze=(-.5, -.6), head_tilt=10, lean=8,
+                       hand1=(110, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(154, 246))
     out += [str(back), str(left), str(right)]
     # the side dancers' free arms swing out behind them, each with a posy of flowers
     for fig, c in ((left, WHITE), (right, RED)):
@@ -441,7 +441,7 @@ def six():
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
     # two more close in front at either side
-    for x, base, s in ((24, 262, 0.95), (160, 262, 0.95)):
+    for x, base, s in ((27, 262, 0.92), (155, 262, 0.92)):
         out.append(cup_on(x, base, s))
         out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)
