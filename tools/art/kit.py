@@ -342,6 +342,16 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
             s += polyline([P(*a), P(*b)], BLACK, width or fine)
         return s
 
+    if grip == 'palm_up':
+        # held out flat, palm up: the fingers one mass lifting a little at the tips, one parting,
+        # the thumb standing up off the far edge
+        out.append(path(smooth([P(0, -.2), P(.45, -.24), P(.8, -.22), P(.97, -.16), P(1.0, -.05), P(.92, .08),
+                                P(.6, .2), P(.3, .22), P(0, .2)]), skin, BLACK, sw))
+        if k >= 9:
+            out.append(polyline([P(.95, -.08), P(.68, -.06)], BLACK, .9 if k < 16 else 1.0))
+        out.append(taper([P(.14, -.18), P(.32, -.34), P(.5, -.4)], [.22 * k, .19 * k, .15 * k], skin, BLACK))
+        out.append(held)
+        return "".join(out)
     if grip == 'open':
         # a relaxed hand: the four fingers one mass, curling a little towards the thumb side,
         # parted by one or two dark lines from the tips; the thumb standing off the palm with
