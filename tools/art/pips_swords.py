@@ -248,8 +248,12 @@ def three():
     s.append(rain(L + 4, 76, R, 240, LIGHT_BLUE, 13, 8))
     s.append(rain(L + 10, 82, R, 240, GREY, 13, 8))
     # the hills gone blue in the rain, the wet stones paler under them, pools standing on them
-    s.append(mountains([(30, 202, 30), (76, 194, 34), (126, 206, 30), (164, 198, 26)], 238, BLUE, None))
-    s.append(stony_ground(232, GREY, DARK_GREY))
+    # a far range pale through the rain behind the nearer dark one
+    s.append(mountains([(18, 204, 22), (58, 196, 26), (104, 200, 24), (150, 192, 28)], 226, LIGHT_BLUE, None))
+    s.append(mountains([(34, 212, 30), (84, 206, 32), (136, 214, 30), (172, 208, 22)], 238, BLUE, None))
+    s.append(path(f"M{L - 1},236 Q40,230 80,238 Q120,246 {R + 1},234 L{R + 1},{B + 2} L{L - 1},{B + 2} Z", GREY))
+    for x, y, w in ((24, 252, 12), (140, 244, 14), (104, 262, 16)):
+        s.append(line(x, y, x + w, y, DARK_GREY, 1.4))
     for x, y, w in ((40, 246, 36), (126, 252, 44), (84, 258, 26)):
         s.append(ellipse(x, y, w / 2, 3.5, CYAN, BLACK, 1) + line(x - w / 4, y, x + w / 4, y, LIGHT_CYAN, 1))
     cx, cy = MID, 138
@@ -335,8 +339,8 @@ def smirk_over(fig, brow=BROWN):
 def five():
     """The smirking victor gathers the swords; the beaten two walk off to the shore."""
     s = [torn_clouds()]
-    s.append(far_mountains(168, 146))
-    s.append(sea(168, 196))
+    s.append(far_mountains(168, 146, GREY))
+    s.append(open_sea(168, 200))
     s.append(path(f"M{L},200 Q60,192 120,196 Q150,198 {R},192 L{R},{B + 2} L{L},{B + 2} Z", GREY))
     # the two who lost, far off and small, walking away from us to the water's edge at different
     # depths, heads bowed, one with his face in his hand, each caught mid-step (a heel lifted)
