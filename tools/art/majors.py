@@ -1780,6 +1780,11 @@ def card_judgement():
     s.append(riser(woman, 130, 96, True, hair=YELLOW, style='long', d=-1, weight=-1))
     man = Coffin(50, 222, 56, 20, -10, 7.5, BROWN, 'cm')
     s.append(riser(man, 50, 108, False, hair=BROWN, d=1, reach=(1.05, .95)))
+    # a coffin's lid, thrown off, floats on the swell
+    lid = [(128, 236), (136, 230), (166, 232), (168, 238), (160, 244), (134, 243)]
+    s.append(poly([(x, y + 3) for x, y in lid], BROWN, BLACK, 1) + poly(lid, GOLD, BLACK, 1))
+    s.append(line(140, 237, 160, 238, BROWN, 1.6) + line(146, 233.5, 145, 241.5, BROWN, 1.6))
+    s.append(stroke_path("M124,246 Q148,250 172,244", LIGHT_CYAN, 1.4))
     child = Coffin(94, 248, 36, 15, 4, 6, BROWN, 'cc')
     s.append(riser(child, 94, 60, child=True, hair=YELLOW, style='curly', face='front', d=1))
     return "".join(s), LIGHT_BLUE
