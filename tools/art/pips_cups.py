@@ -337,8 +337,8 @@ def five():
     out.append(path(f"M92,188 L{X1 + 2},112 L{X1 + 2},118 L92,194 Z", GREY))
     out.append(path("M98,200 L104,200 M132,190 L138,190 M132,204 L138,204 M146,148 L154,146", None, DARK_GREY, 1.0))
     # the mourner, head bowed over the spilled cups, the full ones left behind
-    out.append(cup_on(24, 246, 0.9))
-    out.append(cup_on(42, 228, 0.8))
+    out.append(cup_on(23, 252, 0.86))
+    out.append(cup_on(36, 224, 0.76))
     # head bowed, a hand to the face, wrapped in the black cloak: drawn in dark grey with black
     # folds and a pale rim of light down its back, so that it reads as a figure and not a hole
     look = dict(build='man', clothes='robe', color=DARK_GREY, hair=BLACK, face='profile', expression='sad',
