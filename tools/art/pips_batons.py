@@ -325,17 +325,19 @@ def five():
     return ''.join(out)
 
 
-def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), top=34.0, width=4.4, arm=None):
+def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), top=34.0, width=4.4, arm=None,
+             tilt=0.0):
     """One of a crowd on foot, face on, one arm raised high with a staff gripped in the fist:
     the staff runs through the fist, its foot below the hand and its top well above the head.
     facing turns the face towards whom they cheer; arm (+1 screen right, -1 left; default
-    facing) is the side the staff is raised on. Returns the figure's SVG."""
+    facing) is the side the staff is raised on; tilt slants the staff (pixels across per
+    pixel up, + to the right) as it is waved. Returns the figure's SVG."""
     u = kit.unit(h, build)
     dx, dy = reach
     side = arm or facing
 
     def held(hx, hy, ang):
-        return staff(hx - side * .1 * u, hy + 2.2 * u, hx + side * .35 * u, hy - top, width)
+        return staff(hx - side * .1 * u - tilt * 2.2 * u, hy + 2.2 * u, hx + side * .35 * u + tilt * top, hy - top, width)
     raised = dict(hand2=('S', dx, dy), grip2='grip', held2=held) if side > 0 else \
         dict(hand1=('S', -dx, dy), grip1='grip', held1=held)
     fig = kit.figure(x, ground, h, 'stand', 'front', facing, build=build, color=tunic, hair=hair, legs=BROWN,
@@ -351,11 +353,11 @@ def six():
     # the crowd at the roadside, at three depths: small and high on the rise behind the
     # horse's quarters and beyond its head, one nearer at the right; each with a staff raised
     # in the fist, all clear of the horse's head and legs
-    for x, g, h, f, tunic, hair, build in ((25, 206, 66, 1, BLUE, BROWN, 'man'),
-                                           (44, 198, 56, 1, YELLOW, BROWN, 'woman'),
-                                           (134, 194, 50, -1, GREEN, BLACK, 'man'),
-                                           (160, 200, 60, -1, RED, YELLOW, 'woman')):
-        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.4))
+    for x, g, h, f, tunic, hair, build, top, tilt in ((25, 206, 66, 1, BLUE, BROWN, 'man', 34, .22),
+                                                      (44, 198, 56, 1, YELLOW, BROWN, 'woman', 28, .08),
+                                                      (132, 194, 50, -1, GREEN, BLACK, 'man', 26, -.12),
+                                                      (114, 188, 46, -1, RED, YELLOW, 'woman', 24, -.05)):
+        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.4, top=top, tilt=tilt))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     # held high in the near hand; the far hand has the reins
     top = 30
@@ -369,12 +371,13 @@ def six():
         joints.update(j)
         return laurel_crown(*j['head'], j['hr'])
     rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
-                 hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown)
-    steed = kit_horse(62, 262, 'walk', 1, 0.92, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
+                 hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown, stirrup=2.5)
+    steed = kit_horse(56, 262, 'walk', 1, 0.92, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
     # one more close in front at the right, beside the horse's head and clear of it, larger
     # for being nearer, her staff raised on the side away from it
-    out.append(cheering(150, 264, 100, -1, LIGHT_BLUE, BROWN, 'woman', reach=(.15, -2.8), width=4.6, top=40, arm=1))
+    out.append(cheering(154, 264, 100, -1, LIGHT_BLUE, BROWN, 'woman', reach=(.15, -2.8), width=4.6, top=40, arm=1,
+                        tilt=-.06))
     # the reins in the far hand, over the neck: the near hand is busy with the staff
     (bx, by), (wx, wy) = steed.rein, joints['hand1']
     out.append(polyline([(bx, by), ((bx + wx) / 2, max(by, wy) + 3), (wx, wy)], BLACK, .9))
@@ -449,17 +452,17 @@ def nine():
     # the staff he leans on, five behind him, every top clear above his head
     for i, x in enumerate((14, 30, 46, 98, 114, 130, 146, 162)):
         out.append(staff(x, 222, x + (i % 2) * 1.4 - .7, 58 + (i % 3) * 6, 5.6))
-    # his own staff, nearer and thicker, slants out in front of him from its foot on the
-    # ground below the palisade's: he leans his weight on it with both hands
-    foot, top = (58, 262), (80, 100)
+    # his own staff, nearer and thicker, rooted below the palisade's feet, slants up to his
+    # chest: he leans his weight on its top, both hands folded over it, body bowed to it
+    foot, top = (64, 262), (96, 130)
 
     def leaning(x, y, a):
         return staff(*foot, *top, 7)
     # his body turned to the left, towards the staff, his head turned right round the other
     # way, over his shoulder, wary of what comes from behind
-    man = kit.figure(118, 262, 156, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
-                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=10,
-                     hand1=(84, 138), grip1='grip', hand2=(82, 156), grip2='grip', held2=leaning)
+    man = kit.figure(120, 262, 156, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
+                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=14,
+                     hand1=(96, 138), grip1='grip', hand2=(93, 151), grip2='grip', held2=leaning)
     out.append(str(man))
     el, wr = man.j['el1'], man.j['hand1']
     out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1, SKIN))
@@ -490,12 +493,12 @@ def ten():
     out.append(str(man))
     # the ten staves, bound low and fanned out above, their feet at his hips and their tops
     # high over his head: held up before his face, they stand between him and the way on
-    fx, fy = 98, 210
+    fx, fy = 99, 202
     for i in range(10):
         k = (i - 4.5) / 4.5
         out.append(staff(fx + k * 8, fy - k * 2, 105 + 5.8 * i, 30 + (i % 2) * 8 + abs(k) * 6, 5.2))
     # the cord that ties them, below his hands
-    out.append(line(fx - 9, 196, fx + 12, 193, BLACK, 3.4) + line(fx - 9, 196, fx + 12, 193, GOLD, 2))
+    out.append(line(fx - 9, 190, fx + 12, 187, BLACK, 3.4) + line(fx - 9, 190, fx + 12, 187, GOLD, 2))
     # the far hand's fingers come round the far edge of the bundle; the near arm hugs across
     # its front, the hand closing on the same edge below
     el, wr = man.j['el1'], man.j['hand1']
