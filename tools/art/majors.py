@@ -895,8 +895,11 @@ def card_chariot():
     s.append(rect(MID - 7, 156, 14, 13, WHITE, BLACK, 1))
     s.append(line(MID - 4.5, 162.5, MID + 4.5, 162.5, RED, 2))
     s.append(line(MID, 158, MID, 167, RED, 2))
-    s.append(wheel_small(38, 186, 15))
-    s.append(wheel_small(158, 182, 13))
+    # the wheels at the car's sides, seen a little from the front: foreshortened to ellipses, the
+    # far one smaller; a white lip along the car's top edge gives the stone its thickness
+    s.append(group(wheel_small(0, 0, 15), "translate(32 184) scale(.62 1)"))
+    s.append(group(wheel_small(0, 0, 13), "translate(160 178) scale(.7 1)"))
+    s.append(poly([(32, 124), (150, 124), (162, 118), (162, 121), (150, 127), (32, 127)], WHITE, BLACK, .8))
     # the two sphinxes lie before the car, dark and light, pulling two ways: the black one a
     # little farther off (higher and smaller), the white one nearer, each whole
     s.append(sphinx_couchant(56, 230, .8, -1, BLACK, YELLOW))
