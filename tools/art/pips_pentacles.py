@@ -570,9 +570,10 @@ def seven():
 def eight():
     """At his bench a craftsman chisels a coin; finished ones hang on a post beside him."""
     # the town rising on its hill in the distance, small and pale, roofs climbing to a tower
-    s = [path(f"M{L},176 Q30,150 62,136 Q84,126 100,134 Q122,146 {R},150 L{R},180 L{L},180 Z", LIGHT_CYAN)]
-    s.append(fg.tower(80, 112, 7, 134, WHITE, RED))
-    s.append(far_town(142, 66, 96, .5) + far_town(150, 56, 112, .55))
+    s = [path(f"M{L},160 Q30,120 50,106 Q66,94 84,104 Q110,124 {R},150 L{R},180 L{L},180 Z", LIGHT_CYAN)]
+    s.append(fg.tower(64, 76, 7, 100, WHITE, RED))
+    s.append(far_town(110, 54, 84, .42) + far_town(124, 44, 98, .48) + far_town(138, 34, 110, .52)
+             + far_town(154, 30, 116, .56))
     s.append(path(f"M{L},172 Q70,158 120,164 Q150,168 {R},160 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
     s.append(grass(228))
     # the post, the seven finished coins hung on its pegs
