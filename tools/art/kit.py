@@ -912,10 +912,20 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
 
     far_leg_fill = shade(legs) if side and legs in LIGHTS else legs
     if pose == 'sit' and not side:
-        k1 = (hp1[0] - .4 * h, P[1] + .15 * h)
-        k2 = (hp2[0] + .4 * h, P[1] + .15 * h)
-        l1 = taper([hp1, k1, an1], [1.0 * h, .7 * h, .42 * h], legs) + ellipse(an1[0] - .15 * h, an1[1] + .18 * h, .42 * h, .24 * h, shoes or skin, BLACK, 1)
-        l2 = taper([hp2, k2, an2], [1.0 * h, .7 * h, .42 * h], legs) + ellipse(an2[0] + .15 * h, an2[1] + .18 * h, .42 * h, .24 * h, shoes or skin, BLACK, 1)
+        # seated face on the thighs come towards the viewer, short: the knee a little below and
+        # out from the hip, drawn over the top of the shin that drops from behind it, so that the
+        # knee reads as the near end of the thigh and not as a ball on a stick
+        k1 = (hp1[0] - .2 * h, P[1] + .45 * h)
+        k2 = (hp2[0] + .2 * h, P[1] + .45 * h)
+
+        def seated_leg(hp, kn, an, o):
+            shin_top = (kn[0], kn[1] + .15 * h)
+            calf = _add(shin_top, ((an[0] - shin_top[0]) * .3, (an[1] - shin_top[1]) * .3))
+            return (taper([shin_top, calf, an], [.66 * h, .64 * h, .4 * h], legs)
+                    + ellipse(an[0] + o * .15 * h, an[1] + .18 * h, .42 * h, .24 * h, shoes or skin, BLACK, 1),
+                    taper([hp, kn], [1.0 * h, .88 * h], legs))
+        (s1, t1_), (s2, t2_) = seated_leg(hp1, k1, an1, -1), seated_leg(hp2, k2, an2, 1)
+        l1, l2 = s1 + s2, t1_ + t2_
         kn1, kn2 = k1, k2
     else:
         bend = -d if side else 1
