@@ -309,6 +309,9 @@ def four():
                                lean_back=-6, arms='folded', tilt=24, brow=True, face='three', legs='out',
                                gaze=(1, .55))
     out.append(body)
+    # a high collar round the neck, so the bowed head sits down on the shoulders
+    out.append(path("M50,175 Q51,163 57,161 Q63,160 67,165 L70,175 Z", RED, BLACK, 1.1))
+    out.append(line(55, 165, 66, 165, BROWN, .8))
     # the three cups a little way off on the grass, where his bowed, turned head points
     for x, base, s in ((112, 216, .82), (150, 212, .78), (131, 228, .9)):
         out.append(ellipse(x + 2, base - 1, 11 * s, 2.4 * s, DARK_GREY, None))
