@@ -372,7 +372,7 @@ def five():
 
 def six():
     """A ferryman poles a woman and child across to calmer water, six swords in the boat."""
-    s = [far_mountains(126, 72)]
+    s = [far_mountains(126, 78, GREY)]          # far off beyond the shore: paler
     # the far shore ahead: green land with trees, where the crossing ends
     s.append(path(f"M96,130 Q120,112 146,116 Q160,114 {R},112 L{R},136 L96,136 Z", GREEN))
     for x, y, hh in ((128, 118, 16), (146, 117, 20), (162, 114, 18)):
@@ -434,8 +434,8 @@ def six():
     s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
     # the pole again where it passes outside the hull, and the rings where it goes into the water
     s.append(limb([on_pole(203), foot], 2.8, BROWN))
-    s.append(ellipse(foot[0] + 4, foot[1] - 3, 9, 2.4, None, LIGHT_CYAN, 1.2))
-    s.append(ellipse(foot[0] + 5, foot[1] - 3, 13, 3.6, None, WHITE, 1))
+    s.append(ellipse(foot[0] + 5, foot[1] - 3, 5, 1.8, None, LIGHT_CYAN, 1.2))
+    s.append(ellipse(foot[0] + 6, foot[1] - 3, 8, 3, None, WHITE, 1))
     s.append(rect(foot[0] - 4, foot[1] - 3, 10, 6, BLUE, None))
     return "".join(s), LIGHT_BLUE
 
