@@ -24,6 +24,13 @@ def land(hill_y=214, earth_y=240):
             f'L{X1} {Y1} L{X0} {Y1} Z" fill="{BROWN}" {sw()}/>')
 
 
+def far_hills(y):
+    """A pale grey ridge far off behind the suit's golden hills, its foot at y: the colour
+    steps lighter and cooler with the distance."""
+    return path(f"M{X0},{y} Q24,{y - 16} 46,{y - 8} Q70,{y - 20} 96,{y - 10} Q124,{y - 22} 146,{y - 9} "
+                f"Q160,{y - 14} {X1},{y - 8} L{X1},{y + 20} L{X0},{y + 20} Z", GREY, BLACK, .9)
+
+
 def furrows(y0, y1, color=BROWN):
     """Field lines across the golden hills, from y0 down to y1."""
     out = []
@@ -305,7 +312,7 @@ FIVE_YOUTHS = [
 
 def five():
     """Five youths swing their staves at one another in a scuffle; the staves cross in blows."""
-    out = [land(184, 228)]
+    out = [far_hills(180), land(184, 228)]
     # a mock fight in three depths, each youth with his own staff in both hands at a slant:
     # the far pair trade a blow high up between them, the one on the right, nearer, raises
     # his for a swing, and the near pair clash low in front; a staff meets only another
@@ -349,7 +356,7 @@ def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), t
 def six():
     """A rider crowned with laurel carries a staff topped by a wreath, and the crowd on foot
     beside him hold their staves high."""
-    out = [land(200, 236)]
+    out = [far_hills(196), land(200, 236)]
     # the crowd at the roadside, at three depths: small and high on the rise behind the
     # horse's quarters and beyond its head, one nearer at the right; each with a staff raised
     # in the fist, all clear of the horse's head and legs
@@ -387,7 +394,7 @@ def six():
 def seven():
     """On a rise of ground a man fends off six staves thrust up from below; his shoes do not
     match."""
-    out = [land(204, 238)]
+    out = [far_hills(200), land(204, 238)]
     out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},164 Q130,160 104,176 Q84,200 70,{Y1 + 2} Z", BROWN))
     out.append(grass_tufts([(120, 166), (148, 162), (98, 190)], GOLD))
     # he braces on the rise and beats down at the staves below, his own slanting down in
@@ -447,7 +454,7 @@ def eight():
 def nine():
     """A bandaged man leans on his staff before a palisade of eight others and glances back
     over his shoulder."""
-    out = [land(200, 230)]
+    out = [far_hills(196), land(200, 230)]
     # the palisade stands back on the rise, its feet higher than his: three to the left of
     # the staff he leans on, five behind him, every top clear above his head
     for i, x in enumerate((14, 30, 46, 98, 114, 130, 146, 162)):
@@ -488,7 +495,7 @@ def ten():
         out.append(line(x, y, x + 6, y - 1, GOLD, 1.2))
     # bowed far forward under the load, his head down beside it; a big man, heavy-legged
     man = kit.figure(56, 260, 150, 'walk', 'side', 1, color=RED, legs=DARK_GREY, shoes=BLACK, hair=BROWN,
-                     lean=26, expression='sad', face='profile', head_tilt=-8, belt=BROWN,
+                     lean=26, expression='sad', face='three', face_dir=1, head_tilt=-8, belt=BROWN,
                      hand1=(120, 148), hand2=(115, 174), grip1='grip', grip2='grip')
     out.append(str(man))
     # the ten staves, bound low and fanned out above, their feet at his hips and their tops
