@@ -70,10 +70,10 @@ def salamander(cx, cy, s=1.0, fill=RED, rot=0):
     round on itself, so that it reads as a salamander and not as a spot."""
     def P(u, v):
         return f"{_n(u * s)},{_n(v * s)}"
-    w = 1.9 * s
+    w = 2.3 * s
     legs = []
     for side in (-1, 1):
-        for (hx, hy), (kx, ky), (fx, fy) in (((5, 2.2), (7, 6.5), (10.5, 7.5)), ((-5, 2.2), (-8, 6.5), (-11, 5))):
+        for (hx, hy), (kx, ky), (fx, fy) in (((5, 2.2), (6.5, 8), (11, 9)), ((-5, 2.2), (-8.5, 8), (-12.5, 6))):
             pts = [(hx * s, side * hy * s), (kx * s, side * ky * s), (fx * s, side * fy * s)]
             legs.append(limb(pts, w, fill))
     tail = band_path(f"M{P(-7, 0)} Q{P(-15, -1)} {P(-18, 4)} Q{P(-20, 10)} {P(-14, 10.5)} Q{P(-11, 9)} {P(-13.5, 7)}",
@@ -578,22 +578,25 @@ def queen_batons(look):
 
 
 def salamander_marks(j):
-    """Two big yellow salamanders on the knight's red tunic, black-rimmed, one running across his breast
-    and one the other way along his skirt, so that they read as lizards and not as spots."""
+    """Two big yellow salamanders on the knight's red tunic, black-rimmed: one climbing his body
+    head up, its legs spread to the sides of the tunic, and a smaller one running along the skirt,
+    so that they read as lizards and not as spots or a sash."""
     c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    return (salamander(c[0] + d * .02 * h, c[1] + .5 * h, .9, YELLOW, -14 if d > 0 else 194)
-            + salamander(w[0] + d * .35 * h, w[1] + 1.25 * h, .8, YELLOW, 160 if d > 0 else 20))
+    T = j['T']
+    a, b = T(.02, -.95), T(-.15, .3)
+    return (salamander(a[0], a[1], .82, YELLOW, -90 + d * 6)
+            + salamander(b[0], b[1], .55, YELLOW, 180 if d > 0 else 0))
 
 
 def knight_batons(look):
     # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
-    r = soft_ride(124, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(134, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY, stirrup=2.5,
                    hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=2,
                    hand2=('S', -1.5, -.5), grip2='grip', held2=staff_at(124, -10, True, BROWN, 5, .56),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
-    hs = horse.horse(CX - 10, GROUND + 2, 'rear', 1, 1.14, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
+    hs = horse.horse(CX - 4, GROUND + 2, 'rear', 1, 1.06, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
     dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((28, 250, .5), (104, 252, .42)))
     lines = wind_lines([(14, 150, 18), (18, 172, 14), (150, 200, 18), (150, 120, 18)])
     sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)

@@ -82,7 +82,7 @@ GAITS = {
                    near_fore=((30, 50, 38, 20), False), near_hind=((14, -50, -25, -10), True)),
     # up on the hind legs, the neck arched high with the chin tucked, the rider sitting back
     # behind the withers so that the crest shows before his chest
-    'rear': dict(pitch=-40, neck=34, nod=14, seat_dx=-10,
+    'rear': dict(pitch=-32, neck=34, nod=14, seat_dx=-10,
                  far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
                  near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
 }
