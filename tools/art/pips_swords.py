@@ -616,7 +616,7 @@ def eight():
     # foot set forward as if to step out between the blades, her blindfolded head bowed aside
     cx = MID
     woman = kit.figure(cx, 246, 146, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
-                       sleeves=RED, hair=BROWN, expression='sad', head_tilt=-8, lean=-3,
+                       sleeves=RED, hair=BROWN, expression='sad', head_tilt=-10, lean=-3, face='three', face_dir=-1,
                        foot1=(cx - 5, 244), foot2=(cx + 9, 248), arms_behind=True,
                        hand1=('S', .4, 2.2), hand2=('S', -.4, 2.2))
     s.append(str(woman))
