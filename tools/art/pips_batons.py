@@ -224,15 +224,14 @@ def three():
     # the cliff top he stands on, at the left, falling away to the water
     out.append(path(f"M{X0},{Y1} L{X0},206 Q30,200 56,206 Q76,212 84,232 Q88,252 98,{Y1} Z", BROWN))
     out.append(grass_tufts([(20, 206), (48, 206), (76, 220)], GOLD))
-    # three staves planted on the cliff: one behind him, shorter for standing back, one at
-    # the card's edge, and the one in his hand
+    # three staves planted on the cliff: one behind him, shorter for standing back, and one
+    # at either hand
     out.append(staff(32, 226, 32, 96, 5.2))
-    out.append(staff(16, 262, 15, 72, 6.5))
-    # seen from behind, his head turned towards the ships, a hand on the nearest staff and
-    # the other on his hip
+    # seen from behind, his head turned towards the ships, a hand on each of the two
+    # nearest staves
     man = kit.figure(40, 262, 150, 'stand', 'front', 1, color=RED, legs=DARK_GREY, hair=BROWN, face='profile',
                      hand2=(66, 150), grip2='grip', held2=lambda x, y, a: staff(x, 262, x, 78, 6.5),
-                     hand1=(26, 186), grip1='fist')
+                     hand1=(12, 176), grip1='grip', held1=lambda x, y, a: staff(x, 262, x - 1, 72, 6.5))
     out.append(str(man))
     out.append(cape(man, BLUE))
     out.append(lost_profile(*man.j['head'], man.j['hr'], 1))
