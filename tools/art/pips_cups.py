@@ -107,7 +107,7 @@ def ace():
     # into the cloud
     out.append(puff(hx + 30, hy + 52, 1.5))
     wx, wy = hx + 36, hy + 6
-    out.append(kit.taper([(wx - 2, wy), (wx + 4, wy + 22), (hx + 30, hy + 48)], [9, 10, 11], SKIN))
+    out.append(kit.taper([(wx - 3, wy), (wx + 1, wy + 22), (hx + 36, hy + 50)], [9, 10.5, 12], SKIN))
     out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=SKIN))
     out.append(puff(hx + 28, hy + 58, 1.3))
     # the lower runs of the five streams again, over the hand and the cloud, so that all five
@@ -393,6 +393,12 @@ def six():
     vx, vy = 78, 128
     out.append(brick_wall(X0, 52, SCENE_W, 126, GREY, DARK_GREY))
     out.append(rect(X0, 48, SCENE_W, 6, DARK_GREY))
+    # it is old: cracks run down it and ivy hangs over its top
+    out.append(path("M30,54 L34,66 L30,76 L36,90 M112,54 L108,64 L114,74", None, BLACK, 1.0))
+    for x, y, n in ((16, 54, 6), (42, 54, 3), (106, 54, 4)):
+        for k in range(n):
+            r = 4.2 - k * .35
+            out.append(circle(x + (k % 2) * 3 - 1.5, y + 2 + k * 6, r, GREEN if k % 2 else LIGHT_GREEN, BLACK, .8))
     out.append(path("M58,178 L58,112 Q78,88 98,112 L98,178 Z", LIGHT_CYAN))
     out.append(rect(58, 146, 40, 32, CYAN, None))
     out.append(line(58, 146, 98, 146, BLACK, 1))
