@@ -38,8 +38,10 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
             turn      degrees the whole figure is turned about (x, ground) (90: lying down)
             weight    (standing face on) contrapposto: +1 the weight on the screen-right leg, -1
                       on the left (up to 1.5 for more): the pelvis over that foot, that hip up and
-                      that shoulder down, the free foot out to the side; 0 (the default) stands
-                      square, as an icon does
+                      that shoulder down, the free foot out to the side; 0 stands square, as an
+                      icon does. By default (None) a figure standing face on whose head turns
+                      ('three', 'profile') and whose feet are not placed takes .7 on the leg away
+                      from its look
             arms_behind  (face on) the arms pass behind the body, hands hidden at the back
             plain_eyes   dark eyes without whites (small bearded faces, where whites and brows
                       read as spectacles)
@@ -745,7 +747,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
            expression='calm', gaze=(0, 0), hand1=None, hand2=None, grip1='open', grip2='open',
            held1='', held2='', foot1=None, foot2=None, lean=0.0, head_tilt=0.0, turn=0.0,
            seat=None, hat='', marks='', skin=SKIN, bare_arms=False, arms_behind=False, plain_eyes=False,
-           soft_body=True, weight=0):
+           soft_body=True, weight=None):
     """One person; see the module notes."""
     tall, sh_w, hip_w, waist_w, is_child = BUILDS[build]
     female = build in ('woman', 'girl')
@@ -788,6 +790,12 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     P = (x, ground - leg_len * .99)
     an1 = an2 = None
     kn_bend = 1
+    if weight is None:
+        # by default a figure standing face on with its head turned (not an icon facing out of
+        # the card) rests its weight on the leg away from where it looks; feet it is told, or a
+        # figure turned over, stand as told
+        weight = (-.7 * (fdir or 1) if pose == 'stand' and not side and face in ('three', 'profile')
+                  and foot1 is None and foot2 is None and not turn else 0)
     if pose == 'stand':
         if side:
             an1, an2 = (x - d * .35 * h, ground - .25 * h), (x + d * .3 * h, ground - .25 * h)
