@@ -30,6 +30,11 @@ MID = SCENE_X + SCENE_W / 2
 SKY = LIGHT_GREEN
 
 
+def smooth_path(points):
+    """A closed path with rounded corners through points (the kit's smoothing)."""
+    return kit.smooth(points)
+
+
 def coin(x, y, d=22):
     """A suit coin d pixels across centred on (x, y)."""
     return pentacle(x, y, d / 30)
@@ -319,29 +324,35 @@ def four():
     s.append(poly([(cx + 34, 186), (cx + 40, 180), (cx + 40, 228), (cx + 34, 236)], DARK_GREY))
     s.append(rect(cx - 34, 186, 68, 50, GREY))
     s.append(line(cx - 34, 196, cx + 34, 196, DARK_GREY, 1))
-    # the two under his feet
-    s.append(coin(cx - 18, 250, 26))
-    s.append(coin(cx + 18, 250, 26))
-    # the seated man, stout, in a blue mantle, hugging the third coin to his chest
-    look = dict(color=RED, legs=BLUE, hair=BROWN, expression='stare', seat=190,
-                foot1=(cx - 18, 236), foot2=(cx + 18, 236))
-    first = kit.figure(cx, 240, 178, 'sit', 'front', 1, **look)
+    # the two under his feet, whole on the road in front of the seat
+    s.append(coin(cx - 17, 245, 24))
+    s.append(coin(cx + 17, 245, 24))
+    # the seated man, stout, in a long red robe and a blue mantle, hugging the third coin to his
+    # chest; the robe drawn over his knees into a lap, his feet set on the two coins
+
+    def mantle(j):
+        T = j['T']
+        out = []
+        for sgn in (-1, 1):
+            out.append(path(smooth_path([T(sgn * .55, -2.2), T(sgn * 1.1, -2.05), T(sgn * 1.35, -.9),
+                                         T(sgn * 1.45, .25), T(sgn * .95, .35), T(sgn * .8, -1.0)]), BLUE, BLACK, 1))
+        return "".join(out)
+    look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, expression='stare', seat=192, belt=GOLD,
+                foot1=(cx - 17, 238), foot2=(cx + 17, 238), marks=mantle)
+    first = kit.figure(cx, 242, 178, 'sit', 'front', 1, **look)
     chx, chy = first.j['chest']
     h = first.h
-    belly = ellipse(chx, chy + h * 1.1, h * 1.3, h * 1.1, RED) + path(
-        f"M{_n(chx - h * .9)},{_n(chy + h * 1.6)} Q{_n(chx)},{_n(chy + h * 2.3)} {_n(chx + h * .9)},{_n(chy + h * 1.6)}",
-        None, BROWN, .9)
-    hug = coin(chx, chy + 2, 36)
-    man = kit.figure(cx, 240, 178, 'sit', 'front', 1, marks=belly, **look,
-                     hand1=(chx + 10, chy + 10), grip1='open', hand2=(chx - 10, chy + 10), grip2='open',
-                     held1=hug)
+    # the coin held tight against his chest, his arms round it and both hands spread over its rim
+    hug = (chx, chy + 4)
+    man = kit.figure(cx, 242, 178, 'sit', 'front', 1, **look,
+                     hand1=(hug[0] - .35 * h, hug[1] + .75 * h), grip1='open',
+                     hand2=(hug[0] + .35 * h, hug[1] + .75 * h), grip2='open')
     s.append(str(man))
-    # his knees, nearer to us than his belly, so that he sits with a lap
-    for k in ('kn1', 'kn2'):
-        kx, ky = man.j[k]
-        s.append(ellipse(kx, ky - .05 * h, .66 * h, .42 * h, BLUE) + path(
-            f"M{_n(kx - .4 * h)},{_n(ky + .2 * h)} Q{_n(kx)},{_n(ky + .42 * h)} {_n(kx + .4 * h)},{_n(ky + .2 * h)}",
-            None, BLACK, .8))
+    s.append(coin(hug[0], hug[1], 34))
+    for k, sgn in (('1', -1), ('2', 1)):
+        wx, wy = man.j['hand' + k]
+        ex, ey = man.j['el' + k]
+        s.append(kit.hand(wx, wy, math.degrees(math.atan2(wy - ey, wx - ex)), kit.HAND * h, 'open', -sgn))
     hx, hy = man.j['head']
     r = man.j['hr']
     s.append(crown(hx, hy - r * .75, r * 2.1, YELLOW, 3))
