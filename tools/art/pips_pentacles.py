@@ -751,7 +751,7 @@ def ten():
     # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
     # hand, his two dogs beside him, all of them turned to watch the family
     s.append(rect(12, 232, 50, 9, GREY) + rect(16, 241, 8, 22, DARK_GREY) + rect(48, 241, 8, 22, DARK_GREY))
-    old = kit.figure(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=GOLD, trim=RED,
+    old = kit.figure(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=YELLOW, trim=RED,
                      hair=WHITE, beard=WHITE, plain_eyes=True, seat=232, expression='smile', gaze=(0.6, 0),
                      hand2=(56, 206), grip2='grip', hand1=(50, 222), grip1='open')
     s.append(limb([(60, 264), (55, 150)], 2.6, BROWN))
