@@ -603,10 +603,11 @@ def eight():
     s.append(rect(126, 202, 46, 7, BROWN) + rect(130, 209, 7, 35, BROWN) + rect(162, 209, 7, 35, BROWN))
     chisel = (line(91, 171, 101, 167, BLACK, 3.8) + line(91, 171, 101, 167, WHITE, 2)
               + line(101, 167, 110, 163, BLACK, 5.4) + line(101, 167, 110, 163, BROWN, 3.4))
-    mallet = limb([(134, 110), (127, 98)], 2.6, BROWN) + rect(116, 88, 16, 11, BROWN, BLACK, 1)
-    smith = kit.figure(150, 244, 150, 'sit', 'side', -1, color=RED, legs=BLUE, hair=BLACK,
+    # (the mallet arm drawn back and up, bent at the elbow, clear of his head)
+    mallet = limb([(153, 121), (146, 108)], 2.6, BROWN) + rect(136, 97, 16, 11, BROWN, BLACK, 1)
+    smith = kit.figure(150, 244, 150, 'sit', 'side', -1, color=BLUE, legs=DARK_GREY, hair=BLACK, belt=BROWN,
                        face='profile', expression='stare', gaze=(-0.6, 0.7), lean=24, head_tilt=-6,
-                       hand2=(107, 165), grip2='grip', held2=chisel, hand1=(134, 110), grip1='grip', held1=mallet)
+                       hand2=(107, 165), grip2='grip', held2=chisel, hand1=(153, 121), grip1='grip', held1=mallet)
     s.append(str(smith))
     return "".join(s)
 
