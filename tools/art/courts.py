@@ -41,8 +41,9 @@ def soft_figure(*args, **look):
 
 
 def soft_ride(*args, **look):
-    """horse.ride whose rider has soft_body limbs."""
+    """horse.ride whose rider has soft_body limbs and rides in stirrups."""
     look.setdefault('soft_body', True)
+    look.setdefault('stirrups', GREY)
     return horse.ride(*args, **look)
 
 

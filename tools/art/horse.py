@@ -14,7 +14,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         gait: 'stand' (four hooves down), 'walk' (a near fore lifted high, stepping out),
             'amble' (a slow walk, the near fore's hoof just leaving the ground), 'gallop' (forelegs
             reaching far forward, hind legs driving, neck stretched), 'charge' (flat out, long and
-            low, a fore reaching ahead and one folded, one hind driving and one thrown back), 'leap' (racing with the
+            low, a fore reaching ahead and one folded, one hind driving off behind and one
+            swinging under), 'leap' (racing with the
             forehand thrown up, one hind hoof driving off the ground) or 'rear' (up on the hind
             legs in place, forelegs folded in the air).
         far: colour of the far legs (default: a shade darker than coat).
@@ -38,6 +39,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         rider (winged heels, spurs), given the figure's joints and head unit. stirrup: how far
         below the seat the foot rides, in head units (3 by default; less for a big rider on a
         small horse, so that the foot stays on the flank instead of hanging under the belly).
+        stirrups=colour draws a stirrup leather down from the saddle and an iron of that colour
+        under the foot.
 """
 
 import math
@@ -74,9 +77,9 @@ GAITS = {
     'leap': dict(pitch=-24, neck=30,
                  far_fore=((76, 130, 26, -24), False), far_hind=((-6, -62, -44, -64), False),
                  near_fore=((60, 112, 46, 10), False), near_hind=((14, -32, -16, -30), True)),
-    # a flat-out charge, stretched long and low: the near fore reaching out ahead, the far fore
-    # folded under the chest, the near hind planted under the belly and driving, the far hind
-    # thrown out straight behind
+    # a flat-out charge: the near fore reaching out ahead and down, about to strike, the far fore
+    # folded under the chest, the near hind planted out behind and driving off, the far hind
+    # swinging forward under the belly, the head carried forward on a stretched neck
     'charge': dict(pitch=-6, neck=16, nod=-20,
                    far_fore=((20, 78, -40, -62), False), far_hind=((60, -25, 45, 20), False),
                    near_fore=((30, 50, 38, 20), False), near_hind=((14, -50, -25, -10), True)),
@@ -339,7 +342,7 @@ def ride(height=86, facing=1, **look):
         # the rider leans a little with the horse's pitch, but sits up over a rearing horse
         # rather than lying along its neck
         lean = look.get('lean', 0.0) - pitch * facing * .25
-        args = {k: v for k, v in look.items() if k not in ('lean', 'reins', 'extra', 'stirrup')}
+        args = {k: v for k, v in look.items() if k not in ('lean', 'reins', 'extra', 'stirrup', 'stirrups')}
         for k in ('hand1', 'hand2'):
             v = args.get(k)
             if callable(v):
@@ -357,5 +360,17 @@ def ride(height=86, facing=1, **look):
             w = fig.j['hand2']
             reins = polyline([rein, ((rein[0] + w[0]) / 2, max(rein[1], w[1]) + 3), w], BLACK, .9)
         extra = look['extra'](fig.j, fig.h) if look.get('extra') else ""
-        return fig.back, reins + fig.front + extra
+        irons = leather = ""
+        if look.get('stirrups'):
+            # the stirrup leather from the saddle down behind the leg, the iron under the ball of
+            # the foot: the rider's weight goes down into the horse instead of his leg lying on it
+            a = fig.j['an2']
+            top = (sx + facing * .15 * h, sy + .5 * h)
+            foot = (a[0] + facing * .3 * h, a[1] + .3 * h)
+            leather = (line(top[0], top[1], foot[0], foot[1] - .1 * h, BLACK, 1.6)
+                       + line(top[0], top[1], foot[0], foot[1] - .1 * h, BROWN, .8))
+            irons = poly([(foot[0] - .28 * h, foot[1] - .05 * h), (foot[0] + .28 * h, foot[1] - .05 * h),
+                          (foot[0] + .2 * h, foot[1] + .18 * h), (foot[0] - .2 * h, foot[1] + .18 * h)],
+                         look['stirrups'], BLACK, .8)
+        return fig.back, reins + leather + fig.front + irons + extra
     return draw
