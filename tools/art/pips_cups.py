@@ -723,9 +723,8 @@ def well_fed_man(cx, seat, ground):
     out.append(path(f"M{cx - 30},{seat - 6} Q{cx - 36},{seat + 10} {cx - 32},{seat + 15} L{cx - 16},{seat + 17} "
                     f"Q{cx},{seat + 7} {cx + 18},{seat + 17} L{cx + 36},{seat + 13} Q{cx + 41},{seat + 4} {cx + 34},{seat - 6} Z",
                     tunic, BLACK, 1.2))
-    # the belly's round: its shade low on the far side, the belt slung under it
-    out.append(path(f"M{cx - 33},{seat - 24} Q{cx - 28},{seat - 2} {cx - 6},{seat + 3}", None, BLACK, 1.0))
-    out.append(path(f"M{cx + 30},{seat - 40} Q{cx + 36},{seat - 22} {cx + 30},{seat - 8}", None, BLACK, .9))
+    # the belly's round: light on its near side, the belt slung under it
+    out.append(path(f"M{cx + 22},{seat - 36} Q{cx + 32},{seat - 26} {cx + 31},{seat - 14}", None, LIGHT_BLUE, 1.6))
     out.append(path(f"M{cx - 32},{seat - 6} Q{cx + 2},{seat + 14} {cx + 37},{seat - 6} L{cx + 37},{seat - 1} "
                     f"Q{cx + 2},{seat + 19} {cx - 31},{seat - 1} Z", GOLD, BLACK, .9))
     out.append(rect(cx + 2, seat + 4, 6, 7, YELLOW, BLACK, .8))
@@ -743,7 +742,7 @@ def well_fed_man(cx, seat, ground):
     # it, its fingers curled over the near upper arm
     sh1, el1 = (cx - 22, top + 8), (cx - 36, top + 38)
     sh2, el2 = (cx + 28, top + 10), (cx + 40, top + 40)
-    out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], BLUE))
+    out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], sleeve))
     out.append(kit.taper([sh2, el2], [15, 12], sleeve))
     out.append(line(sh2[0] - 3, sh2[1] + 8, el2[0] - 5, el2[1] - 6, BLUE, 1.0))
     for k in range(4):
