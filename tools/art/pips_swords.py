@@ -324,9 +324,9 @@ def smirk_over(fig, brow=BROWN):
     w = rx * .44
     out = [ellipse(mx, my, w * 1.3, r * .16, fg.SKIN, None),
            path(f"M{_n(mx - w * .9)},{_n(my + r * .1)} L{_n(mx + w * .45)},{_n(my + r * .04)} "
-                f"Q{_n(mx + w * .95)},{_n(my)} {_n(mx + w * 1.15)},{_n(my - r * .32)}", None, BLACK, 1.4),
+                f"Q{_n(mx + w * .95)},{_n(my)} {_n(mx + w * 1.15)},{_n(my - r * .32)}", None, BLACK, 1.7),
            path(f"M{_n(mx + w * 1.4)},{_n(my - r * .42)} q{_n(w * .3)},{_n(r * .2)} {_n(w * .02)},{_n(r * .42)}",
-                None, kit.shade(fg.SKIN), 1.0)]
+                None, BROWN, 1.1)]
     for ex, k in ((fc - rx * .32, 1.0), (fc + rx * .42, .75)):        # heavy lids: a sly look
         out.append(line(ex - 1.5 * k * r / 7, ey - r * .1, ex + 1.5 * k * r / 7, ey - r * .1, BLACK, 1.2))
     # the near brow flat and low, the far one cocked high
