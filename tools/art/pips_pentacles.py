@@ -401,6 +401,14 @@ def five():
         t = k / 4
         x, y = 128 + k * 9, 244 - k * 5
         s.append(ellipse(x, y, 2.6 - t, 1.2 - t * .4, GREY, None))
+    # the woman beside him, a step further from us (so a little smaller, her feet higher), wrapped
+    # in her shawl, bent against the cold, clutching it shut, barefoot
+    wx = 148
+    woman = kit.figure(wx, 238, 100, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
+                       face='profile', expression='sad', lean=16, head_tilt=-10, shoes=None, plain_eyes=True,
+                       hand2=('S', .3, 1.0), grip2='fist', hand1=('S', .2, .9), grip1='fist')
+    s.append(str(woman))
+    s.append(hood(woman, RED, -1, 2.6))
     # the lame man on his crutches, bent over them, the bandaged foot held up off the snow
     cx = 104
     h = kit.unit(116)
@@ -416,13 +424,6 @@ def five():
     r = man.j['hr']
     s.append(f'<g transform="rotate(12 {_n(hx)} {_n(hy + r)})">'
              + rect(hx - r, hy - r * .8, r * 2, r * .5, WHITE, BLACK, 1) + '</g>')
-    # the woman wrapped in her shawl, bent against the cold, clutching it shut, barefoot
-    wx = 150
-    woman = kit.figure(wx, 250, 108, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
-                       face='profile', expression='sad', lean=16, head_tilt=-10, shoes=None, plain_eyes=True,
-                       hand2=('S', .55, 1.05), grip2='fist', hand1=('S', .45, .95), grip1='fist')
-    s.append(str(woman))
-    s.append(hood(woman, RED, -1, 2.6))
     return "".join(s), BLUE
 
 
