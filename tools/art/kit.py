@@ -344,6 +344,18 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
             s += polyline([P(*a), P(*b)], BLACK, width or fine)
         return s
 
+    if grip == 'spread':
+        # fingers apart: a mass fanning out to a broad tip, parted by three dark lines that
+        # spread from the knuckles, the thumb out wide (no notched outline: at these sizes its
+        # strokes clot into black at the fingertips)
+        out.append(held)
+        out.append(path(smooth([P(0, -.2), P(.4, -.27), P(.76, -.38), P(.97, -.3), P(1.05, -.08), P(1.02, .14),
+                                P(.86, .28), P(.5, .22), P(.3, .16), P(0, .2)]), skin, BLACK, sw))
+        lw = .9 if k < 16 else 1.0
+        for v in ((-.08,) if k < 9 else (-.2, -.04, .12)):
+            out.append(polyline([P(1.0, v * 1.3), P(.64, v * .6)], BLACK, lw))
+        out.append(taper([P(.12, .2), P(.32, .42), P(.46, .56)], [.22 * k, .19 * k, .15 * k], skin, BLACK))
+        return "".join(out)
     if grip == 'palm_up':
         # held out flat, palm up: the fingers one mass lifting a little at the tips, one parting,
         # the thumb standing up off the far edge
@@ -385,9 +397,11 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
             out.append(thumb_at((.16, -.18), (.44, -.42)))
         else:
             out.append(thumb_at((.18, .18), (.44, .36)))
-        if small:       # one rounded mitten: at this size separate fingertips are all outline
+        if small:     # one rounded mitten: at this size separate fingertips are all outline
             out.append(path(smooth([P(0, -.21), P(.45, -.27), P(.86, -.2), P(1.0, -.02), P(.92, .16), P(.5, .26),
                                     P(0, .21)]), skin, BLACK, sw))
+            if k >= 9:      # but one dark parting, so that it is fingers and not a paddle
+                out.append(polyline([P(.97, -.03), P(.68, -.03)], BLACK, .9))
         elif grip == 'spread':
             out.append(poly(outline, skin, BLACK, sw))
         else:
