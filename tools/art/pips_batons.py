@@ -7,7 +7,7 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 
 import math
 
-from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, LIGHT_CYAN, GREY, WHITE, SCENE_W
+from frame import BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, LIGHT_CYAN, GREY, WHITE, SCENE_W
 from figures import rect, circle, ellipse, poly, path, line, polyline, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
@@ -29,6 +29,13 @@ def far_hills(y):
     steps lighter and cooler with the distance."""
     return path(f"M{X0},{y} Q24,{y - 16} 46,{y - 8} Q70,{y - 20} 96,{y - 10} Q124,{y - 22} 146,{y - 9} "
                 f"Q160,{y - 14} {X1},{y - 8} L{X1},{y + 20} L{X0},{y + 20} Z", GREY, BLACK, .9)
+
+
+def far_grip(fig, thumb=1):
+    """The far hand of a side-view kit figure drawn again, closed, over what it holds (a staff
+    drawn with the near hand passes over the far one): its curled fingers show on the wood."""
+    el, wr = fig.j['el1'], fig.j['hand1']
+    return kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * fig.h, 'grip', thumb, SKIN)
 
 
 def furrows(y0, y1, color=BROWN):
@@ -293,11 +300,6 @@ def four():
     return ''.join(out)
 
 
-def holding(p, a, b, width=5.5):
-    """A staff held by the person mapped by p, from a to b in its units (b the top)."""
-    return staff(*p.at(*a), *p.at(*b), width)
-
-
 # the Five's youths: x, feet, height, facing, lean, tunic, hose, hair, staff (low end, high
 # end), and where the two hands hold it, as fractions of the way from the low end
 FIVE_YOUTHS = [
@@ -325,9 +327,7 @@ def five():
                          held2=staff(*foot, *top, 5.5 if h > 90 else 4.6))
         out.append(str(fig))
         # the far hand's curled fingers again, over the staff, so that both hands read on it
-        el, wr = fig.j['el1'], fig.j['hand1']
-        out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * fig.h,
-                            'grip', -f, SKIN))
+        out.append(far_grip(fig, -f))
     return ''.join(out)
 
 
@@ -406,8 +406,7 @@ def seven():
                      expression='shout', face='three', lean=10, gaze=(-0.6, 0.6),
                      hand1=(136, 78), hand2=(118, 92), grip1='grip', grip2='grip', held2=held)
     out.append(str(man))
-    el, wr = man.j['el1'], man.j['hand1']
-    out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1, SKIN))
+    out.append(far_grip(man))
     out.append(odd_shoe(man, 1, WHITE, -1))
     # the six thrust up at him from below the rise, from many hands and so at many slants,
     # their ends at his staff, his legs and the brink
@@ -470,8 +469,7 @@ def nine():
                      face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=14,
                      hand1=(96, 138), grip1='grip', hand2=(93, 151), grip2='grip', held2=leaning)
     out.append(str(man))
-    el, wr = man.j['el1'], man.j['hand1']
-    out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1, SKIN))
+    out.append(far_grip(man))
     out.append(bandage(*man.j['head'], man.j['hr']))
     return ''.join(out)
 
@@ -507,9 +505,7 @@ def ten():
     out.append(line(fx - 9, 190, fx + 12, 187, BLACK, 3.4) + line(fx - 9, 190, fx + 12, 187, GOLD, 2))
     # the far hand's fingers come round the far edge of the bundle; the near arm hugs across
     # its front, the hand closing on the same edge below
-    el, wr = man.j['el1'], man.j['hand1']
-    out.append(kit.hand(*wr, math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])), kit.HAND * man.h, 'grip', 1,
-                        SKIN))
+    out.append(far_grip(man))
     out.append(near_arm(man, RED))
     return ''.join(out)
 
