@@ -111,17 +111,18 @@ def lost_profile(cx, cy, r, d, hair=BROWN):
 
 
 def cape(fig, fill):
-    """A short cape over the shoulders of a figure seen from behind, falling to the middle of
-    the back: the shape that tells a back from a front."""
+    """A cloak over the shoulders of a figure seen from behind, falling to the small of the
+    back: the shape that tells a back from a front."""
     j, h = fig.j, fig.h
     (nx, ny), (s1x, s1y), (s2x, s2y) = j['neck'], j['sh1'], j['sh2']
-    hem = ny + 1.55 * h
-    pts = [(nx - .4 * h, ny - .05 * h), (s1x - .3 * h, s1y), (s1x - .28 * h, hem - .25 * h), (nx, hem + .12 * h),
-           (s2x + .28 * h, hem - .25 * h), (s2x + .3 * h, s2y), (nx + .4 * h, ny - .05 * h)]
+    hem = ny + 2.5 * h
+    pts = [(nx - .4 * h, ny - .05 * h), (s1x - .3 * h, s1y), (s1x - .32 * h, s1y + .9 * h), (s1x - .45 * h, hem),
+           (nx, hem + .2 * h), (s2x + .45 * h, hem), (s2x + .32 * h, s2y + .9 * h), (s2x + .3 * h, s2y),
+           (nx + .4 * h, ny - .05 * h)]
     out = [path(kit.smooth(pts), fill, BLACK, 1.1)]
     # its folds, falling from the collar
-    for k in (-.45, .4):
-        out.append(line(nx + k * h, ny + .45 * h, nx + k * 1.6 * h, hem - .15 * h, kit.shade(fill), .9))
+    for k in (-.55, .05, .6):
+        out.append(line(nx + k * .8 * h, ny + .6 * h, nx + k * 1.5 * h, hem - .1 * h, kit.shade(fill), .9))
     return ''.join(out)
 
 
@@ -170,10 +171,10 @@ def two():
     # the land he looks over; the globe on his palm held out towards it, a staff in the
     # other hand
     held = staff(20, 246, 19, 58, 6.5)
-    man = kit.figure(48, 292, 176, 'stand', 'front', 1, color=RED, legs=BROWN, hair=BROWN, face='profile',
+    man = kit.figure(48, 292, 176, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, face='profile',
                      hand1=(22, 190), grip1='grip', held1=held, hand2=(92, 172), grip2='palm_up')
     out.append(str(man))
-    out.append(cape(man, BROWN))
+    out.append(cape(man, RED))
     hx, hy = man.j['head']
     out.append(lost_profile(hx, hy, man.j['hr'], 1))
     # the small globe on his palm: blue sea, green lands
