@@ -314,11 +314,12 @@ def chariot_wheel(cx, cy, r, rim=BROWN, spoke=GOLD, hub=GOLD):
     return "".join(out)
 
 
-def throne_front(cx, look, top, seat_y, deco, wheel_r=19, back='square'):
+def throne_front(cx, look, top, seat_y, deco, wheel_r=19, back='square', turn=0):
     """A tall throne seen face on, set on two chariot wheels that show at its sides.
     deco(x, y, size) carves the crest (size 'big') and the two arm ends (size 'small').
     back: 'square', 'round' (an arched top) or 'gable' (a pointed one), so that the four kings'
-    thrones are not one chair."""
+    thrones are not one chair. turn=+1 / -1 sets the throne a little askew, its right / left
+    wheel nearer (larger, lower, drawn over the throne's side) and the other farther off."""
     seat, inner = look['seat'], look['seat_inner']
     wy = GROUND - wheel_r
     bottom = seat_y + 4
@@ -331,9 +332,19 @@ def throne_front(cx, look, top, seat_y, deco, wheel_r=19, back='square'):
     else:
         outer_d = f"M{cx - 42},{bottom} L{cx - 42},{top} L{cx + 42},{top} L{cx + 42},{bottom} Z"
         inner_d = f"M{cx - 34},{seat_y - 6} L{cx - 34},{top + 8} L{cx + 34},{top + 8} L{cx + 34},{seat_y - 6} Z"
-    out = [chariot_wheel(cx - 56, wy, wheel_r, look.get('wheel', BROWN)),
-           chariot_wheel(cx + 56, wy, wheel_r, look.get('wheel', BROWN)),
-           rect(cx - 62, wy - 2, 124, 5, DARK_GREY, BLACK, 1),                    # the axle
+    wheel = look.get('wheel', BROWN)
+    near = ""
+    if turn:
+        # the far wheel smaller and higher, half behind the throne; the near one larger, lower,
+        # in front of the throne's side
+        rf, rn = wheel_r * .82, wheel_r * 1.12
+        far_w = chariot_wheel(cx - turn * 50, GROUND - 8 - rf, rf, wheel)
+        near = chariot_wheel(cx + turn * 58, GROUND + 1 - rn, rn, wheel)
+        out = [far_w, rect(cx - 58, wy - 4, 116, 5, DARK_GREY, BLACK, 1)]
+    else:
+        out = [chariot_wheel(cx - 56, wy, wheel_r, wheel), chariot_wheel(cx + 56, wy, wheel_r, wheel),
+               rect(cx - 62, wy - 2, 124, 5, DARK_GREY, BLACK, 1)]                # the axle
+    out += [
            path(outer_d, seat, BLACK, SW),
            path(inner_d, inner, BLACK, 1),
            rect(cx - 47, top - 8, 10, seat_y - top + 14, seat),
@@ -346,6 +357,7 @@ def throne_front(cx, look, top, seat_y, deco, wheel_r=19, back='square'):
     out.append(deco(cx, top - 4, 'big'))
     out.append(deco(cx - 45, seat_y - 36, 'small'))
     out.append(deco(cx + 45, seat_y - 36, 'small'))
+    out.append(near)
     return "".join(out)
 
 
@@ -522,7 +534,7 @@ def king_batons(look):
     def deco(x, y, size):
         return lion_head(x, y + 8, 7) if size == 'big' else lion_head(x, y + 2, 6)
     panel = (salamander(CX - 22, 94, 1.1, RED, -90) + salamander(CX + 22, 94, 1.1, RED, -90))
-    throne = (throne_front(CX, look, 52, GROUND - 52, deco) + panel
+    throne = (throne_front(CX, look, 52, GROUND - 52, deco, turn=-1) + panel
               + lion_head(CX - 42, 44, 6) + lion_head(CX + 42, 44, 6))
     # the budding staff planted out wide on the ground, his arm reaching out to grip it high, the
     # other hand braced on his knee, leaning a little towards the staff and looking the other
@@ -630,7 +642,8 @@ def king_cups(look):
         return (fish(x, y + 6, 1.0, 1, LIGHT_BLUE) if size == 'big' else circle(x, y, 4.5, LIGHT_CYAN))
     scene = [rect(X0, Y0, SCENE_W, SCENE_H, LIGHT_CYAN, None), restless_sea(150)]
     scene.append(rect(CX - 72, GROUND - 2, 144, 12, GREY))   # the throne's floating stone
-    scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco, back='round'))
+    scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco, back='round',
+                              turn=1))
     cupf = (lambda x, y, a: emblems.cup(x, y - 12, .75))
     sceptre = (lambda x, y, a: limb([(x - 12, y + 8), (x + 14, y - 10)], 3, GOLD) + circle(x + 16, y - 11, 4, GOLD))
     # the cup raised high towards the leaping fish, his eyes on it; the short sceptre laid
