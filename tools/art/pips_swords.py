@@ -634,6 +634,8 @@ def nine():
             x = 36 + k * 51 + (8 if row == 1 else 0)
             y = 34 + row * 32
             s.append(emblem_sword(x, y, 0.6, 90 if (row + k) % 2 else -90))
+            for px in (x - 13, x + 13):         # the two pegs it hangs on
+                s.append(rect(px - 1.5, y + 2.6, 3, 3.4, BROWN, BLACK, .8))
     s.append(rect(L, 234, SCENE_W, B - 232, GREY))
     s.append(line(L, 234, R, 234, BLACK, 1))
     # the bed seen from the side: headboard on the left, footboard on the right
