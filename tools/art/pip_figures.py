@@ -126,13 +126,13 @@ def child_head(hair, hair_style='short', face='three', expression='smile', gaze=
 
 def near_arm(fig, sleeve, grip='grip', thumb=-1, skin=SKIN):
     """The near arm of a kit figure drawn again, over something placed after the figure (a
-    bundle hugged to the chest): the same shoulder, elbow and wrist, the same taper."""
+    bundle hugged to the chest): the same shoulder, elbow and wrist, the same shaped arm."""
     j, h = fig.j, fig.h
     aw = .5 * h
     sh, el, wr = j['sh2'], j['el2'], j['hand2']
     ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
-    return (kit.taper([sh, el, wr], [aw, aw * .82, aw * .66], sleeve)
-            + kit.hand(wr[0], wr[1], ang, .72 * h, grip, thumb, skin))
+    ap, aws = kit.arm_shape(sh, el, wr, aw)
+    return kit.taper(ap, aws, sleeve) + kit.hand(wr[0], wr[1], ang, .72 * h, grip, thumb, skin)
 
 
 def odd_shoe(fig, which, fill, facing):
