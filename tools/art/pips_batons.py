@@ -410,10 +410,9 @@ def seven():
     out.append(far_grip(man))
     out.append(odd_shoe(man, 1, WHITE, -1))
     # the six thrust up at him from below the rise, from many hands and so at many slants,
-    # their ends at his staff, his legs and the brink
-    for i in range(6):
-        y1 = 104 + 17 * i
-        out.append(staff(2 + 18 * i, Y1 + 6, 78 + (y1 - 104) * .4, y1, 6))
+    # crossing as they come, their ends at his staff, his legs and the brink
+    for x0, x1, y1 in ((4, 97, 100), (40, 80, 140), (12, 100, 152), (72, 94, 182), (50, 114, 170), (98, 122, 190)):
+        out.append(staff(x0, Y1 + 6, x1, y1, 6))
     return ''.join(out)
 
 
