@@ -771,7 +771,7 @@ def ten():
     s.append(dog(140, 262, 1.05, -1, GOLD))
     # ten coins laid over the scene in the pattern of the Tree of Life
     for c, r in TREE_OF_LIFE:
-        s.append(coin(MID + 8 + c * 40, 30 + r * 44, 21))
+        s.append(coin(MID + 8 + c * 36, 24 + r * 40, 21))
     return "".join(s)
 
 
