@@ -733,7 +733,7 @@ def winged_heels(j, h):
 
 def knight_cups(look):
     cupf = (lambda x, y, a: emblems.cup(x + 2, y - 13, .72))
-    r = soft_ride(100, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY,
+    r = soft_ride(112, 1, clothes='tunic', color=BLUE, sleeves=GREY, legs=GREY, shoes=DARK_GREY, stirrup=2.7,
                    hair=look['hair'], hat=crowned_helmet(GREY, None, wings=True), face='profile',
                    hand2=('S', 2.1, -.2), grip2='palm_up', held2=cupf, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 14, rein[1] + 6), grip1='fist',
