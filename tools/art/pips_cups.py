@@ -736,7 +736,10 @@ def well_fed_man(cx, seat, ground):
                f'{face}</g>')
     out.append(path(f"M{hx - 6},{_n(hy + r * .95)} Q{hx + 2},{_n(hy + r * 1.15)} {hx + 10},{_n(hy + r * .88)}",
                     None, GOLD, 1.0))
-    out.append(red_cap(hx, hy, r * 1.14))
+    # a soft blue cap: a red one would sink into the red cloth behind it
+    out.append(round_cap(hx, hy, r * 1.14, BLUE))
+    out.append(path(f"M{_n(hx - r * .2)},{_n(hy - r * 1.75)} Q{_n(hx + r * .5)},{_n(hy - r * 1.4)} {_n(hx + r * .9)},{_n(hy - r * .7)}",
+                    None, LIGHT_BLUE, 1.2))
     # the arms folded over the top of the belly, in the pale sleeves of his shirt: the near
     # (screen right) forearm on top, its hand tucked under the far arm; the far forearm under
     # it, its fingers curled over the near upper arm
@@ -754,9 +757,9 @@ def well_fed_man(cx, seat, ground):
     return legs + f'<g transform="rotate(-4 {_n(cx)} {_n(seat)})">' + ''.join(out) + '</g>'
 
 
-def red_cap(hx, hy, r):
+def round_cap(hx, hy, r, fill):
     return path(f"M{_n(hx - r)},{_n(hy - r * 0.4)} Q{_n(hx - r)},{_n(hy - r * 1.6)} {_n(hx)},{_n(hy - r * 1.6)} "
-                f"Q{_n(hx + r)},{_n(hy - r * 1.6)} {_n(hx + r)},{_n(hy - r * 0.4)} Z", RED)
+                f"Q{_n(hx + r)},{_n(hy - r * 1.6)} {_n(hx + r)},{_n(hy - r * 0.4)} Z", fill)
 
 
 def rainbow(cx, cy, r, bands=(RED, YELLOW, LIGHT_BLUE), width=7):
