@@ -621,7 +621,8 @@ def eight():
                        hand1=('S', .4, 2.2), hand2=('S', -.4, 2.2))
     s.append(str(woman))
     s.append(binding(woman, ((.5, .45), (1.15, -.4), (1.8, .45), (2.5, -.35))))
-    s.append(blindfold(*woman.j['head'], woman.j['hr'] * .95))
+    hx, hy = woman.j['head']
+    s.append(blindfold(hx + woman.j['hr'] * .1, hy + woman.j['hr'] * .08, woman.j['hr'] * .8))     # on the face turned aside
     return "".join(s), LIGHT_BLUE
 
 
