@@ -1385,7 +1385,7 @@ def chained(cx, ground_y, female):
     ht = 94 if not female else 88
     hip_y = ground_y - ht * .5
     out = [band_path(f"M{_n(cx + f * 4)},{_n(hip_y + 4)} Q{_n(cx + f * 28)},{_n(hip_y + 16)} {_n(cx + f * 24)},{_n(hip_y - 14)}",
-                     2.6, SKIN),
+                     2.6, kit.BARE_SKIN),
            poly([(cx + f * 24, hip_y - 22), (cx + f * 20, hip_y - 13), (cx + f * 28, hip_y - 13)], RED, BLACK, .8)]
     h = ht / 7.5
     # one hand lifts at the collar, the arm bent across the chest; the other hangs loose at the
