@@ -250,8 +250,12 @@ def three():
         s.append(line(px + 3, spring, px + 3, 236, GREY, 1))
     s.append(path(f"M{x0},{238} L{x0},{spring} Q{x0},{apex + 20} {(x0 + x1) / 2},{apex} "
                   f"Q{x1},{apex + 20} {x1},{spring} L{x1},{238} Z", SKY, BLACK, 2.4))
-    s.append(hedge(228, x0 + 4, x1 - 4, 8))
-    s.append(rect(x0, 226, x1 - x0, 12, LIGHT_GREEN, None))
+    # through the doorway the country runs away: pale far hills, a nearer green rise and the
+    # path going off between them
+    s.append(path(f"M{x0 + 1},196 Q70,180 96,188 Q120,194 {x1 - 1},182 L{x1 - 1},238 L{x0 + 1},238 Z", LIGHT_CYAN))
+    s.append(path(f"M{x0 + 1},214 Q80,202 110,208 Q128,212 {x1 - 1},204 L{x1 - 1},238 L{x0 + 1},238 Z", GREEN, BLACK, .8))
+    s.append(path("M90,208 L93,208 Q98,222 110,238 L74,238 Q88,222 90,208 Z", YELLOW, BLACK, .6))
+    s.append(fg.tree(60, 206, 12, GREEN) + fg.tree(126, 200, 10, GREEN))
     # the carved stone filling the top of the arch, three coins cut into it
     s.append(path(f"M{x0},{spring} Q{x0},{apex + 20} {(x0 + x1) / 2},{apex} "
                   f"Q{x1},{apex + 20} {x1},{spring} Z", WHITE, BLACK, 1.6))
@@ -261,8 +265,10 @@ def three():
     s.append(rect(x0 - 6, 100, x1 - x0 + 12, 12, GREY, BLACK, 1.2))
     s.append(rect(L, 238, SCENE_W, 4, DARK_GREY))
     s.append(path(f"M{L},{242} L{R},{242} L{R},{B + 2} L{L},{B + 2} Z", GREY))
-    for x in range(L + 14, R, 24):
-        s.append(line(x, 242, x - 6, B, DARK_GREY, 1))
+    # the paving's joints running back towards the doorway
+    for x in range(L - 30, R + 40, 24):
+        s.append(line(MID + (x - MID) * .62, 242, x, B, DARK_GREY, 1))
+    s.append(line(L, 252, R, 252, DARK_GREY, 1))
     # the mason standing on his bench, chisel set to the stone, mallet raised to strike
     s.append(rect(112, 204, 48, 6, BROWN))
     s.append(rect(116, 210, 5, 30, BROWN))
@@ -280,7 +286,7 @@ def three():
     # architect in front, clean-shaven under his cap, holding the plans open up to the mason
     monk = kit.figure(42, 238, 108, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
                       face='three', expression='calm', gaze=(0.6, -0.4), head_tilt=6, plain_eyes=True,
-                      hand2=('S', .9, 1.7), grip2='fist', hand1=('S', .7, 1.8), grip1='fist')
+                      hand2=('S', .5, 1.6), grip2='fist', hand1=('S', .4, 1.65), grip1='fist')
     s.append(str(monk))
     s.append(hood(monk, BROWN))
     plans = rect(82, 168, 30, 22, WHITE, BLACK, 1) + path("M86,174 L108,174 M86,180 L102,180 M86,185 L106,185 M97,170 L97,188",
