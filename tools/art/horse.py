@@ -54,8 +54,10 @@ SW = 1.2
 # leg segment lengths (fore: upper, forearm, cannon, pastern; hind: thigh, gaskin, cannon, pastern)
 FORE = (13.0, 21.0, 15.0, 7.0)
 HIND = (18.0, 19.0, 17.0, 7.0)
-FORE_W = (18.0, 14.0, 11.0, 8.4, 6.0, 7.4, 5.4)     # top, elbow, forearm, knee, cannon, fetlock, pastern
-HIND_W = (26.0, 16.0, 12.0, 8.6, 6.4, 7.4, 5.4)    # top, stifle, gaskin, hock, cannon, fetlock, pastern
+# the forearm and gaskin full of muscle, the knee and hock a knob wider than the lean cannon below
+# them, the fetlock a second knob: joints that read, not a rubber tube
+FORE_W = (18.0, 15.0, 11.5, 9.4, 5.8, 7.8, 5.4)     # top, elbow, forearm, knee, cannon, fetlock, pastern
+HIND_W = (26.0, 17.0, 12.5, 9.6, 6.0, 7.8, 5.4)    # top, stifle, gaskin, hock, cannon, fetlock, pastern
 
 # absolute angles of each segment in degrees, 0 = straight down, positive = lower end forward.
 # Each leg: (angles, planted)
