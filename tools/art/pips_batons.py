@@ -301,14 +301,33 @@ def four():
     return ''.join(out)
 
 
+def swoosh(pivot, tip, sweep, color=BROWN):
+    """Two thin arcs trailing a swung staff's end: from the tip back through sweep degrees
+    about the pivot (the hands), the way it came, so that the stroke reads as moving."""
+    px, py = pivot
+    r = math.hypot(tip[0] - px, tip[1] - py)
+    a = math.atan2(tip[1] - py, tip[0] - px)
+    out = []
+    for k, dr in ((0, 0), (1, -6)):
+        a0, a1 = a - math.radians(sweep) * .15, a - math.radians(sweep) * (1 - k * .25)
+        rr = r + dr
+        x0, y0 = px + rr * math.cos(a0), py + rr * math.sin(a0)
+        x1, y1 = px + rr * math.cos(a1), py + rr * math.sin(a1)
+        flag = 1 if sweep < 0 else 0
+        out.append(f'<path d="M{_n(x0)},{_n(y0)} A{_n(rr)},{_n(rr)} 0 0 {flag} {_n(x1)},{_n(y1)}" fill="none" '
+                   f'stroke="{color}" stroke-width="1" stroke-linecap="round"/>')
+    return ''.join(out)
+
+
 # the Five's youths: x, feet, height, facing, lean, tunic, hose, hair, staff (low end, high
-# end), and where the two hands hold it, as fractions of the way from the low end
+# end), where the two hands hold it, as fractions of the way from the low end, and the arc
+# (degrees, + clockwise) the staff's end has swung through, or 0
 FIVE_YOUTHS = [
-    (24, 196, 76, 1, 10, GREEN, GREY, BLACK, (36, 147), (88, 90), (.16, .33)),
-    (96, 198, 78, -1, 4, BLUE, BLACK, YELLOW, (90, 152), (50, 102), (.14, .34)),
-    (152, 224, 96, -1, -6, YELLOW, BROWN, BROWN, (166, 176), (126, 110), (.12, .3)),
-    (38, 262, 120, 1, 14, RED, BROWN, BROWN, (40, 206), (110, 164), (.14, .32)),
-    (136, 264, 118, -1, 10, LIGHT_BLUE, BLUE, BROWN, (148, 224), (80, 170), (.26, .44)),
+    (24, 196, 76, 1, 10, GREEN, GREY, BLACK, (36, 147), (88, 90), (.16, .33), 40),
+    (96, 198, 78, -1, 4, BLUE, BLACK, YELLOW, (90, 152), (50, 102), (.14, .34), 0),
+    (152, 224, 96, -1, -6, YELLOW, BROWN, BROWN, (166, 176), (126, 110), (.12, .3), -40),
+    (38, 262, 120, 1, 14, RED, BROWN, BROWN, (40, 206), (110, 164), (.14, .32), 0),
+    (136, 264, 118, -1, 10, LIGHT_BLUE, BLUE, BROWN, (148, 224), (80, 170), (.26, .44), 0),
 ]
 
 
@@ -319,7 +338,7 @@ def five():
     # the far pair trade a blow high up between them, the one on the right, nearer, raises
     # his for a swing, and the near pair clash low in front; a staff meets only another
     # staff, away from the heads, and both hands show on every one
-    for x, y, h, f, lean, tunic, hose, hair, foot, top, (t1, t2) in FIVE_YOUTHS:
+    for x, y, h, f, lean, tunic, hose, hair, foot, top, (t1, t2), swing in FIVE_YOUTHS:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
         fig = kit.figure(x, y, h, 'walk', 'side', f, color=tunic, legs=hose, hair=hair, lean=lean,
                          expression='shout', face='three',
@@ -329,6 +348,8 @@ def five():
         out.append(str(fig))
         # the far hand's curled fingers again, over the staff, so that both hands read on it
         out.append(far_grip(fig, -f))
+        if swing:
+            out.append(swoosh(fig.j['hand2'], top, swing))
     return ''.join(out)
 
 
