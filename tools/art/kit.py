@@ -1003,6 +1003,18 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     far_sleeve = shade(sleeves) if side and sleeves in LIGHTS else sleeves
     thumb1 = -1 if not side else (1 if d > 0 else -1) * -1
     thumb2 = 1 if not side else (1 if d > 0 else -1) * -1
+    if not side and clothes in ('gown', 'robe') and pose == 'stand' and not arms_behind:
+        # a hand left hanging at the side of a long skirt holds a fold of it, so that it is doing
+        # something and is not a blob at the hip
+        def fold(fx, fy, ang):
+            fw = .28 * h
+            pts = [(fx - fw * .5, fy), (fx + fw * .5, fy), (fx + fw * 1.3, fy + 1.1 * h), (fx - fw * 1.1, fy + 1.15 * h)]
+            return (poly(pts, color, BLACK, .8)
+                    + line(fx, fy + .2 * h, fx + fw * .1, fy + 1.05 * h, shade(color) if color != BLACK else DARK_GREY, .8))
+        if hand1 is None and grip1 == 'open' and not held1:
+            grip1, held1 = 'grip', fold
+        if hand2 is None and grip2 == 'open' and not held2:
+            grip2, held2 = 'grip', fold
     a1 = arm(sh1, el1, w1, far_sleeve, grip1, held1, thumb1)
     a2 = arm(sh2, el2, w2, sleeves, grip2, held2, thumb2)
 
