@@ -344,13 +344,13 @@ def four():
                                          T(sgn * 1.45, .25), T(sgn * .95, .35), T(sgn * .8, -1.0)]), BLUE, BLACK, 1))
         # its skirts drawn round over his knees and falling to his shins, gold-hemmed, folds
         # hanging from each knee
-        lap = [T(-1.55, -.15), T(-.6, -.45), T(.6, -.45), T(1.55, -.15), T(1.6, 1.7), T(.8, 1.85), T(0, 1.7),
-               T(-.8, 1.85), T(-1.6, 1.7)]
+        lap = [T(-1.3, -.15), T(-.5, -.45), T(.5, -.45), T(1.3, -.15), T(1.35, 1.7), T(.7, 1.85), T(0, 1.7),
+               T(-.7, 1.85), T(-1.35, 1.7)]
         out.append(path(smooth_path(lap), BLUE, BLACK, 1))
-        a, b, c = T(-1.55, 1.62), T(0, 1.6), T(1.55, 1.62)
+        a, b, c = T(-1.3, 1.62), T(0, 1.6), T(1.3, 1.62)
         out.append(path(f"M{_n(a[0])},{_n(a[1])} Q{_n(T(-.8, 1.78)[0])},{_n(T(-.8, 1.78)[1])} {_n(b[0])},{_n(b[1])} "
                         f"Q{_n(T(.8, 1.78)[0])},{_n(T(.8, 1.78)[1])} {_n(c[0])},{_n(c[1])}", None, GOLD, 1.6))
-        for u0, u1 in ((-.85, -1.0), (-.45, -.3), (.45, .3), (.85, 1.0)):
+        for u0, u1 in ((-.75, -.85), (-.35, -.25), (.35, .25), (.75, .85)):
             p0, p1 = T(u0, -.1), T(u1, 1.5)
             out.append(line(p0[0], p0[1], p1[0], p1[1], BLACK, .8))
         return "".join(out)
