@@ -285,7 +285,7 @@ def four():
     out.append(garland([(54, 86), (128, 86)], 16))
     # the couple side by side, arm in arm, each raising a bouquet high in the outer hand,
     # faces bright
-    man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN,
+    man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=DARK_GREY, hair=BROWN,
                      expression='smile', face='three', face_dir=1, hand1=('S', -.3, -2.6), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
     woman = kit.figure(106, 248, 116, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
                        hair=YELLOW, expression='smile', face='three', face_dir=-1, hand2=('S', .3, -2.6), grip2='grip',
@@ -326,7 +326,7 @@ FIVE_YOUTHS = [
     (24, 196, 76, 1, 10, GREEN, GREY, BLACK, (36, 147), (88, 90), (.16, .33), 40),
     (96, 198, 78, -1, 4, BLUE, BLACK, YELLOW, (90, 152), (50, 102), (.14, .34), 0),
     (152, 224, 96, -1, -6, YELLOW, BROWN, BROWN, (166, 176), (126, 110), (.12, .3), -40),
-    (38, 262, 120, 1, 14, RED, BROWN, BROWN, (40, 206), (110, 164), (.14, .32), 0),
+    (38, 262, 120, 1, 14, RED, DARK_GREY, BROWN, (40, 206), (110, 164), (.14, .32), 0),
     (136, 264, 118, -1, 10, LIGHT_BLUE, BLUE, BROWN, (148, 224), (80, 170), (.26, .44), 0),
 ]
 
