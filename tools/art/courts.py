@@ -752,8 +752,38 @@ def page_cups(look):
     cupf = (lambda x, y, a: fish(x + 4, y - 30, 1.2, -1, LIGHT_BLUE, 50) + emblems.cup(x, y - 14, .85))
     # the free hand set on her hip, the elbow out, so it is a hand at rest and not a hanging blob
     fig = page_figure(CX - 12, LIGHT_BLUE, look['hair'], BLUE, WHITE, ('S', -.3, 1.7), ('S', 1.8, .6), 'open', 'palm_up',
-                      held2=cupf, face='profile', face_dir=1, gaze=(1, -.2), marks=marks, legs=BLUE)
-    return minors.land_cups() + fig.svg
+                      held2=cupf, face='profile', face_dir=1, gaze=(1, .5), head_tilt=-10, marks=marks, legs=BLUE)
+    return open_sea() + fig.svg
+
+
+def open_sea():
+    """The Page of Cups' sea running far out: a pale headland on the horizon, the waves smaller
+    and closer together the farther off they are, and a sandy shore curving away into the
+    distance, so that the sea lies in depth behind her instead of as a band."""
+    hz = 176
+    out = [rect(X0, hz, SCENE_W, Y1 - hz, CYAN, None),
+           path(f"M{X0},{hz} L{X0},{hz - 12} Q14,{hz - 20} 30,{hz - 14} Q44,{hz - 10} 58,{hz} Z", GREY, BLACK, 1),
+           path(f"M{X1},{hz} L{X1},{hz - 6} Q150,{hz - 9} 132,{hz} Z", GREY, BLACK, 1),
+           line(X0, hz, X1, hz, BLACK, 1.2)]
+    # rows of waves: short and dense near the horizon, long and spaced out in front
+    y, k = hz + 5, 0
+    while y < 236:
+        t = (y - hz) / 60.0
+        w, gap = 3 + 7 * t, 12 + 22 * t
+        x = X0 + 4 + (k % 2) * gap / 2
+        while x + 2 * w < X1:
+            out.append(stroke_path(f"M{_n(x)},{_n(y)} q{_n(w / 2)},{_n(-w / 2)} {_n(w)},0 q{_n(w / 2)},{_n(-w / 2)} {_n(w)},0",
+                                   BLUE if t > .3 else LIGHT_BLUE, .8 + .8 * t))
+            x += gap + 2 * w
+        y += 3 + 9 * t
+        k += 1
+    # the shore: a beach widening towards us from far off on the right, surf along its edge
+    out.append(path(f"M{X0},{Y1} L{X0},{238} Q60,230 110,214 Q140,204 {X1},{198} L{X1},{Y1} Z", WHITE, BLACK, 1.2))
+    out.append(stroke_path(f"M{X0 + 6},{241} Q60,233 110,217 Q140,207 {X1 - 2},{201}", LIGHT_CYAN, 1.6))
+    out.append(path(f"M{X0},{Y1} L{X0},{252} Q70,246 120,232 Q150,224 {X1},{220} L{X1},{Y1} Z", YELLOW, None))
+    for x, y, w in ((34, 258, 12), (88, 252, 14), (140, 240, 10), (158, 232, 6)):
+        out.append(line(x, y, x + w, y, GOLD, 1.2))
+    return "".join(out)
 
 
 def king_swords(look):
