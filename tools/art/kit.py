@@ -508,14 +508,15 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
         x0, y0 = math.floor(ex - ww / 2 + .5), math.floor(ey - wh / 2 + .5)
         # the upper lid a dark line over the white (a lash reaching out past it for a woman),
         # so that the eye has the weight of an eye and not of a white fleck
-        s = rect(x0 - (1 if lash and ex < cx else 0), y0 - 1, ww + (1 if lash else 0), 1, BLACK, None)
-        s += rect(x0, y0, ww, wh, WHITE, None)
+        down = gy > .3 and wh == 2     # looking down: the lid lowered over the top of the eye
+        s = rect(x0 - (1 if lash and ex < cx else 0), y0 - 1 + down, ww + (1 if lash else 0), 1, BLACK, None)
+        s += rect(x0, y0 + down, ww, wh - down, WHITE, None)
         t = max(0.0, min(1.0, (gx + 1) / 2))
         if abs(gx) < .25:               # looking out of the picture: the pupil towards the nose
             t = .5 if ww % 2 == 0 else (1.0 if ex < cx else 0.0)
         px = x0 + math.floor((ww - 2) * t + .5)
         py = y0 + (1 if gy > .3 and wh == 3 else 0)
-        s += rect(px, py, 2, 2, BLACK, None)
+        s += rect(px, py + down, 2, 2 - down, BLACK, None)
         return s
 
     def beard_mouth(mx, my, w):
