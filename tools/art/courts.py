@@ -836,14 +836,19 @@ def knight_swords(look):
 
 
 def page_swords(look):
-    rocks = "".join(poly([(x - w, 252), (x - w * .4, 252 - h), (x + w * .6, 252 - h * .8), (x + w, 252)], DARK_GREY)
-                    for x, w, h in ((28, 12, 10), (150, 14, 12), (120, 8, 7)))
+    # rough ground in depth: boulders small and high far off, big and low in front
+    rocks = "".join(poly([(x - w, y), (x - w * .4, y - h), (x + w * .6, y - h * .8), (x + w, y)], DARK_GREY, BLACK, 1)
+                    + line(x - w * .3, y - h * .7, x + w * .2, y - 1, GREY, .9)
+                    for x, y, w, h in ((20, 244, 5, 4), (66, 243, 4, 3), (140, 244, 6, 4), (112, 247, 8, 6),
+                                       (28, 256, 12, 10), (152, 258, 15, 13)))
+    # a far range, pale and cool, above the near dark one
+    far = (path(f"M{X0},{214} L{X0},{196} L20,184 L34,194 L52,176 L72,196 L96,180 L118,196 L138,178 L156,192 "
+                f"L{X1},{186} L{X1},{214} Z", GREY, BLACK, 1)
+           + path("M48,180 L52,176 L57,181 L52,179 Z M134,182 L138,178 L143,183 L138,181 Z", WHITE))
 
     def both_hands_sword(x, y, a):
         return emblems.sword(x + 3, y - 12, .8, 14)
-    # she strides to the right, sword aloft in both hands, its point well inside the card, and
-    # looks back over her shoulder
-    # both hands raise the sword up and ahead of her, clear of her face, which turns back over
+    # she strides to the right; both hands raise the sword up and ahead of her, clear of her face, which turns back over
     # her shoulder against her stride; the wind at her back blows her hair out ahead of her
     fig = page_figure(CX - 10, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.35, -1.45), ('S', 1.15, -1.25), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
@@ -851,7 +856,7 @@ def page_swords(look):
                       hair_stream=.55, hair_len=2.1, clothes='tunic')
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
-    return minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
+    return far + minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
 
 
 def king_pentacles(look):
