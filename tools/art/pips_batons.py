@@ -170,9 +170,9 @@ def two():
     # the man stands at the left, his back to us and his head turned to the right, towards
     # the land he looks over; the globe on his palm held out towards it, a staff in the
     # other hand
-    held = staff(20, 246, 19, 58, 6.5)
-    man = kit.figure(48, 292, 176, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, face='profile',
-                     hand1=(22, 190), grip1='grip', held1=held, hand2=(92, 172), grip2='palm_up')
+    held = (lambda x, y, a: staff(x, 246, x - 1, 58, 6.5))
+    man = kit.figure(62, 292, 176, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, face='profile',
+                     hand1=(28, 180), grip1='grip', held1=held, hand2=(104, 172), grip2='palm_up')
     out.append(str(man))
     out.append(cape(man, RED))
     hx, hy = man.j['head']
