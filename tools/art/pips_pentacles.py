@@ -30,11 +30,6 @@ MID = SCENE_X + SCENE_W / 2
 SKY = LIGHT_GREEN
 
 
-def smooth_path(points):
-    """A closed path with rounded corners through points (the kit's smoothing)."""
-    return kit.smooth(points)
-
-
 def coin(x, y, d=22):
     """A suit coin d pixels across centred on (x, y)."""
     return pentacle(x, y, d / 30)
@@ -340,13 +335,13 @@ def four():
         T = j['T']
         out = []
         for sgn in (-1, 1):
-            out.append(path(smooth_path([T(sgn * .55, -2.2), T(sgn * 1.1, -2.05), T(sgn * 1.35, -.9),
+            out.append(path(kit.smooth([T(sgn * .55, -2.2), T(sgn * 1.1, -2.05), T(sgn * 1.35, -.9),
                                          T(sgn * 1.45, .25), T(sgn * .95, .35), T(sgn * .8, -1.0)]), BLUE, BLACK, 1))
         # its skirts drawn round over his knees and falling to his shins, gold-hemmed, folds
         # hanging from each knee
         lap = [T(-1.3, -.15), T(-.5, -.45), T(.5, -.45), T(1.3, -.15), T(1.35, 1.7), T(.7, 1.85), T(0, 1.7),
                T(-.7, 1.85), T(-1.35, 1.7)]
-        out.append(path(smooth_path(lap), BLUE, BLACK, 1))
+        out.append(path(kit.smooth(lap), BLUE, BLACK, 1))
         a, b, c = T(-1.3, 1.62), T(0, 1.6), T(1.3, 1.62)
         out.append(path(f"M{_n(a[0])},{_n(a[1])} Q{_n(T(-.8, 1.78)[0])},{_n(T(-.8, 1.78)[1])} {_n(b[0])},{_n(b[1])} "
                         f"Q{_n(T(.8, 1.78)[0])},{_n(T(.8, 1.78)[1])} {_n(c[0])},{_n(c[1])}", None, GOLD, 1.6))
