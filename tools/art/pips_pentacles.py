@@ -614,13 +614,13 @@ def eight():
     # the craftsman on his bench, bent to the work: the chisel in one hand set on the coin, the
     # mallet raised in the other to strike it
     s.append(rect(126, 202, 46, 7, BROWN) + rect(130, 209, 7, 35, BROWN) + rect(162, 209, 7, 35, BROWN))
-    chisel = (line(91, 171, 101, 167, BLACK, 3.8) + line(91, 171, 101, 167, WHITE, 2)
-              + line(101, 167, 110, 163, BLACK, 5.4) + line(101, 167, 110, 163, BROWN, 3.4))
+    chisel = (line(90, 172, 100, 174, BLACK, 3.8) + line(90, 172, 100, 174, WHITE, 2)
+              + line(100, 174, 110, 176, BLACK, 5.4) + line(100, 174, 110, 176, BROWN, 3.4))
     # (the mallet arm drawn back and up, bent at the elbow, clear of his head)
     mallet = limb([(153, 121), (146, 108)], 2.6, BROWN) + rect(136, 97, 16, 11, BROWN, BLACK, 1)
     smith = kit.figure(150, 244, 150, 'sit', 'side', -1, color=BLUE, legs=DARK_GREY, hair=BLACK, belt=BROWN,
                        face='profile', expression='stare', gaze=(-0.6, 0.7), lean=24, head_tilt=-6,
-                       hand2=(107, 165), grip2='grip', held2=chisel, hand1=(153, 121), grip1='grip', held1=mallet)
+                       hand2=(108, 177), grip2='grip', held2=chisel, hand1=(153, 121), grip1='grip', held1=mallet)
     s.append(str(smith))
     return "".join(s)
 
