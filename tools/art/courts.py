@@ -742,8 +742,8 @@ def knight_cups(look):
                    extra=winged_heels, gaze=(1, 0))
     # a slow walk, the horse's head low on a loose rein; he sits upright and holds the cup out
     hs = horse.horse(CX - 11, GROUND + 2, 'amble', 1, 1.06, WHITE, GREY, saddle=BLUE, trim=WHITE, rider=r, head_up=-4, nod=16)
-    far_shore = path(f"M{X0},{212} L{X0},{196} Q30,186 54,196 Q80,182 108,194 L{X1},{200} L{X1},{212} Z", GREEN)
-    return (far_shore + minors.land_cups() + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
+    # he rides along the beach of the same open sea as the Page's, curving away behind him
+    return (open_sea(flip=True) + emblems.cloud(40, 60, .9) + emblems.cloud(150, 90, .7) + hs.svg)
 
 
 def page_cups(look):
@@ -756,10 +756,11 @@ def page_cups(look):
     return open_sea() + fig.svg
 
 
-def open_sea():
+def open_sea(flip=False):
     """The Page of Cups' sea running far out: a pale headland on the horizon, the waves smaller
     and closer together the farther off they are, and a sandy shore curving away into the
-    distance, so that the sea lies in depth behind her instead of as a band."""
+    distance, so that the sea lies in depth behind her instead of as a band (flip: the beach
+    curving away to the left instead)."""
     hz = 176
     out = [rect(X0, hz, SCENE_W, Y1 - hz, CYAN, None),
            path(f"M{X0},{hz} L{X0},{hz - 12} Q14,{hz - 20} 30,{hz - 14} Q44,{hz - 10} 58,{hz} Z", GREY, BLACK, 1),
@@ -783,7 +784,10 @@ def open_sea():
     out.append(path(f"M{X0},{Y1} L{X0},{252} Q70,246 120,232 Q150,224 {X1},{220} L{X1},{Y1} Z", YELLOW, None))
     for x, y, w in ((34, 258, 12), (88, 252, 14), (140, 240, 10), (158, 232, 6)):
         out.append(line(x, y, x + w, y, GOLD, 1.2))
-    return "".join(out)
+    svg = "".join(out)
+    if flip:
+        svg = f'<g transform="translate({_n(X0 + X1)} 0) scale(-1 1)">{svg}</g>'
+    return svg
 
 
 def king_swords(look):
