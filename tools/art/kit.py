@@ -264,6 +264,28 @@ def shade_band(points, widths, color, k=.36):
     return taper(pts, ws, color, None)
 
 
+def crease(a, j, b, w, color, h):
+    """A short fold line at joint j on the inside of the bend from a to b (an elbow's or a knee's
+    crease), w the limb's width there; nothing when the limb is about straight. A joint that
+    shows where it bends, even at a few pixels."""
+    la, lb = _dist(a, j), _dist(b, j)
+    if la < 1e-6 or lb < 1e-6:
+        return ""
+    ua = ((a[0] - j[0]) / la, (a[1] - j[1]) / la)
+    ub = ((b[0] - j[0]) / lb, (b[1] - j[1]) / lb)
+    cos = ua[0] * ub[0] + ua[1] * ub[1]
+    if cos < -.87:          # bent less than about 30 degrees
+        return ""
+    bx, by = ua[0] + ub[0], ua[1] + ub[1]
+    bl = math.hypot(bx, by)
+    if bl < 1e-6:
+        return ""
+    bx, by = bx / bl, by / bl
+    p0 = (j[0] + bx * (w / 2 - .15), j[1] + by * (w / 2 - .15))
+    p1 = (j[0] + bx * max(w / 2 - .38 * h, 0), j[1] + by * max(w / 2 - .38 * h, 0))
+    return line(p0[0], p0[1], p1[0], p1[1], color, 1.0)
+
+
 def arm_shape(sh, el, wr, aw):
     """The points and widths of an arm with shape, `aw` wide at the shoulder: the deltoid swelling
     from the shoulder, the biceps, a slim elbow, the forearm's swell just below it, tapering to the
@@ -898,6 +920,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         if soft_body:       # a thigh that narrows to the knee, a calf that swells below it, a slim ankle
             lp, lw = leg_shape(hip, knee, ankle, w0, h)
             s = taper(lp, lw, fill)
+            s += crease(hip, knee, ankle, lw[3], shade(fill), h) if fill not in (BLACK, DARK_GREY) else ''
             if fill == skin and bare_band:
                 s += shade_band(lp, lw, shade(skin))
             if fill == skin and h >= 14 and not bare_band:        # a bare knee: the kneecap's lower edge
@@ -987,6 +1010,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             ap, aws = arm_shape(sh, el, wr, aw)
             s = taper(ap, aws, fill, open_start=(sh[0] - neck[0], sh[1] - neck[1] - .3 * h)
                       if fill == skin and not arms_behind else False)
+            s += crease(sh, el, wr, aws[3], shade(fill), h) if fill not in (BLACK, DARK_GREY) else ''
             if fill == skin and bare_band:
                 s += shade_band(ap, aws, shade(skin))
         else:
