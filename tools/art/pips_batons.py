@@ -278,17 +278,17 @@ def four():
            path(f"M142,201 Q128,210 120,218 Q104,230 96,{Y1} L120,{Y1} Q116,232 128,220 Q138,210 150,201 Z", YELLOW, BLACK, .8)]
     # the canopy seen a little from the side: the two far staves stand back, shorter, the two
     # near ones tall at either edge, so the couple stand inside it
-    back = ((54, 222, 84), (128, 222, 84))
+    back = ((60, 222, 84), (122, 222, 84))
     front = ((17, 262, 40), (165, 262, 40))
     for x, foot, top in back:
         out.append(staff(x, foot, x, top, 5.2))
-    out.append(garland([(54, 86), (128, 86)], 16))
+    out.append(garland([(60, 86), (122, 86)], 16))
     # the couple side by side, arm in arm, each raising a bouquet high in the outer hand,
     # faces bright
     man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=DARK_GREY, hair=BROWN,
-                     expression='smile', face='three', face_dir=1, hand1=('S', -.3, -2.6), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
+                     expression='smile', face='three', face_dir=1, hand1=('S', -1.1, -2.1), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
     woman = kit.figure(106, 248, 116, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
-                       hair=YELLOW, expression='smile', face='three', face_dir=-1, hand2=('S', .3, -2.6), grip2='grip',
+                       hair=YELLOW, expression='smile', face='three', face_dir=-1, hand2=('S', 1.1, -2.1), grip2='grip',
                        hand1=('S', -1.2, 1.0), grip1='open')
     out += [str(woman), str(man)]
     for fig, k in ((man, 'hand1'), (woman, 'hand2')):
@@ -296,7 +296,7 @@ def four():
         out.append(bouquet(x, y - 4))
     for x, foot, top in front:
         out.append(staff(x, foot, x, top, 7))
-    out.append(garland([(54, 86), (17, 42)], 8) + garland([(165, 42), (128, 86)], 8))
+    out.append(garland([(60, 86), (17, 42)], 8) + garland([(165, 42), (122, 86)], 8))
     out.append(garland([(17, 42), (165, 42)], 26))
     return ''.join(out)
 
