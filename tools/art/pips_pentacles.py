@@ -578,8 +578,8 @@ def seven():
     h = kit.unit(146)
     hoe = limb([(cx - 34, g - 2), (cx - 14, 132)], 2.6, BROWN) + poly(
         [(cx - 43, g - 1), (cx - 28, g - 1), (cx - 30, g - 7), (cx - 37, g - 7)], GREY)
-    farmer = kit.figure(cx, g, 146, 'stand', 'side', -1, color=GOLD, legs=BLUE, hair=BROWN, beard=BROWN,
-                        plain_eyes=True, face='profile', expression='calm', gaze=(-0.7, 0.1), lean=14, head_tilt=-6,
+    farmer = kit.figure(cx, g, 146, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BROWN,
+                        face='profile', expression='calm', gaze=(-0.7, 0.1), lean=14, head_tilt=-6,
                         hand1=(cx - 13, 134), grip1='grip', hand2=(cx - 15, 142), grip2='grip', held2=hoe,
                         foot1=(cx + .5 * h, g - .45 * h), foot2=(cx - .3 * h, g - .25 * h))
     s.append(str(farmer))
