@@ -4,7 +4,7 @@
 All functions return SVG fragment strings in card pixels (y grows downwards), like figures.py.
 
     unit(height, build='man') -> h
-        The head height of a figure `height` pixels tall (an adult is 7.5 heads, a child 5).
+        The head unit of a figure `height` pixels tall (an adult is 7.5 units, a small child 4.6).
 
     figure(x, ground, height, pose='stand', view='front', facing=1, build='man', **look) -> Figure
         One whole person. Figure.svg is the fragment; Figure.j the joints in card pixels
@@ -77,8 +77,21 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         with the rest of its figure's skin, in flat orange (dithered peach turns a face of a
         few pixels into noise).
 
-    taper(points, widths, fill, outline=BLACK) -> str
+    BARE_SKIN: the flat skin (orange, its shade brown) of small figures and of bare bodies
+        ('nude', 'loin' given the default skin), which are modelled by a band of the shade down
+        the far side of each limb and of the torso. ADULT_HEAD, CHILD_HEAD: head radii in head
+        units; CHILD_HEAD_GAIN: how much larger a small child's head is than it used to be (for
+        hats that draw a child's head again).
+
+    taper(points, widths, fill, outline=BLACK, open_start=False) -> str
         A limb along points, its width changing from joint to joint (tapered, rounded joints).
+        open_start: no rim round the first point, or (dx, dy): a rim only on that half.
+
+    arm_shape(shoulder, elbow, wrist, width), leg_shape(hip, knee, ankle, width, h) -> (points,
+        widths) for taper: an arm swelling at the deltoid and biceps, slim at the elbow, the
+        forearm tapering to the wrist; a thigh tapering into the knee, a calf, a slim ankle.
+    shade_band(points, widths, color) -> str: the shadow down the shadowed side of such a limb.
+    crease(a, joint, b, width, color, h) -> str: the fold line inside a bent elbow or knee.
 
     shade(color) -> the darker colour of the palette used for that colour's folds.
 """
