@@ -462,7 +462,7 @@ def eight():
     # two ranks of four in one flight, evenly spaced across their line of flight and the rear
     # rank set between the gaps of the front, so that none crosses another
     nx, ny = -uy, ux
-    cx, cy, half = 93, 106, 31
+    cx, cy, half = 94, 122, 31
     for along, across in ((-34, (-36, -12, 12, 36)), (34, (-24, 0, 24, 48))):
         for n in across:
             mx, my = cx + ux * along + nx * n, cy + uy * along + ny * n
