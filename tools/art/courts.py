@@ -980,10 +980,10 @@ def knight_pentacles(look):
 
 
 def page_pentacles(look):
-    coin = (lambda x, y, a: emblems.pentacle(x + 2, y - 9, 1.0))
-    # face on, so that her figure shows (a girl's flared tunic over a waist), her face turned in
-    # profile to the coin she holds up before her eyes
-    fig = page_figure(CX - 22, look['robe'], YELLOW, RED, GOLD, ('S', 1.45, -.25), ('S', 1.6, -.4), 'grip', 'grip',
+    coin = (lambda x, y, a: emblems.pentacle(x + 3, y - 15, 1.0))
+    # in profile, she holds the coin up before her eyes: standing on the open palm of her near
+    # hand, the far hand's fingers at its rim behind, and gazes at it
+    fig = page_figure(CX - 22, look['robe'], YELLOW, RED, GOLD, ('S', 1.62, -.72), ('S', 1.75, -.05), 'grip', 'palm_up',
                       held2=coin, view='side', facing=1, face='profile', face_dir=1, gaze=(1, 0), legs=GREEN)
     meadow = "".join(flower(x, y, 3.5, c, YELLOW) for x, y, c in ((30, 232, RED), (150, 236, WHITE), (120, 246, YELLOW),
                                                                    (60, 248, RED), (160, 254, RED)))
