@@ -797,8 +797,8 @@ def king_swords(look):
              + moon(CX + 22, 98, 7.5, YELLOW, DARK_GREY, 1))
     clouds = emblems.cloud(30, 52, 1.0) + emblems.cloud(154, 70, .9) + emblems.cloud(150, 150, .7)
     # the sword held upright by his right knee, its blade rising past his shoulder; the other
-    # hand at rest on the arm of the throne; he looks straight out, judging
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.25, 2.2), ('S', .45, 1.85), 'open', 'grip',
+    # hand laid on the arm of the throne, the elbow out; he looks straight out, judging
+    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.75, 1.7), ('S', .45, 1.85), 'open', 'grip',
                       held2=sword_at(100, 0), mantle=look['trim'], gaze=(0, 0))
     return (minors.land_swords() + clouds + throne_front(CX, look, 50, GROUND - 52, deco, back='gable') + panel + fig.svg)
 
@@ -884,7 +884,7 @@ def king_pentacles(look):
                       held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8),
                       head_tilt=-12, lean=3)
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
-            + throne_front(CX, look, 54, GROUND - 52, deco) + fig.svg)
+            + throne_front(CX, look, 54, GROUND - 52, deco, turn=1) + fig.svg)
 
 
 def arbour(cx, base, top, half, leaves=GREEN, wood=BROWN):
