@@ -87,9 +87,10 @@ GAITS = {
                    near_fore=((30, 50, 38, 20), False), near_hind=((14, -50, -25, -10), True)),
     # up on the hind legs, the neck arched high with the chin tucked, the rider sitting back
     # behind the withers so that the crest shows before his chest
+    # (the hind legs well under the body, hocks deeply bent, the horse sitting on its haunches)
     'rear': dict(pitch=-32, neck=34, nod=14, seat_dx=-10,
-                 far_fore=((80, 128, 20, -30), False), far_hind=((34, -18, 10, 30), True),
-                 near_fore=((64, 112, 0, -40), False), near_hind=((26, -26, 2, 26), True)),
+                 far_fore=((80, 128, 20, -30), False), far_hind=((56, -34, 26, 34), True),
+                 near_fore=((64, 112, 0, -40), False), near_hind=((50, -40, 20, 30), True)),
 }
 
 
