@@ -309,6 +309,16 @@ def four():
                                lean_back=-6, arms='folded', tilt=24, brow=True, face='three', legs='out',
                                gaze=(1, .55))
     out.append(body)
+    # the folded arms drawn again in the white sleeves of his shirt (the same bones as the
+    # sitter's), so the two forearms read apart from the red tunic
+    lb, s = math.radians(-6), 1.6
+
+    def torso(u, v):
+        return (50 + (u * math.cos(lb) + v * math.sin(lb)) * s, 252 + v * math.cos(lb) * s)
+    for sh, el, hd in ((torso(-7, -47), torso(-8, -33), torso(10, -38)),
+                       (torso(7, -47), torso(10, -32), torso(-5, -36))):
+        out.append(limb([sh, el], 5.6 * s, WHITE) + limb([el, hd], 5.2 * s, WHITE))
+        out.append(kit.hand(hd[0], hd[1], math.degrees(math.atan2(hd[1] - el[1], hd[0] - el[0])), 5.4 * s, 'open', -1))
     # a high collar round the neck, so the bowed head sits down on the shoulders
     out.append(path("M50,175 Q51,163 57,161 Q63,160 67,165 L70,175 Z", RED, BLACK, 1.1))
     out.append(line(55, 165, 66, 165, BROWN, .8))
