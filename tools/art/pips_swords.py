@@ -699,7 +699,13 @@ def ten():
     s.append(line(L, 130, R, 130, BLACK, 1))
     for y, x0, x1 in ((138, 34, 72), (146, 26, 80), (155, 38, 66), (164, 30, 74), (150, 120, 150), (170, 128, 160)):
         s.append(line(x0, y, x1, y, YELLOW if x1 < 90 else LIGHT_BLUE, 1.2))
-    s.append(stony_ground(178))
+    # the shore: its edge curving out into the still water on the left, pebbles larger near us
+    shore = f"M{L - 1},186 Q40,176 80,182 Q130,190 {R + 1},180"
+    s.append(path(shore + f" L{R + 1},{B + 2} L{L - 1},{B + 2} Z", GREY))
+    s.append(path(shore, None, LIGHT_BLUE, 1.2))
+    for x, y, w in ((140, 192, 5), (30, 196, 6), (96, 200, 7), (150, 212, 9), (22, 222, 10), (160, 256, 12),
+                    (60, 258, 12)):
+        s.append(ellipse(x, y, w / 2, w / 4, DARK_GREY, None))
     s.append(ellipse(MID, 244, 80, 7, DARK_GREY, None))
     # the fallen man lies face down along the shore, head to the left and whole inside the
     # frame, his far arm flung out on the stones beyond his head, the near one reaching down
