@@ -809,7 +809,7 @@ def queen_swords(look):
     gown = look['queen'][0]
     # she faces left, in profile: the sword upright in her near hand, its pommel on her knee; the
     # free hand raised before her face, palm out, elbow bent; the lone bird high over her
-    fig = queen_figure(CX + 12, look, gown, look['hair'], ('S', 1.95, -1.1), ('S', .75, 1.3), 'raised', 'grip',
+    fig = queen_figure(CX + 12, look, gown, look['hair'], ('S', 2.05, -1.45), ('S', .6, 1.45), 'raised', 'grip',
                        held2=sword_at(80, 0), face='profile', gaze=(1, -.2), seat_y=GROUND - 62, facing=-1)
     scene = (minors.land_swords() + emblems.cloud(40, 180, 1.0)
              + queen_throne_side(CX + 12 + QBACK, look, 36, GROUND - 62 + QSEAT, deco, -1)
