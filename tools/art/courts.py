@@ -709,10 +709,15 @@ def queen_cups(look):
                       head_tilt=-22, lean=10, seat=seat_y, hand1=('S', 1.75, .95), hand2=('S', 1.55, 1.25),
                       grip1='grip', grip2='grip', held2=chalice, shoes=BROWN,
                       hat=lambda hc, r, d: crown(hc[0] - d * r * .1, hc[1] - r * .7, r * 1.8, 'queen'))
-    land = (rect(X0, 190, SCENE_W, Y1 - 190, CYAN, None) + line(X0, 190, X1, 190, BLACK, 1.2)
-            + path(f"M{X0},{236} Q40,226 80,232 L{X1 - 40},{244} L{X0},{Y1} Z", WHITE)
-            + "".join(stroke_path(f"M{x},{y} q4,-4 8,0 q4,-4 8,0", BLUE, 1.4)
-                      for x, y in ((110, 204), (140, 212), (120, 228), (150, 240), (100, 218), (30, 206), (60, 214))))
+    # the sea runs out to a far headland; the shore she sits on comes from the far left down to
+    # the front, and the water laps in over it at her feet
+    hz = 184
+    land = (rect(X0, hz, SCENE_W, Y1 - hz, CYAN, None)
+            + path(f"M{X1},{hz} L{X1},{hz - 9} Q150,{hz - 14} 130,{hz - 6} Q118,{hz - 3} 110,{hz} Z", GREY, BLACK, 1)
+            + line(X0, hz, X1, hz, BLACK, 1.2) + receding_waves(hz, 244)
+            + path(f"M{X0},{Y1} L{X0},{hz + 8} Q24,{hz + 12} 50,{hz + 26} Q80,{hz + 44} 96,{hz + 62} Q108,{hz + 72} 130,{Y1} Z",
+                   WHITE, BLACK, 1.2)
+            + stroke_path(f"M{X0 + 2},{hz + 11} Q24,{hz + 15} 50,{hz + 29} Q80,{hz + 47} 96,{hz + 65}", LIGHT_CYAN, 1.6))
     scene = (land + emblems.cloud(44, 52, .8) + emblems.cloud(140, 70, .65) + bird(120, 40, 1.2)
              + shell_throne(CX - 14 - 24, look, seat_y + 4, deco) + fig.svg)
     scene += "".join(stroke_path(f"M{x},{y} q5,-5 10,0 q5,-5 10,0", WHITE, 1.6) for x, y in ((CX + 30, 252), (CX + 50, 246)))
@@ -756,6 +761,24 @@ def page_cups(look):
     return open_sea() + fig.svg
 
 
+def receding_waves(hz, bottom):
+    """Rows of waves from just under the horizon hz down to bottom: short, thin, pale and dense
+    far off, longer, darker and spaced out nearer."""
+    out = []
+    y, k = hz + 5, 0
+    while y < bottom:
+        t = (y - hz) / 60.0
+        w, gap = 3 + 7 * t, 12 + 22 * t
+        x = X0 + 4 + (k % 2) * gap / 2
+        while x + 2 * w < X1:
+            out.append(stroke_path(f"M{_n(x)},{_n(y)} q{_n(w / 2)},{_n(-w / 2)} {_n(w)},0 q{_n(w / 2)},{_n(-w / 2)} {_n(w)},0",
+                                   BLUE if t > .3 else LIGHT_BLUE, .8 + .8 * t))
+            x += gap + 2 * w
+        y += 3 + 9 * t
+        k += 1
+    return "".join(out)
+
+
 def open_sea(flip=False):
     """The Page of Cups' sea running far out: a pale headland on the horizon, the waves smaller
     and closer together the farther off they are, and a sandy shore curving away into the
@@ -766,18 +789,7 @@ def open_sea(flip=False):
            path(f"M{X0},{hz} L{X0},{hz - 12} Q14,{hz - 20} 30,{hz - 14} Q44,{hz - 10} 58,{hz} Z", GREY, BLACK, 1),
            path(f"M{X1},{hz} L{X1},{hz - 6} Q150,{hz - 9} 132,{hz} Z", GREY, BLACK, 1),
            line(X0, hz, X1, hz, BLACK, 1.2)]
-    # rows of waves: short and dense near the horizon, long and spaced out in front
-    y, k = hz + 5, 0
-    while y < 236:
-        t = (y - hz) / 60.0
-        w, gap = 3 + 7 * t, 12 + 22 * t
-        x = X0 + 4 + (k % 2) * gap / 2
-        while x + 2 * w < X1:
-            out.append(stroke_path(f"M{_n(x)},{_n(y)} q{_n(w / 2)},{_n(-w / 2)} {_n(w)},0 q{_n(w / 2)},{_n(-w / 2)} {_n(w)},0",
-                                   BLUE if t > .3 else LIGHT_BLUE, .8 + .8 * t))
-            x += gap + 2 * w
-        y += 3 + 9 * t
-        k += 1
+    out.append(receding_waves(hz, 236))
     # the shore: a beach widening towards us from far off on the right, surf along its edge
     out.append(path(f"M{X0},{Y1} L{X0},{238} Q60,230 110,214 Q140,204 {X1},{198} L{X1},{Y1} Z", WHITE, BLACK, 1.2))
     out.append(stroke_path(f"M{X0 + 6},{241} Q60,233 110,217 Q140,207 {X1 - 2},{201}", LIGHT_CYAN, 1.6))
