@@ -12,8 +12,8 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         neck arched with a crest and mane, the legs thick at the forearm and gaskin with knobbly
         knees, hocks and fetlocks, and the body, neck and near legs share one outline.
         gait: 'stand' (four hooves down), 'walk' (a near fore lifted high, stepping out),
-            'amble' (a slow walk, the near fore's hoof just leaving the ground), 'gallop' (forelegs
-            reaching far forward, hind legs driving, neck stretched), 'charge' (flat out, long and
+            'amble' (a slow walk, the near fore's hoof just leaving the ground), 'gallop' (the gathered
+            moment: the near fore down, the far fore reaching ahead, the hind legs swinging under), 'charge' (flat out, long and
             low, a fore reaching ahead and one folded, one hind driving off behind and one
             swinging under), 'leap' (racing with the
             forehand thrown up, one hind hoof driving off the ground) or 'rear' (up on the hind
@@ -73,9 +73,11 @@ GAITS = {
     'amble': dict(pitch=0, neck=8,
                   far_fore=((4, 10, 4, 20), True), far_hind=((28, -26, 6, 24), True),
                   near_fore=((-4, -8, -26, -50), False), near_hind=((4, -28, 14, 30), True)),
-    'gallop': dict(pitch=-6, neck=24,
-                   far_fore=((24, 86, 30, -20), False), far_hind=((-12, -72, -42, -70), False),
-                   near_fore=((40, 76, 80, 62), False), near_hind=((12, -42, -28, -50), True)),
+    # a gallop's gathered moment, not a rocking horse's spread: the near fore planted, the far
+    # fore reaching out ahead, the hind legs swinging forward under the body, one folded
+    'gallop': dict(pitch=-4, neck=20,
+                   far_fore=((34, 62, 46, 24), False), far_hind=((40, -30, 30, 10), False),
+                   near_fore=((10, 6, 14, 30), True), near_hind=((30, -40, -10, -30), False)),
     'leap': dict(pitch=-24, neck=30,
                  far_fore=((76, 130, 26, -24), False), far_hind=((-6, -62, -44, -64), False),
                  near_fore=((60, 112, 46, 10), False), near_hind=((14, -32, -16, -30), True)),
