@@ -57,16 +57,18 @@ def grass(y0, y1=Y1, fill=GREEN):
 # ----------------------------------------------------------------------------- the scenes
 
 def dove(x, y, s=1.0):
-    """A white dove diving head first, a round wafer in its beak."""
+    """A white dove diving head first, the wafer in its beak: a flat white disc tilted towards
+    us, a cross marked on it, so that it reads as a wafer and not a ball."""
     body = (ellipse(x, y, 5 * s, 9 * s, WHITE)
             + wing(x - 3 * s, y - 2 * s, 18 * s, 10 * s, WHITE, -1, GREY)
             + wing(x + 3 * s, y - 2 * s, 18 * s, 10 * s, WHITE, 1, GREY)
             + poly([(x - 4 * s, y - 8 * s), (x, y - 16 * s), (x + 4 * s, y - 8 * s)], WHITE)
             + circle(x, y + 10 * s, 3.6 * s, WHITE)
             + poly([(x - 1.2 * s, y + 13 * s), (x, y + 16 * s), (x + 1.2 * s, y + 13 * s)], GOLD, BLACK, 0.6)
-            + circle(x, y + 20 * s, 4 * s, WHITE, BLACK, 1)
-            + line(x - 2 * s, y + 20 * s, x + 2 * s, y + 20 * s, GOLD, 0.9)
-            + line(x, y + 18 * s, x, y + 22 * s, GOLD, 0.9))
+            + ellipse(x, y + 20.5 * s, 7.5 * s, 3.2 * s, GREY, BLACK, 1)
+            + ellipse(x, y + 19.6 * s, 7.5 * s, 3 * s, WHITE, BLACK, 1)
+            + line(x - 4.5 * s, y + 19.6 * s, x + 4.5 * s, y + 19.6 * s, GOLD, 1.1)
+            + line(x, y + 17.8 * s, x, y + 21.4 * s, GOLD, 1.1))
     return body
 
 
@@ -87,7 +89,9 @@ def ace():
     hx, hy = CX - 4, 132
     scale = 2.2
     cy = hy - 17 * scale - 2
-    spouts = (-36, -22, -8, 24, 40)
+    # the runs fall outside the hand under the cup; the fourth passes behind the wrist and
+    # the cloud, none runs over the hand
+    spouts = (-40, -27, -14, 20, 40)
     def stream(u, t0):
         # a run of water over the rim: up and out a little, then falling in an arc to the pond
         p0, p1, p2 = (hx + u * 0.5, cy - 34), (hx + u * 1.55, cy - 50), (hx + u * 1.75, 242)
@@ -110,10 +114,10 @@ def ace():
     out.append(kit.taper([(wx - 3, wy), (wx + 1, wy + 22), (hx + 36, hy + 50)], [9, 10.5, 12], SKIN))
     out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=SKIN))
     out.append(puff(hx + 28, hy + 58, 1.3))
-    # the lower runs of the five streams again, over the hand and the cloud, so that all five
+    # the last runs of the five streams again, over the foot of the cloud, so that all five
     # can be followed down into the pond and counted
     for u in spouts:
-        out.append(stream(u, 0.45))
+        out.append(stream(u, 0.9))
         # the splash where it meets the pond
         x = hx + u * 1.75
         out.append(path(f"M{_n(x - 5)},{_n(241)} q2,-4 3,0 M{_n(x + 2)},{_n(241)} q2,-4 3,0", None, WHITE, 1.2))
@@ -207,13 +211,13 @@ def two():
     out.append(path(f"M{X0},244 Q40,232 86,236 Q130,240 {X1},226", None, BLACK, 1.0))
     out.append(caduceus(CX, 80, 156))
     out.append(lion_head(CX, 50, 16))
-    # each holds out a cup to the other, eyes meeting: he steps in to her, his weight on the
+    # each holds out a cup to the other, both heads in profile so the eyes meet: he steps in to her, his weight on the
     # front foot; she stands a pace farther back, her head a little bowed to him
     man = kit.figure(46, 258, 150, 'walk', 'side', 1, color=BLUE, legs=WHITE, hair=BROWN, shoes=BLACK,
-                     face='three', expression='smile', gaze=(0.6, 0), hand2=(80, 178), grip2='grip',
+                     face='profile', expression='smile', hand2=(80, 178), grip2='grip',
                      hand1=(74, 186), grip1='open', lean=4, foot1=(34, 254), foot2=(60, 256))
     woman = kit.figure(134, 250, 140, 'stand', 'side', -1, build='woman', clothes='gown', color=WHITE,
-                       hair=YELLOW, face='three', expression='smile', gaze=(-0.6, .2), hand2=(106, 172),
+                       hair=YELLOW, face='profile', expression='smile', hand2=(106, 172),
                        grip2='grip', hand1=(110, 184), grip1='open', head_tilt=-6)
     out += [str(man), str(woman)]
     out.append(cup_held(*man.j['hand2'], 1.0))
@@ -352,9 +356,9 @@ def five():
     # the mourner, head bowed over the spilled cups, the full ones left behind
     out.append(cup_on(23, 252, 0.86))
     out.append(cup_on(36, 224, 0.76))
-    # head bowed, a hand to the face, wrapped in the black cloak: drawn in dark grey with black
-    # folds and a pale rim of light down its back, so that it reads as a figure and not a hole
-    look = dict(build='man', clothes='robe', color=DARK_GREY, hair=BLACK, face='profile', expression='sad',
+    # head bowed, a hand to the face, wrapped in the black cloak: black, with dark grey folds
+    # and a pale rim of light down its back, so that it reads as black and still as a figure
+    look = dict(build='man', clothes='robe', color=BLACK, hair=BLACK, face='profile', expression='sad',
                 lean=14, head_tilt=28, hand2=('S', .9, -.4), grip2='open', hand1=('S', .6, 1.6), grip1='open',
                 shoes=BLACK)
     j = kit.figure(70, 256, 166, 'stand', 'side', 1, **look).j
@@ -367,24 +371,24 @@ def five():
     hem = [(an1[0] - 24, 258), (an1[0] - 10, 260), (an2[0] + 4, 258), (an2[0] + 18, 259)]
     front = [(an2[0] + 18, 259), (kn2[0] + 12, kn2[1] - 6), (ch[0] + 14, ch[1] + 14), (neck[0] + 10, neck[1] - 2)]
     cloak = kit.smooth(back + hem[1:] + front[1:])
-    out.append(path(cloak, DARK_GREY, BLACK, 1.3))
+    out.append(path(cloak, BLACK, BLACK, 1.3))
     out.append(path(kit.smooth([(x + 3, y + (2 if i else 3)) for i, (x, y) in enumerate(back[1:])], closed=False),
-                    None, GREY, 1.2))
+                    None, LIGHT_CYAN, 1.4))
     for (x0, y0), (x1, y1) in (((sh[0] - 8, sh[1] + 16), (an1[0] - 16, 254)), ((sh[0] - 2, sh[1] + 30), (an1[0] - 4, 255)),
                                ((ch[0] + 6, ch[1] + 22), (an2[0] + 9, 255))):
-        out.append(path(f"M{_n(x0)},{_n(y0)} Q{_n(x0 - 4)},{_n((y0 + y1) / 2)} {_n(x1)},{_n(y1)}", None, BLACK, 1.0))
+        out.append(path(f"M{_n(x0)},{_n(y0)} Q{_n(x0 - 4)},{_n((y0 + y1) / 2)} {_n(x1)},{_n(y1)}", None, DARK_GREY, 1.6))
     # the shadow inside the hood, round the bowed face
     out.append(ellipse(hx + r * .55, hy + r * .1, r * 1.05, r * 1.15, BLACK, None))
     mourner = kit.figure(70, 256, 166, 'stand', 'side', 1, **look)
     out.append(str(mourner))
     out.append(path(f"M{_n(hx - r * 1.3)},{_n(hy + r * 1.6)} Q{_n(hx - r * 1.6)},{_n(hy - r * 1.5)} {_n(hx + r * .3)},{_n(hy - r * 1.3)} "
                     f"Q{_n(hx + r * 1.6)},{_n(hy - r * 1.2)} {_n(hx + r * 1.45)},{_n(hy + r * .15)} "
-                    f"Q{_n(hx + r * .4)},{_n(hy - r * .45)} {_n(hx - r * .4)},{_n(hy + r * 1.4)} Z", DARK_GREY))
+                    f"Q{_n(hx + r * .4)},{_n(hy - r * .45)} {_n(hx - r * .4)},{_n(hy + r * 1.4)} Z", BLACK))
     out.append(path(f"M{_n(hx - r * 1.1)},{_n(hy + r * 1.2)} Q{_n(hx - r * 1.35)},{_n(hy - r * 1.25)} {_n(hx + r * .3)},{_n(hy - r * 1.05)}",
-                    None, GREY, 1.2))
+                    None, LIGHT_CYAN, 1.4))
     out.append(spilled(102, 246, 0.7, 1, RED))
     out.append(spilled(148, 246, 0.7, 1, BLUE))
-    out.append(spilled(120, 263, 0.7, 1, RED))
+    out.append(spilled(120, 259, 0.7, 1, RED))
     return ''.join(out)
 
 
@@ -630,9 +634,9 @@ def eight():
                     None, BROWN, 0.9))
     # the stack left behind on the shore in front: five below, three set on them
     for i in range(5):
-        out.append(cup_on(24 + i * 19, 258, 0.7))
+        out.append(cup_on(24 + i * 19, 252, 0.7))
     for i in range(3):
-        out.append(cup_on(43 + i * 19, 258 - 34 * 0.7, 0.7))
+        out.append(cup_on(43 + i * 19, 252 - 34 * 0.7, 0.7))
     return ''.join(out)
 
 
@@ -797,14 +801,14 @@ def ten():
         out.append(limb([(x, y + 4), (x, y - 8)], 2.4, BROWN) + circle(x, y - 12, 7, GREEN))
     rcx, rcy, rr = CX, 168, 82
     out.append(rainbow(rcx, rcy, rr))
-    # the couple in front, hand in hand between them, their outer arms raised towards the
+    # the couple in front, their feet whole above the frame, hand in hand between them, their outer arms raised towards the
     # rainbow; they turn a little to each other
-    woman = kit.figure(84, 262, 122, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
+    woman = kit.figure(84, 254, 122, 'stand', 'front', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
                        expression='smile', face='three', face_dir=-1, lean=4,
-                       hand2=('S', .9, -2.5), grip2='spread', hand1=(70, 204), grip1='grip')
-    man = kit.figure(52, 262, 132, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
-                     face='three', lean=-3, foot1=(40, 260), foot2=(60, 258),
-                     hand1=('S', -.8, -2.6), grip1='spread', hand2=(68, 206), grip2='grip')
+                       hand2=('S', .9, -2.5), grip2='spread', hand1=(70, 196), grip1='grip')
+    man = kit.figure(52, 254, 132, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, expression='smile',
+                     face='three', lean=-3, foot1=(40, 252), foot2=(60, 250),
+                     hand1=('S', -.8, -2.6), grip1='spread', hand2=(68, 198), grip2='grip')
     out += [str(man), str(woman)]
     # the ten cups along the rainbow, drawn over the raised hands so that every one shows
     for i in range(10):
