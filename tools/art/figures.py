@@ -12,6 +12,16 @@ from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DA
 
 SW = 1.2          # outline width
 
+# Faces and hands of figures are drawn in flat orange skin with brown modelling, as the bare
+# bodies are: dithered peach turns a face into a smudge in which eyes, brows and mouth are lost.
+# A figure given SKIN (the default everywhere) takes FLAT_SKIN; any other colour is kept.
+FLAT_SKIN = GOLD
+
+
+def flesh(skin):
+    """The skin a figure is drawn in: SKIN becomes the flat skin, anything else stays."""
+    return FLAT_SKIN if skin == SKIN else skin
+
 
 def _n(v):
     """Compact number text."""
@@ -333,6 +343,7 @@ def head(cx, cy, r, hair=BROWN, style="short", beard=None, skin=SKIN, eyes=True,
 def head_side(cx, cy, r, facing=1, hair=BROWN, beard=None, skin=SKIN):
     """A face in profile, nose pointing towards facing (+1 right, -1 left)."""
     f = facing
+    skin = flesh(skin)
     out = [ellipse(cx, cy, r * .9, r, skin)]
     out.append(poly([(cx + f * r * .8, cy - r * .2), (cx + f * r * 1.15, cy + r * .2),
                      (cx + f * r * .82, cy + r * .3)], skin, BLACK, 0.9))
@@ -348,7 +359,7 @@ def head_side(cx, cy, r, facing=1, hair=BROWN, beard=None, skin=SKIN):
 
 
 def hand(x, y, r=2.4, skin=SKIN):
-    return circle(x, y, r, skin, BLACK, 1)
+    return circle(x, y, r, flesh(skin), BLACK, 1)
 
 
 def arm(points, sleeve, width=5.0, skin=SKIN, hand_r=2.4):
@@ -520,6 +531,7 @@ def seated_robe(cx, y_sh, y_knee, y_hem, w_sh, w_knee, w_hem, fill, lap=True):
 
 def bare_body(cx, y_sh, y_feet, female=False, skin=SKIN, stance=6, hips=None):
     """Torso and legs of an unclothed figure standing face on (arms and head drawn apart)."""
+    skin = flesh(skin)
     h = y_feet - y_sh
     w = 10 if not female else 9
     y_waist = y_sh + h * .3

@@ -100,7 +100,7 @@ import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN)
-from figures import rect, circle, ellipse, poly, path, line, polyline, stroke_path, _n
+from figures import rect, circle, ellipse, poly, path, line, polyline, stroke_path, _n, flesh, FLAT_SKIN
 
 SW = 1.2
 
@@ -354,6 +354,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     """A hand with its wrist at (x, y) pointing along angle; see the module notes."""
     k = size
     t = thumb
+    skin = flesh(skin)
 
     def P(u, v):
         p = _rot((u * k, v * k * t), angle)
@@ -505,6 +506,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
          expression='calm', gaze=(0, 0), female=False, child=False, skin=SKIN, old=False, plain_eyes=False):
     """A head of vertical radius r centred on (cx, cy); see the module notes."""
     d = direction
+    skin = flesh(skin)
     rx = r * (.86 if child else .8)
     out = []
     long_hair = hair and hair_style == 'long'
@@ -812,14 +814,16 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     # an adult's head a seventh of the whole figure; a child's a fifth to a quarter, the small
     # child's round head largest, on a short neck
     head_r = (ADULT_HEAD if not is_child else CHILD_HEAD if build == 'child' else .6) * h
-    if skin == SKIN and head_r < SMALL_FACE:
-        # a small figure's skin is flat orange: dithered peach checkers a face of a few pixels
-        # into noise in which the eyes are lost, and its black outline keeps it off the gold
-        skin = GOLD
-    if skin == SKIN and clothes in ('nude', 'loin'):
-        # a bare body is flat skin and its own shade, not dithered peach: a whole body of peach
-        # dither reads as noise beside the flat cloth of every clothed figure
-        skin = BARE_SKIN
+    # skin is flat orange with a brown shade (figures.flesh): dithered peach checkers a face into
+    # noise in which the eyes are lost, and a whole bare body of it reads as noise beside the
+    # flat cloth; the black outline keeps the skin off the gold of crowns and cups
+    skin = flesh(skin)
+    if beard and beard == color:
+        # a beard of the robe's colour runs the face into the body: it takes the cloth's shade
+        # (and so does hair of that colour, so that the head stays one mass)
+        if hair == beard:
+            hair = shade(color)
+        beard = shade(color)
     # flat skin is modelled by a band of its shade down the far side of each limb
     bare_band = soft_body and skin == BARE_SKIN and clothes in ('nude', 'loin')
     sleeves = sleeves or (skin if clothes in ('nude', 'loin') or bare_arms else color)

@@ -12,7 +12,7 @@ import kit
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, GREY, WHITE, SKIN,
                    SCENE_X, SCENE_Y, SCENE_W, SCENE_H)
-from figures import (rect, circle, ellipse, poly, path, line, limb, leaf, _n,
+from figures import (rect, circle, ellipse, poly, path, line, limb, leaf, _n, flesh,
                      SW)
 
 # the scene's edges and middle, which every pip scene lays its ground and figures out by
@@ -58,6 +58,7 @@ def sitter(x, y, h, facing=1, tunic=RED, hose=BLUE, hair=BROWN, shoes=BLACK, lea
     shift. Returns (svg, head centre)."""
     s = h / 100.0
     f = facing
+    skin = flesh(skin)
     lb = math.radians(lean_back)
 
     def at(u, v):
