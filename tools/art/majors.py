@@ -1245,10 +1245,10 @@ def rose(cx, cy, r, fill=WHITE):
 def card_death():
     s = []
     # far off, the sun rising between two towers on the other shore
-    s.append(sun(157, 104, 7, 12, YELLOW, YELLOW, False, 5))
+    s.append(sun(147, 104, 6, 12, YELLOW, YELLOW, False, 4))
     s.append(ground(104, GREEN))
-    s.append(tower(140, 72, 10, 106, GREY, None, BLACK, True))
-    s.append(tower(164, 72, 10, 106, GREY, None, BLACK, True))
+    s.append(tower(134, 80, 8, 106, GREY, None, BLACK, True))
+    s.append(tower(160, 80, 8, 106, GREY, None, BLACK, True))
     # the river comes from the far shore under the towers, widening as it nears, and turns off
     # to the left behind the field; the near ground rises in a curved ridge
     s.append(path(f"M{L},104 L{R},104 L{R},110 Q130,114 100,118 Q60,124 {L},136 Z", CYAN, None))
@@ -1275,36 +1275,37 @@ def card_death():
                 + path(f"M{_n(x + 1)},{_n(y - 62)} Q{_n(x + 18)},{_n(y - 66)} {_n(x + 36)},{_n(y - 60)} "
                        f"L{_n(x + 34)},{_n(y - 26)} Q{_n(x + 18)},{_n(y - 32)} {_n(x + 1)},{_n(y - 28)} Z", BLACK, GREY)
                 + rose(x + 18, y - 45, 11))
-    # a tall rider on a horse a size smaller than a knight's, so that Death towers over the
-    # scene, and the horse's head, raised, stands clear of the bishop
-    r = soft_ride(118, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
-                  hair=None, face='profile', hat=skull_hat, hand1=('S', .9, .1), grip1='grip', held1=banner,
-                  hand2=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip2='fist', stirrup=2.4)
-    steed = kit_horse(64, 214, 'walk', 1, .86, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r,
-                      head_up=14, nod=8)
+    # a big horse (its body longer than the kneeling bishop is tall) and a rider of its size,
+    # the banner's pole upright in his near fist, held out before him clear of the horse's neck
+    r = soft_ride(100, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
+                  hair=None, face='profile', hat=skull_hat, hand2=('S', 1.1, .3), grip2='grip', held2=banner,
+                  hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist', stirrup=2.6)
+    steed = kit_horse(70, 200, 'walk', 1, 1.0, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r,
+                      head_up=10, nod=8)
     s.append(steed.svg)
-    # the king has fallen before the horse: lying on his back, whole, his crown rolled from him
-    king = soft_figure(92, 250, 80, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+    # the king has fallen before the horse: lying on his back in the foreground, whole, his
+    # crown rolled from him
+    king = soft_figure(95, 250, 71, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
                        beard=WHITE, face='profile', expression='closed', turn=-84,
                        hand1=('S', -.7, 2.1), hand2=('S', .4, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
-    s.append(group(crown(0, 0, 13, YELLOW, 3), f"translate({_n(24)} {_n(258)}) rotate(-24)"))
-    # a bishop kneels before the rider and pleads, hands joined and raised; a maiden kneels and
-    # turns her face away; beside her a small child looks up at the rider
+    s.append(group(crown(0, 0, 12, YELLOW, 3), f"translate({_n(21)} {_n(256)}) rotate(-24)"))
+    # a bishop kneels before the horse and pleads, hands joined and raised; a maiden kneels
+    # and turns her face away; beside him a small child looks up at the rider
     def mitre(hc, r, d):
         return (poly([(hc[0] - r * .85, hc[1] - r * .55), (hc[0] - r * .6, hc[1] - r * 1.8), (hc[0], hc[1] - r * 2.4),
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(154, 226, 84, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+    bishop = soft_figure(156, 216, 74, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=18,
                          hand1=('S', 1.45, .55), hand2=('S', 1.5, .4), grip1='open', grip2='open')
     s.append(bishop.svg)
-    maiden = soft_figure(146, 262, 80, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+    maiden = soft_figure(118, 252, 74, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                          face='profile', face_dir=1, head_tilt=-18, expression='sad',
                          hand1=('S', .7, .7), hand2=('S', .9, .5), grip1='open', grip2='open')
     s.append(maiden.svg)
-    child = soft_figure(112, 263, 44, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
+    child = soft_figure(157, 258, 42, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
                         hair=YELLOW, hair_style='curly', face='three', face_dir=-1, head_tilt=30, gaze=(-1, -1),
                         hand1=('S', .3, 1.3), hand2=('S', .9, .3), grip2='open', hat=big_child_head(-1))
     s.append(child.svg)
