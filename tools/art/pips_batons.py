@@ -475,20 +475,22 @@ def nine():
     over his shoulder."""
     out = [far_hills(196), land(200, 230)]
     # the palisade stands back on the rise, its feet higher than his: three to the left of
-    # the staff he leans on, five behind him, every top clear above his head
-    for i, x in enumerate((14, 30, 46, 98, 114, 130, 146, 162)):
+    # the staff he leans on, five behind him, a gap between them where his head turns
+    for i, x in enumerate((14, 28, 42, 110, 124, 138, 152, 166)):
         out.append(staff(x, 222, x + (i % 2) * 1.4 - .7, 58 + (i % 3) * 6, 5.6))
     # his own staff, nearer and thicker, rooted below the palisade's feet, slants up to his
     # chest: he leans his weight on its top, both hands folded over it, body bowed to it
-    foot, top = (64, 262), (96, 130)
+    foot, top = (48, 262), (80, 146)
 
     def leaning(x, y, a):
         return staff(*foot, *top, 7)
-    # his body turned to the left, towards the staff, his head turned right round the other
-    # way, over his shoulder, wary of what comes from behind
-    man = kit.figure(120, 262, 156, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN, beard=BROWN,
-                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=14,
-                     hand1=(96, 138), grip1='grip', hand2=(93, 151), grip2='grip', held2=leaning)
+    # his body turned to the left, bowed over the staff with his weight on it, and his head
+    # turned right round the other way, in full profile over his shoulder: nose and chin out
+    # to the right, the hair and the bandage's knot behind, wary of what comes from behind.
+    # No beard: a beard's mass on the jaw reads at card size as a face turned the other way
+    man = kit.figure(106, 262, 156, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN,
+                     face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=18, head_tilt=4,
+                     hand1=(80, 152), grip1='grip', hand2=(77, 165), grip2='grip', held2=leaning)
     out.append(str(man))
     out.append(far_grip(man))
     out.append(bandage(*man.j['head'], man.j['hr']))
