@@ -7,12 +7,12 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 
 import math
 
-from frame import BLACK, BLUE, RED, GOLD, GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, LIGHT_CYAN, GREY, WHITE, SCENE_W
+from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, LIGHT_CYAN, GREY, WHITE, SCENE_W
 from figures import rect, circle, ellipse, poly, path, line, polyline, brick_wall, flower, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse, ride
-from pip_figures import (SKIN, X0, X1, Y1, CX, sw, near_arm, odd_shoe, staff, laurel, laurel_crown, bandage,
+from pip_figures import (SKIN, X0, X1, Y1, CX, sw, near_arm, odd_shoe, staff, laurel, bandage,
                          castle, house, grass_tufts)
 
 
@@ -374,6 +374,46 @@ def cheering(x, ground, h, facing, tunic, hair, build='man', reach=(.5, -2.7), t
     return str(fig)
 
 
+def pointed_leaf(x, y, ln, ang, fill=GREEN):
+    """A laurel leaf from its stalk at (x, y), ln long, pointing along ang (degrees, 0 =
+    right, 90 = down): a narrow blade sharp at the tip."""
+    a = math.radians(ang)
+    ux, uy, nx, ny = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    w = ln * .3
+    tx, ty = x + ux * ln, y + uy * ln
+    m1 = (x + ux * ln * .45 + nx * w, y + uy * ln * .45 + ny * w)
+    m2 = (x + ux * ln * .45 - nx * w, y + uy * ln * .45 - ny * w)
+    return (f'<path d="M{_n(x)},{_n(y)} Q{_n(m1[0])},{_n(m1[1])} {_n(tx)},{_n(ty)} '
+            f'Q{_n(m2[0])},{_n(m2[1])} {_n(x)},{_n(y)} Z" fill="{fill}" stroke="{BLACK}" stroke-width=".7"/>')
+
+
+def laurel_wreath(hx, hy, r, d=1):
+    """A victor's laurel on a head of radius r turned towards d: two sprays of pointed leaves
+    running back from the brow round the crown, each leaf standing up and back off the hair,
+    so that at card size it reads as leaves and not as a band."""
+    out = []
+    # the band round the head, a little above the brow, rising towards the back
+    band = [(hx + d * r * 1.0, hy - r * .35), (hx + d * r * .2, hy - r * .78), (hx - d * r * .7, hy - r * .7),
+            (hx - d * r * 1.04, hy - r * .38)]
+    out.append(polyline(band, BLACK, max(2.4, r * .3)))
+    out.append(polyline(band, GREEN, max(1.2, r * .16)))
+    # the leaves along it, from the front to the back, pointing up and back (away from the
+    # face), the front ones short, the top ones standing out furthest above the hair
+    for k, (t, ln, ang) in enumerate(((0.0, .55, -120), (.22, .7, -105), (.45, .8, -95), (.68, .8, -80),
+                                      (.9, .7, -60), (1.0, .6, -30))):
+        i = min(int(t * 3), 2)
+        f = t * 3 - i
+        (x0, y0), (x1, y1) = band[i], band[i + 1]
+        x, y = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
+        a = ang if d > 0 else 180 - ang
+        out.append(pointed_leaf(x, y, r * ln * 1.15, a, LIGHT_GREEN if k % 2 else GREEN))
+    # and a lower row hanging back along the temple
+    for t, ang in ((.35, -150), (.75, -170)):
+        x, y = hx + d * r * (.9 - 1.6 * t), hy - r * (.4 + .2 * (1 - abs(t - .5) * 2))
+        out.append(pointed_leaf(x, y, r * .55, ang if d > 0 else 180 - ang, GREEN))
+    return ''.join(out)
+
+
 def six():
     """A rider crowned with laurel carries a staff topped by a wreath, and the crowd on foot
     beside him hold their staves high."""
@@ -381,11 +421,13 @@ def six():
     # the crowd at the roadside, at three depths: small and high on the rise behind the
     # horse's quarters and beyond its head, one nearer at the right; each with a staff raised
     # in the fist, all clear of the horse's head and legs
-    for x, g, h, f, tunic, hair, build, top, tilt in ((25, 206, 66, 1, BLUE, BROWN, 'man', 34, .22),
-                                                      (44, 198, 56, 1, YELLOW, BROWN, 'woman', 28, .08),
-                                                      (132, 194, 50, -1, GREEN, BLACK, 'man', 26, -.12),
-                                                      (114, 188, 46, -1, RED, YELLOW, 'woman', 24, -.05)):
-        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.4, top=top, tilt=tilt))
+    # (the two at the left raise theirs on the far side from the rider, so that no staff
+    # stands behind his head)
+    for x, g, h, f, tunic, hair, build, top, tilt, arm in ((29, 206, 66, 1, BLUE, BROWN, 'man', 34, .06, -1),
+                                                           (46, 198, 56, 1, YELLOW, BROWN, 'woman', 28, -.1, -1),
+                                                           (132, 194, 50, -1, GREEN, BLACK, 'man', 26, -.12, None),
+                                                           (114, 188, 46, -1, RED, YELLOW, 'woman', 24, -.05, None)):
+        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.4, top=top, tilt=tilt, arm=arm))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     # held high in the near hand; the far hand has the reins
     top = 30
@@ -397,7 +439,7 @@ def six():
 
     def crown(j, h):
         joints.update(j)
-        return laurel_crown(*j['head'], j['hr'])
+        return laurel_wreath(*j['head'], j['hr'], 1)
     rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
                  hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown, stirrup=2.5)
     steed = kit_horse(56, 262, 'walk', 1, 0.92, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
