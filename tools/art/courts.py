@@ -605,11 +605,11 @@ def knight_batons(look):
     # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
     r = soft_ride(140, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY, stirrup=2.5,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=2,
+                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=14,
                    hand2=('S', -1.5, -.5), grip2='grip', held2=staff_at(124, -10, True, BROWN, 5, .56),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
-    hs = horse.horse(CX - 5, GROUND + 2, 'rear', 1, 1.09, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
+    hs = horse.horse(CX + 2, GROUND + 2, 'rear', 1, 1.16, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
     dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((28, 250, .5), (104, 252, .42)))
     lines = wind_lines([(14, 150, 18), (18, 172, 14), (150, 200, 18), (150, 120, 18)])
     sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
@@ -837,7 +837,8 @@ def knight_swords(look):
                    expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
     # the far legs a shade of the white coat, rimmed black against the grey ground
-    hs = horse.horse(CX - 7, GROUND + 2, 'charge', 1, .96, WHITE, GREY, saddle=RED, trim=GOLD,
+    # the mane white and blown back, so that it stands apart from his grey armour
+    hs = horse.horse(CX - 7, GROUND + 2, 'charge', 1, .96, WHITE, WHITE, far=GREY, saddle=RED, trim=GOLD,
                      rider=r, head_up=0)
     # the wind he rides into tears at three trees on the shoulder of the ridge behind, all bent
     # one way, high enough to stand clear of the horse

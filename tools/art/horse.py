@@ -81,18 +81,19 @@ GAITS = {
     'leap': dict(pitch=-24, neck=30,
                  far_fore=((76, 130, 26, -24), False), far_hind=((-6, -62, -44, -64), False),
                  near_fore=((60, 112, 46, 10), False), near_hind=((14, -32, -16, -30), True)),
-    # a flat-out charge: the near fore reaching out ahead and down, about to strike, the far fore
-    # folded under the chest, the near hind planted out behind and driving off, the far hind
-    # swinging forward under the belly, the head carried forward on a stretched neck
-    'charge': dict(pitch=-6, neck=16, nod=-20,
-                   far_fore=((20, 78, -40, -62), False), far_hind=((60, -25, 45, 20), False),
-                   near_fore=((30, 50, 38, 20), False), near_hind=((14, -50, -25, -10), True)),
-    # up on the hind legs, the neck arched high with the chin tucked, the rider sitting back
-    # behind the withers so that the crest shows before his chest
-    # (the hind legs well under the body, hocks deeply bent, the horse sitting on its haunches)
-    'rear': dict(pitch=-32, neck=34, nod=14, seat_dx=-10,
-                 far_fore=((80, 128, 20, -30), False), far_hind=((56, -34, 26, 34), True),
-                 near_fore=((64, 112, 0, -40), False), near_hind=((50, -40, 20, 30), True)),
+    # a flat-out charge, the extended gallop: the near fore stretched far out ahead, about to
+    # strike, the far fore folded under the chest, the near hind planted far out behind and
+    # driving off, the far hind swinging forward under the belly, the head carried forward on a
+    # stretched neck
+    'charge': dict(pitch=-4, neck=16, nod=-20,
+                   far_fore=((20, 78, -40, -62), False), far_hind=((44, -6, 22, 40), False),
+                   near_fore=((44, 72, 62, 40), False), near_hind=((-10, -54, -40, -24), True)),
+    # up on the hind legs, the body at about 38 degrees: the hind legs well under it, hocks bent,
+    # the horse sitting on its haunches; the forelegs raised and folded at the knee before the
+    # chest; the neck arched up with the head high, the chin drawn in; the rider over the withers
+    'rear': dict(pitch=-38, neck=2, nod=36, seat_dx=4,
+                 far_fore=((58, 122, 24, -10), False), far_hind=((56, -30, 22, 34), True),
+                 near_fore=((44, 104, 8, -24), False), near_hind=((46, -40, 16, 30), True)),
 }
 
 
@@ -140,6 +141,10 @@ def _short(p):
 # The head is drawn a size larger than it was first laid out (about its point of setting-on at
 # the throat), so that it is as long as the neck and does not look a foal's on a grown body.
 HEAD_K, HEAD_AT = 1.16, (50.0, -104.0)
+HEAD_POLL, HEAD_TIP = (49.0, -112.0), (76.0, -76.0)
+HEAD_OUTLINE = ((-.02, 3.0), (.1, 6.0), (.3, 6.6), (.55, 5.6), (.8, 5.0), (.93, 5.4), (1.0, 3.6), (1.03, .5),
+                (1.0, -2.6), (.95, -4.4), (.88, -5.0), (.8, -4.4), (.66, -5.0), (.52, -8.0), (.4, -11.5),
+                (.26, -13.5), (.13, -12.6), (.04, -8.5), (-.02, -3.0))
 
 
 def _head_big(p):
@@ -165,13 +170,13 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     def B(p):                                 # body point, after the pitch
         return _rot(p, pitch, hip)
 
-    def N(p):                                 # neck and head point
+    def N(p, k=None):                         # neck and head point
         if nod:
-            p = _rot(p, nod * _along(p) ** 2, NECK_POLL)
+            p = _rot(p, nod * (_along(p) ** 2 if k is None else k), NECK_POLL)
         return B(_rot(_short(p), neck_turn, neck_pivot))
 
-    def NH(p):                                # head point
-        return N(_head_big(p))
+    def NH(p):                                # head point: the head bends at the poll as one piece
+        return N(_head_big(p), 1.0)
 
     # the barrel: withers, a dip of the back, the rounded croup and buttock, a deep girth and
     # belly, the chest rounding out in front of the forelegs
@@ -185,18 +190,25 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     # (one mass from the crest, its lower edge waving into four locks that point back and down)
     locks = [N(p) for p in ((47, -116), (44, -106), (41.5, -96), (38, -101), (34, -89), (30, -95), (26, -82),
                             (22, -89), (17, -76), (13, -82), (8, -84))]
-    # the head: the length of the neck, set on at the throat; the forehead and the flat of the
-    # face running down to a rounded muzzle, the round jowl under the eye
-    head = [NH(p) for p in ((47, -114), (56, -113), (64, -103), (72, -91), (77.5, -82), (77.5, -75), (72, -72),
-                           (66, -74), (61, -78), (55, -81), (49, -85), (45, -93), (44, -104))]
+    # the head, laid out along its axis from the poll to the tip of the muzzle (t 0..1) with an
+    # offset across it (w: + towards the face line, - towards the jaw): a broad round cheek and
+    # jowl behind, the straight face tapering to a narrow nose, the soft muzzle swelling a little
+    # at the end with the chin under it; so a horse's head, not a shield
+    def HP(t, w):
+        ax, ay = HEAD_TIP[0] - HEAD_POLL[0], HEAD_TIP[1] - HEAD_POLL[1]
+        ln = math.hypot(ax, ay)
+        ux, uy = ax / ln, ay / ln
+        return (HEAD_POLL[0] + ux * t * ln + uy * w, HEAD_POLL[1] + uy * t * ln - ux * w)
+    head = [NH(HP(t, w)) for t, w in HEAD_OUTLINE]
     ear = [NH(p) for p in ((48, -112), (47, -124), (53, -114))]
     far_ear = [NH(p) for p in ((45, -111), (41, -121), (49, -113))]
-    forelock = [NH(p) for p in ((48, -115), (57, -112), (58, -104), (53, -108))]
-    eye = NH((59, -103))
-    nostril = NH((73, -81))
-    mouth = (NH((76, -76)), NH((68, -76)))
-    rein = NH((68, -77))
-    jowl = [NH(p) for p in ((57, -99), (54, -91), (49, -88))]
+    forelock = [NH(HP(t, w)) for t, w in ((-.02, 1.5), (.06, 5.5), (.2, 6.0), (.12, 2.0))]
+    eye = NH(HP(.27, 1.6))
+    nostril = NH(HP(.9, 2.2))
+    mouth = (NH(HP(1.0, -2.6)), NH(HP(.86, -2.4)))
+    rein = NH(HP(.88, -2.6))
+    # the round of the jaw bone on the cheek
+    jowl = [NH(HP(t, w)) for t, w in ((.16, -2.5), (.26, -10.0), (.42, -9.0), (.54, -4.5))]
     tail_root = B((-45, -80))
     if gait in ('gallop', 'leap', 'charge'):
         tail = [tail_root, B((-60, -84)), B((-78, -80)), B((-92, -70)), B((-80, -70)), B((-64, -70)), B((-50, -72))]
@@ -297,19 +309,38 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     # so that the head has a form and is not a flat wedge
     out.append(path(kit.smooth(WL(head)), coat, o, SW))
     if dark:
-        out.append(stroke_path(kit.smooth(WL([NH(p) for p in ((56, -108), (64, -98), (71, -88))]), closed=False),
+        out.append(stroke_path(kit.smooth(WL([NH(HP(t, 3.6)) for t in (.25, .5, .78)]), closed=False),
                                DARK_GREY, 2.0 * s))
     else:
-        out.append(stroke_path(kit.smooth(WL([NH(p) for p in ((47, -97), (54, -84), (62, -77), (70, -74))]),
-                                          closed=False), sh, 1.8 * s))
-    out.append(stroke_path(kit.smooth(WL(jowl), closed=False), sh, .8))
+        # the shadow under the cheek and along the lower jaw to the chin
+        out.append(stroke_path(kit.smooth(WL([NH(HP(t, w)) for t, w in ((.2, -11.0), (.4, -9.5), (.55, -6.2),
+                                                                       (.8, -3.4), (.9, -3.6))]),
+                                          closed=False), sh, 1.4 * s))
+    out.append(stroke_path(kit.smooth(WL(jowl), closed=False), sh if dark else kit.shade(sh), .9))
     out.append(poly(WL(far_ear), kit.shade(coat) if coat != BLACK else DARK_GREY, o, .9))
     # the mane: the crest along the top of the neck, locks falling on the near side, a forelock
     top = [N(p) for p in ((6, -85), (20, -99), (34, -110), (46, -118), (50, -113))]
-    out.append(path(kit.smooth(WL(top + locks)), mane, o, 1))
-    for a, b in (((44, -110), (36, -96)), ((36, -106), (27, -87)), ((28, -99), (18, -80))):
-        p, q = W(N(a)), W(N(b))
-        out.append(line(p[0], p[1], q[0], q[1], kit.shade(mane) if mane != BLACK else DARK_GREY, .8))
+    strand = kit.shade(mane) if mane != BLACK else DARK_GREY
+    if gait in ('charge', 'leap'):
+        # at speed the wind lifts the mane off the neck and streams it back in locks over the withers
+        crest = [N(p) for p in ((48, -116), (41, -110), (34, -104), (27, -97), (19, -91), (10, -85))]
+        under = [N(p) for p in ((44, -104), (34, -96), (24, -88), (12, -80))]
+        band = top + list(reversed(under))
+        locks_b = []
+        for k, (a, b) in enumerate(zip(crest[:-1], crest[1:])):
+            tip = (b[0] - 15 - k, b[1] - 7 + 1.5 * k)
+            locks_b.append(path(kit.smooth(WL([a, ((a[0] + tip[0]) / 2, (a[1] + tip[1]) / 2 - 2), tip,
+                                                 ((b[0] + tip[0]) / 2, (b[1] + tip[1]) / 2 + 1), b])), mane, o, 1))
+        out.append("".join(reversed(locks_b)))
+        out.append(path(kit.smooth(WL(band)), mane, None))
+        for a, b in zip(crest[1:4], crest[2:5]):
+            p, q = W(a), W((b[0] - 9, b[1] - 4))
+            out.append(line(p[0], p[1], q[0], q[1], strand, .8))
+    else:
+        out.append(path(kit.smooth(WL(top + locks)), mane, o, 1))
+        for a, b in (((44, -110), (36, -96)), ((36, -106), (27, -87)), ((28, -99), (18, -80))):
+            p, q = W(N(a)), W(N(b))
+            out.append(line(p[0], p[1], q[0], q[1], strand, .8))
     out.append(poly(WL(ear), coat, o, 1))
     out.append(poly(WL(forelock), mane, o, .8))
     ex, ey = W(eye)
@@ -325,9 +356,10 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
     if bridle == coat:
         bridle = BLACK
     if bridle:
-        for a, b in (((50, -108), (64, -84)), ((64, -84), (70, -77)), ((60, -90), (71, -94)), ((50, -110), (56, -111))):
-            p, q = W(NH(a)), W(NH(b))
-            out.append(line(p[0], p[1], q[0], q[1], bridle, 1.2))
+        # thin straps: the cheek piece, the noseband round the face, the brow band under the ears
+        for a, b in (((.06, -4.0), (.82, -2.6)), ((.7, 5.4), (.7, -4.8)), ((.06, 5.6), (.06, -4.0))):
+            p, q = W(NH(HP(*a))), W(NH(HP(*b)))
+            out.append(line(p[0], p[1], q[0], q[1], bridle, .8))
     if saddle:
         cloth = [B((p[0] + sdx, p[1])) for p in ((-12, -79), (14, -79), (16, -56), (-14, -56))]
         out.append(poly(WL(cloth), saddle, o, SW))
