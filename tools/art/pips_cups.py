@@ -643,132 +643,162 @@ def eight():
 def nine():
     """A well fed man sits with his arms crossed before a curved table where nine cups stand
     in a row like trophies."""
-    # the horizon high, so that the table is seen from a little above: its white top shows as a
-    # surface the cups stand on, and it ends short of the card's edges, a counter and not a bridge
-    out = [rect(X0, 56, SCENE_W, Y1 - 56, CYAN, None), line(X0, 56, X1, 56, BLACK, 1.2)]
+    # the sea only a strip at the top: the table stands on the white floor, seen from a little
+    # above, so that its top shows as a surface and it ends short of the card's edges
+    out = [rect(X0, 44, SCENE_W, Y1 - 44, CYAN, None), line(X0, 44, X1, 44, BLACK, 1.2)]
     out += [path(f"M{x} {y} q4 -4 8 0 q4 -4 8 0", None, BLUE, 1.4) for x, y in
-            ((20, 66), (120, 64), (56, 74), (150, 76), (26, 86), (140, 88))]
-    out.append(path(f"M{X0},102 Q50,94 91,96 Q130,98 {X1},92 L{X1},{Y1} L{X0},{Y1} Z", WHITE))
-    out.append(table_of_cups(CX, 96, 80, 24, 64))
-    out.append(well_fed_man(CX - 2, 226, 262))
+            ((20, 52), (120, 51), (62, 58), (150, 58))]
+    out.append(path(f"M{X0},66 Q50,60 91,62 Q130,64 {X1},58 L{X1},{Y1} L{X0},{Y1} Z", WHITE))
+    out.append(table_of_cups(CX, 74, 76, 30))
+    out.append(well_fed_man(86, 206, 258))
     return ''.join(out)
 
 
-def table_of_cups(cx, top, rx, ry, tall, n=9):
-    """A curved counter, its white-clothed top an arc seen from a little above (the middle
-    farther off and higher, the ends coming forward and lower), a red cloth hanging from it in
-    folds and swags to a gold fringe, the ends' cloth falling in a point; n cups stand along
-    the top."""
-    depth = 9
+def table_of_cups(cx, top, rx, ry, n=9):
+    """A curved table, an arc seen from a little above (the middle farther off and higher, the
+    ends coming forward and lower): its top a pale blue cloth the cups stand on, the cloth
+    hanging a short way down over the front in folds to a gold fringe, and under it the
+    table's wooden legs on the floor, so that it reads as a table and not a wall."""
+    depth, drop, legs = 12, 22, 16
 
-    def far(u):       # u -1..1 along the counter
-        return (cx + rx * u, top + ry * (1 - math.sqrt(max(0.0, 1 - u * u))) * 1.0)
+    def far(u):       # u -1..1 along the table
+        return (cx + rx * u, top + ry * (1 - math.sqrt(max(0.0, 1 - u * u))))
 
     def near(u):
         x, y = far(u)
-        return (cx + (rx - 3) * u, y + depth)
+        return (cx + (rx - 4) * u, y + depth)
     us = [i / 20 - 1 for i in range(41)]
     xy = lambda p: f"{_n(p[0])},{_n(p[1])}"  # noqa: E731
     out = []
-    # the shadow on the ground and the hanging cloth, down to a hem of swags between tassels
-    low = [(near(u)[0], near(u)[1] + tall) for u in us]
-    out.append(path('M' + ' L'.join(xy((x, y + 2)) for x, y in low) + ' Z', GREY, None))
+    # the legs standing on the floor, with their shadows, under the hem of the cloth
+    for u in (-.97, -.55, .55, .97):
+        x, y = near(u)
+        out.append(ellipse(x + 2, y + drop + legs, 6, 1.8, GREY, None))
+        out.append(rect(x - 2.5, y + drop - 2, 5, legs + 1, BROWN))
+    low = [(near(u)[0], near(u)[1] + drop) for u in us]
     cloth = 'M' + ' L'.join(xy(near(u)) for u in us)
     swags = len(us) // 4
     for k in range(swags, 0, -1):
         a, b = low[4 * k], low[4 * k - 4]
-        cxm, cym = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 5
-        cloth += f" L{xy(a)} Q{xy((cxm, cym))} {xy(b)}"
-    out.append(path(cloth + ' Z', RED))
-    # folds falling from the top to each swag's lowest point, and the gold fringe along the hem
+        cloth += f" L{xy(a)} Q{xy(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 4))} {xy(b)}"
+    out.append(path(cloth + ' Z', BLUE))
+    # folds down the hanging cloth to the low point of each swag, and the gold fringe on the hem
     for k in range(swags):
         a, b = low[4 * k], low[4 * k + 4]
-        m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 4)
+        m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 3)
         t = near(us[4 * k + 2])
-        out.append(path(f"M{xy((t[0], t[1] + 4))} Q{xy((m[0] - 1, (t[1] + m[1]) / 2))} {xy(m)}", None, BLACK, .9))
-    for k in range(swags + 1):
-        x, y = low[4 * k]
-        out.append(line(x, near(us[4 * k])[1] + 3, x, y - 1, BROWN, 1.0))
-        out.append(poly([(x - 2, y - 1), (x + 2, y - 1), (x + 1, y + 5), (x - 1, y + 5)], GOLD, BLACK, .7))
+        out.append(path(f"M{xy((t[0], t[1] + 3))} Q{xy((m[0] - 1, (t[1] + m[1]) / 2))} {xy(m)}", None, LIGHT_BLUE, 1.0))
     hem = 'M' + xy(low[0])
     for k in range(swags):
         a, b = low[4 * k], low[4 * k + 4]
-        hem += f" Q{xy(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 5))} {xy(b)}"
-    out.append(path(hem, None, GOLD, 1.8))
-    # the top: the white cloth over the board, its edge turned down a little over the blue
+        hem += f" Q{xy(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 4))} {xy(b)}"
+    out.append(path(hem, None, GOLD, 2.2))
+    # the top, the pale cloth lying flat on the board, its front edge a dark line where it
+    # turns down
     top_d = 'M' + ' L'.join(xy(far(u)) for u in us) + ' L' + ' L'.join(xy(near(u)) for u in us[::-1]) + ' Z'
-    out.append(path(top_d, WHITE))
-    out.append(path('M' + ' L'.join(xy((near(u)[0], near(u)[1] + 3)) for u in us), None, GREY, 1.0))
-    # the cups along the middle of the top, each standing on it with its small shadow
-    for i in range(n):
-        u = -0.88 + 1.76 * i / (n - 1)
+    out.append(path(top_d, LIGHT_BLUE))
+    out.append(path('M' + ' L'.join(xy(near(u)) for u in us), None, BLACK, 1.3))
+    # the cups on the middle of the top, spaced evenly along the curve, each with its shadow
+    mids = []
+    for i in range(401):
+        u = -0.9 + 1.8 * i / 400
         (x0, y0), (x1, y1) = far(u), near(u)
-        x, y = (x0 + x1) / 2, (y0 + y1) / 2 + 1.5
-        out.append(ellipse(x + 1, y, 7, 1.8, GREY, None))
-        out.append(cup_on(x, y + 1, 0.74))
+        mids.append(((x0 + x1) / 2, (y0 + y1) / 2 + 1))
+    run = [0.0]
+    for p0, p1 in zip(mids, mids[1:]):
+        run.append(run[-1] + math.hypot(p1[0] - p0[0], p1[1] - p0[1]))
+    for i in range(n):
+        want = run[-1] * i / (n - 1)
+        k = min(range(len(run)), key=lambda j: abs(run[j] - want))
+        x, y = mids[k]
+        out.append(ellipse(x + 1.5, y, 8, 2, BLUE, None))
+        out.append(cup_on(x, y + 1, 0.72))
     return ''.join(out)
 
 
 def well_fed_man(cx, seat, ground):
-    """A stout man on a bench, three-quarter on towards the right: knees wide, feet planted, a
-    round belly with the belt slung under it, arms folded over it with one hand tucked under
-    the far arm and the fingers of the other over the near one, a broad pleased face."""
+    """A stout man on a bench, turned three-quarter towards the right: knees apart and forward of
+    the bench, shins down to feet planted on the floor; a round belly with the belt under it; the
+    arms folded on top of it, each forearm across to the other arm with its hand over that upper
+    arm; a broad head with a pleased smile under a red cap."""
     out = []
-    # the bench under him
-    out.append(rect(cx - 48, seat - 4, 94, 8, BROWN))
-    out.append(rect(cx - 44, seat + 4, 7, ground - seat - 8, BROWN))
-    out.append(rect(cx + 35, seat + 4, 7, ground - seat - 8, BROWN))
-    out.append(line(cx - 46, seat - 1, cx + 44, seat - 1, GOLD, .8))
-    # legs: thighs coming towards us, knees wide, shins down to the feet turned out
-    hose, shoe, tunic, sleeve = RED, BLACK, BLUE, LIGHT_BLUE
-    for hip, knee, ankle, toe in (((cx - 12, seat - 6), (cx - 28, seat + 8), (cx - 32, ground - 7), -1),
-                                  ((cx + 14, seat - 6), (cx + 36, seat + 4), (cx + 48, ground - 7), 1)):
-        out.append(kit.taper([hip, knee, ankle], [17, 12, 8], hose))
-        out.append(ellipse(ankle[0] + toe * 4, ankle[1] + 4, 8, 4.2, shoe, BLACK, 1))
-    legs = ''.join(out)
-    out = []
-    # the body: shoulders no wider than the belly that rounds out over the lap
+    jerkin, hose, shirt = RED, BROWN, WHITE
+    # the bench behind his legs, longer than he is wide, its legs well outside his
+    out.append(poly([(cx - 56, seat - 2), (cx + 58, seat - 4), (cx + 60, seat + 2), (cx - 58, seat + 4)], GOLD))
+    out.append(poly([(cx - 58, seat + 4), (cx + 60, seat + 2), (cx + 60, seat + 7), (cx - 58, seat + 9)], BROWN))
+    for x in (cx - 53, cx + 55):
+        out.append(rect(x - 3, seat + 8, 6, ground - seat - 20, BROWN))
+        out.append(ellipse(x + 2, ground - 12, 6, 1.6, GREY, None))
+    # the body: shoulders narrower than the belly that rounds out over the lap, the jerkin's
+    # skirt over the tops of the thighs
     top = seat - 72
-    body = kit.smooth([(cx - 22, top + 4), (cx - 4, top - 2), (cx + 16, top - 2), (cx + 28, top + 6),
-                       (cx + 40, top + 36), (cx + 42, seat - 16), (cx + 30, seat + 4), (cx + 2, seat + 10),
-                       (cx - 26, seat + 5), (cx - 38, seat - 16), (cx - 34, top + 36)])
-    out.append(path(body, tunic, BLACK, 1.2))
-    # the skirt of the tunic over the thighs
-    out.append(path(f"M{cx - 30},{seat - 6} Q{cx - 36},{seat + 10} {cx - 32},{seat + 15} L{cx - 16},{seat + 17} "
-                    f"Q{cx},{seat + 7} {cx + 18},{seat + 17} L{cx + 36},{seat + 13} Q{cx + 41},{seat + 4} {cx + 34},{seat - 6} Z",
-                    tunic, BLACK, 1.2))
-    # the belly's round: light on its near side, the belt slung under it
-    out.append(path(f"M{cx + 22},{seat - 36} Q{cx + 32},{seat - 26} {cx + 31},{seat - 14}", None, LIGHT_BLUE, 1.6))
-    out.append(path(f"M{cx - 32},{seat - 6} Q{cx + 2},{seat + 14} {cx + 37},{seat - 6} L{cx + 37},{seat - 1} "
-                    f"Q{cx + 2},{seat + 19} {cx - 31},{seat - 1} Z", GOLD, BLACK, .9))
-    out.append(rect(cx + 2, seat + 4, 6, 7, YELLOW, BLACK, .8))
-    # the neck short and thick in a gold collar, the head broad, a double chin
-    hx, hy, r = cx + 7, top - 14, 12.5
-    out.append(ellipse(cx + 6, top + 1, 12, 4.5, GOLD, BLACK, 1))
-    face = kit.head(hx, hy, r, 'three', 1, BLACK, 'short', None, 'smile', (.35, .1))
-    out.append(f'<g transform="translate({_n(hx)} {_n(hy)}) scale(1.2 1) translate({_n(-hx)} {_n(-hy)})">'
+    out.append(path(f"M{cx - 36},{seat - 6} Q{cx - 40},{seat + 6} {cx - 34},{seat + 10} L{cx - 18},{seat + 11} "
+                    f"Q{cx},{seat + 5} {cx + 20},{seat + 10} L{cx + 38},{seat + 7} Q{cx + 43},{seat + 1} {cx + 38},{seat - 6} Z",
+                    jerkin, BLACK, 1.2))
+    body = kit.smooth([(cx - 24, top + 4), (cx - 6, top - 2), (cx + 14, top - 2), (cx + 28, top + 4),
+                       (cx + 38, top + 30), (cx + 44, seat - 22), (cx + 36, seat - 2), (cx + 4, seat + 4),
+                       (cx - 30, seat - 2), (cx - 40, seat - 22), (cx - 34, top + 30)])
+    out.append(path(body, jerkin, BLACK, 1.2))
+    # the belly: its shadowed side and underside, the light on its near side, the belt under it
+    out.append(path(f"M{cx - 36},{seat - 30} Q{cx - 36},{seat - 6} {cx - 12},{seat + 1} Q{cx - 30},{seat - 10} {cx - 30},{seat - 30} Z",
+                    BROWN, None))
+    out.append(path(f"M{cx + 26},{seat - 40} Q{cx + 38},{seat - 30} {cx + 36},{seat - 16}", None, YELLOW, 1.4))
+    out.append(path(f"M{cx - 36},{seat - 8} Q{cx + 2},{seat + 10} {cx + 40},{seat - 9} L{cx + 40},{seat - 4} "
+                    f"Q{cx + 2},{seat + 15} {cx - 35},{seat - 3} Z", GOLD, BLACK, .9))
+    out.append(rect(cx + 6, seat - 1, 7, 7, YELLOW, BLACK, .8))
+    # the jerkin's front seam, turned with him a little to the right, buttoned over the belly
+    out.append(path(f"M{cx + 8},{top + 4} Q{cx + 14},{seat - 36} {cx + 10},{seat - 6}", None, BROWN, 1.0))
+    for y in (seat - 30, seat - 19):
+        out.append(circle(cx + 13 - (seat - 30 - y) * .1, y, 1.8, YELLOW, BLACK, .7))
+    # the legs: thighs seen end on coming at us, round knees, shins down to the feet turned out
+    for hip, knee, ankle, toe in (((cx - 16, seat + 4), (cx - 28, seat + 18), (cx - 32, ground - 8), -1),
+                                  ((cx + 18, seat + 2), (cx + 32, seat + 16), (cx + 38, ground - 8), 1)):
+        out.append(kit.taper([knee, ankle], [13, 9], hose))
+        out.append(kit.taper([hip, knee], [20, 16], hose))
+        out.append(circle(knee[0], knee[1] + 1, 8.5, hose))
+        out.append(path(f"M{_n(knee[0] - 5)},{_n(knee[1] + 4)} Q{_n(knee[0])},{_n(knee[1] + 8)} {_n(knee[0] + 5)},{_n(knee[1] + 4)}",
+                        None, BLACK, .9))
+        out.append(path(f"M{_n(ankle[0] - 6)},{_n(ankle[1] + 5)} Q{_n(ankle[0] - 6)},{_n(ankle[1] - 2)} {_n(ankle[0])},{_n(ankle[1] - 2)} "
+                        f"Q{_n(ankle[0] + 6)},{_n(ankle[1] - 2)} {_n(ankle[0] + 6 + toe * 5)},{_n(ankle[1] + 4)} "
+                        f"L{_n(ankle[0] + 6 + toe * 6)},{_n(ankle[1] + 7)} L{_n(ankle[0] - 6)},{_n(ankle[1] + 7)} Z", BLACK))
+    # the neck short and thick in the shirt's white collar
+    out.append(ellipse(cx + 5, top + 1, 13, 5, shirt, BLACK, 1))
+    # the arms folded on the top of the belly in the shirt's white sleeves: the upper arms down
+    # the sides to the elbows, the forearms crossing in front, the near one on top, each hand
+    # lying over the other arm above its elbow
+    h = 14
+    sh1, el1 = (cx - 24, top + 8), (cx - 38, top + 40)
+    sh2, el2 = (cx + 27, top + 8), (cx + 40, top + 40)
+    out.append(kit.taper([sh1, (cx - 34, top + 24), el1], [16, 15, 13], shirt))
+    out.append(kit.taper([sh2, (cx + 36, top + 24), el2], [16, 15, 13], shirt))
+    for sh, el, s in ((sh1, el1, 1), (sh2, el2, -1)):
+        out.append(path(f"M{_n(sh[0] + s * 3)},{_n(sh[1] + 10)} Q{_n(el[0] + s * 5)},{_n((sh[1] + el[1]) / 2 + 4)} {_n(el[0] + s * 4)},{_n(el[1] - 4)}",
+                        None, GREY, 1.1))
+    w1, w2 = (cx + 24, top + 30), (cx - 20, top + 30)
+    out.append(kit.taper([(el1[0] + 2, el1[1] + 2), (cx - 8, top + 40), w1], [14, 13, 10], shirt))
+    out.append(kit.hand(w1[0], w1[1], -45, 15, 'open', -1))
+    out.append(kit.taper([(el2[0] - 2, el2[1] + 3), (cx + 10, top + 42), w2], [14, 13, 10], shirt))
+    out.append(path(f"M{cx - 4},{top + 38} Q{cx + 6},{top + 42} {cx + 16},{top + 40}", None, GREY, 1.0))
+    out.append(kit.hand(w2[0], w2[1], 225, 15, 'open', 1))
+    # the head broad and large, turned three-quarter to the right, a pleased smile, a double
+    # chin, a soft red cap
+    hx, hy, r = cx + 5, top - 17, 15
+    face = kit.head(hx, hy, r, 'three', 1, BROWN, 'short', None, 'smile', (.3, .1), plain_eyes=True)
+    # a broad contented smile, its corners up into creased cheeks, wider than the kit's mouth
+    # so that it still reads when the face is reduced to the card's colours
+    face += path(f"M{_n(hx - r * .08)},{_n(hy + r * .56)} Q{_n(hx + r * .28)},{_n(hy + r * .9)} {_n(hx + r * .66)},{_n(hy + r * .52)}",
+                 None, BLACK, 1.3)
+    face += path(f"M{_n(hx + r * .74)},{_n(hy + r * .36)} Q{_n(hx + r * .8)},{_n(hy + r * .52)} {_n(hx + r * .68)},{_n(hy + r * .66)}"
+                 f" M{_n(hx - r * .16)},{_n(hy + r * .42)} Q{_n(hx - r * .2)},{_n(hy + r * .56)} {_n(hx - r * .1)},{_n(hy + r * .68)}",
+                 None, BROWN, 1.0)
+    out.append(f'<g transform="translate({_n(hx)} {_n(hy)}) scale(1.15 1) translate({_n(-hx)} {_n(-hy)})">'
                f'{face}</g>')
-    out.append(path(f"M{hx - 6},{_n(hy + r * .95)} Q{hx + 2},{_n(hy + r * 1.15)} {hx + 10},{_n(hy + r * .88)}",
-                    None, GOLD, 1.0))
-    # a soft blue cap: a red one would sink into the red cloth behind it
-    out.append(round_cap(hx, hy, r * 1.14, BLUE))
-    out.append(path(f"M{_n(hx - r * .2)},{_n(hy - r * 1.75)} Q{_n(hx + r * .5)},{_n(hy - r * 1.4)} {_n(hx + r * .9)},{_n(hy - r * .7)}",
-                    None, LIGHT_BLUE, 1.2))
-    # the arms folded over the top of the belly, in the pale sleeves of his shirt: the near
-    # (screen right) forearm on top, its hand tucked under the far arm; the far forearm under
-    # it, its fingers curled over the near upper arm
-    sh1, el1 = (cx - 22, top + 8), (cx - 36, top + 38)
-    sh2, el2 = (cx + 28, top + 10), (cx + 40, top + 40)
-    out.append(kit.taper([el1, (cx + 4, top + 28), (cx + 28, top + 22)], [12, 11, 10], sleeve))
-    out.append(kit.taper([sh2, el2], [15, 12], sleeve))
-    out.append(line(sh2[0] - 3, sh2[1] + 8, el2[0] - 5, el2[1] - 6, BLUE, 1.0))
-    for k in range(4):
-        out.append(ellipse(cx + 32.5 + k * .9, top + 16.5 + k * 3.3, 3.2, 1.8, SKIN, BLACK, .7, -12))
-    out.append(kit.taper([el2, (cx + 12, top + 36), (cx - 18, top + 28)], [12, 11, 10], sleeve))
-    out.append(kit.taper([sh1, el1, (cx - 32, top + 30)], [15, 12, 12], sleeve))
-    out.append(line(sh1[0] + 5, sh1[1] + 8, el1[0] + 6, el1[1] - 8, BLUE, 1.0))
-    out.append(path(f"M{cx - 6},{top + 32} Q{cx + 4},{top + 30} {cx + 18},{top + 34}", None, BLUE, .9))
-    return legs + f'<g transform="rotate(-4 {_n(cx)} {_n(seat)})">' + ''.join(out) + '</g>'
+    out.append(path(f"M{hx - 7},{_n(hy + r * .95)} Q{hx + 2},{_n(hy + r * 1.15)} {hx + 11},{_n(hy + r * .88)}",
+                    None, GOLD, 1.1))
+    out.append(round_cap(hx, hy - 4, r * 1.1, RED))
+    out.append(path(f"M{_n(hx - r * 1.1)},{_n(hy - 4 - r * .44)} Q{_n(hx)},{_n(hy - 4 - r * .7)} {_n(hx + r * 1.1)},{_n(hy - 4 - r * .44)}",
+                    None, BROWN, 1.4))
+    return ''.join(out)
 
 
 def round_cap(hx, hy, r, fill):
