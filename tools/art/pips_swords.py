@@ -469,38 +469,42 @@ def tent(x, base, w, h, fill, stripe):
 
 def seven():
     """Tiptoeing out of the camp with five swords, glancing back at the two left behind."""
-    # the camp fills the left behind him, its tents smaller and higher the farther off they stand
-    s = [far_mountains(122, 94)]
-    s.append(path(f"M{L},124 Q60,118 120,122 Q150,124 {R},120 L{R},{B + 2} L{L},{B + 2} Z", GREY))
-    for x, y, w in ((30, 150, 12), (120, 136, 16), (150, 170, 12), (70, 206, 20)):
-        if y < B - 2:
-            s.append(line(x, y, x + w, y, DARK_GREY, 1.4))
-    s.append(tent(104, 132, 22, 24, RED, YELLOW))
-    s.append(tent(78, 140, 30, 34, YELLOW, RED))
-    s.append(tent(52, 156, 40, 50, RED, YELLOW))
-    s.append(tent(30, 194, 64, 86, YELLOW, RED))
-    # the two left planted behind him
-    s.append(planted(28, 246, 0.8, -6))
-    s.append(planted(50, 254, 0.8, 6))
-    # the thief, stealing away on tiptoe in a sneaking crouch: a long stride with both knees
-    # bent and both heels high off the ground, his weight on the balls of his feet, the body
-    # leaning into the stride; his head turned right round against the body, in profile over his
-    # shoulder back to the camp and the two he leaves; the five swords a bundle in his arms,
-    # points trailing behind him
-    ground, height = 252, 180
+    # the camp on a hillside that climbs away to the upper left behind him, its tents smaller,
+    # higher and paler the farther up the slope they stand; pennants fly over the nearest
+    s = [far_mountains(104, 74)]
+    s.append(path(f"M{L},58 Q40,62 70,82 Q104,106 130,118 Q152,126 {R},128 L{R},{B + 2} L{L},{B + 2} Z",
+                  GREY))
+    s.append(path(f"M{L},58 Q40,62 70,82 Q104,106 130,118 Q152,126 {R},128", None, DARK_GREY, 1.2))
+    for x, y, w in ((112, 140, 16), (150, 176, 12), (128, 222, 18), (24, 236, 14)):
+        s.append(line(x, y, x + w, y, DARK_GREY, 1.4))
+    for x, base, w, h, f, st in ((22, 72, 14, 14, YELLOW, RED), (44, 84, 18, 18, RED, YELLOW),
+                                 (72, 104, 24, 26, YELLOW, RED), (102, 126, 30, 32, RED, YELLOW),
+                                 (56, 150, 52, 60, RED, YELLOW), (26, 206, 66, 92, YELLOW, RED)):
+        s.append(tent(x, base, w, h, f, st))
+    # the two left planted behind him, at the camp's edge, where he looks
+    s.append(planted(36, 238, 0.72, -8))
+    s.append(planted(56, 244, 0.72, 6))
+    # the thief, small against the camp, stealing away to the right on tiptoe: a short
+    # sneaking step, both knees bent, both heels high and the feet near upright, only the toes
+    # on the ground, the body hunched forward; his head turned right round against the body,
+    # in profile over his shoulder back to the camp; the five swords hugged to his chest in
+    # both arms, their blades standing up and out ahead of him, clear of body and face
+    ground, height = 252, 142
     hu = kit.unit(height)
-    cx = 110
-    crouch = .6 * hu                     # the pelvis this much lower than standing: knees bent
-    lean = 16
+    cx = 100
+    crouch = .55 * hu
+    lean = 30
     probe = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, lean=lean)
     chx, chy = probe.j['chest']
-    gx, gy = chx + .9 * hu, chy + .3 * hu          # where the arms clasp the bundle
-    def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning back
-        return "".join(sword_by_grip(x - i * 1.2, y - 6 + i * 3, 0.8, -72 - i * 8) for i in range(5))
+    gx, gy = chx + 1.2 * hu, chy + .6 * hu          # where the arms clasp the bundle
+
+    def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning ahead
+        return "".join(sword_by_grip(x + i * .8, y + 4 - i * 2.2, 0.66, 8 + i * 9) for i in range(5))
     thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
-                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.4), lean=lean,
-                       head_tilt=8, hand1=(gx - 1, gy - 4), grip1='grip', hand2=(gx - 2, gy + 3), grip2='grip',
-                       held2=bundle, foot1=(cx - 2.0 * hu, ground - .8 * hu), foot2=(cx + 1.3 * hu, ground - .7 * hu))
+                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.2), lean=lean,
+                       head_tilt=4, hand1=(gx + 3, gy - 3), grip1='grip', hand2=(gx, gy + 2), grip2='grip',
+                       held2=bundle, foot1=(cx - 1.0 * hu, ground - 1.05 * hu),
+                       foot2=(cx + .9 * hu, ground - 1.0 * hu))
     # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
     h = thief.h
     boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
@@ -508,15 +512,16 @@ def seven():
     s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
     s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
     for ax, ay in (thief.j['an1'], thief.j['an2']):
-        s.append(tiptoe_shoe(ax, ay, ground, h))
+        s.append(tiptoe_shoe(ax, ay, ground, h, reach=.3))
     s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
 
 
-def tiptoe_shoe(ax, ay, ground, h, d=1, fill=BROWN):
+def tiptoe_shoe(ax, ay, ground, h, d=1, fill=BROWN, reach=.75):
     """A shoe on tiptoe, facing d: from the ankle at (ax, ay) the heel held high, the sole
-    dropping steeply to the ball of the foot on the ground and the toes bent flat along it."""
-    ball = (ax + d * .75 * h, ground - .06 * h)
+    dropping steeply to the ball of the foot on the ground and the toes bent flat along it;
+    reach is how far ahead of the ankle the ball lands (smaller: a foot standing more upright)."""
+    ball = (ax + d * reach * h, ground - .06 * h)
     toe = (ball[0] + d * .3 * h, ground - .03 * h)
     # heel up behind the ankle, the sole slanting down to the ball: clear air under the heel
     pts = [(ax - d * .32 * h, ay - .3 * h), (ax - d * .3 * h, ay + .22 * h), (ball[0] - d * .04 * h, ball[1] + .04 * h),
