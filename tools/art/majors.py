@@ -1470,50 +1470,81 @@ def card_devil():
 
 # ---------------------------------------------------------------- 16 The Tower
 
-def falling(cx, cy, robe_fill, hair, crowned=False, flip=1, legs=None):
-    """A figure tumbling head first from the tower, arms flung out, legs kicking."""
-    fig = soft_figure(cx, cy, 78, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair, legs=legs,
-                     face='three', face_dir=flip, expression='shout', gaze=(0, 1),
-                     hand1=('S', -1.6, -1.2), hand2=('S', 1.8, -1.0), grip1='spread', grip2='spread',
-                     turn=flip * 160)
+def falling(cx, cy, robe_fill, hair, crowned=False, flip=1, legs=None, turn=165, height=62):
+    """A figure tumbling head first beside the tower: (cx, cy) where its feet are, turn the
+    angle it has come over to (180: straight head down); the knees and elbows bent, one leg
+    drawn up and the other kicking, the arms flung out towards the ground it falls to."""
+    fig = soft_figure(cx, cy, height, 'run', 'side', flip, clothes='tunic', color=robe_fill, hair=hair, legs=legs,
+                      face='profile', face_dir=flip, expression='shout',
+                      hand1=('S', -1.3, -1.7), hand2=('S', 1.7, -1.1), grip1='spread', grip2='spread',
+                      foot1=('S', -1.5, 1.7), foot2=('S', 1.0, 3.0), turn=turn)
     out = fig.svg
-    if crowned:
+    if crowned:         # the crown he wore, just off his head and tumbling after him
         hc = fig.j['head']
-        out += group(crown(0, 0, 11, YELLOW, 3), f"translate({_n(hc[0] + flip * 12)} {_n(hc[1] + 14)}) rotate(150)")
+        out += group(crown(0, 0, 10, YELLOW, 3), f"translate({_n(hc[0] - flip * 10)} {_n(hc[1] + 13)}) rotate(200)")
     return out
 
 
 @trump(16)
 def card_tower():
     s = []
-    for x, y in ((22, 50), (40, 92), (150, 84), (30, 150), (160, 140), (140, 40), (20, 200), (160, 196), (52, 126),
-                 (132, 112)):
-        s.append(yod(x, y, 3.2, YELLOW))
-    s.append(path(f"M{L},{B + 2} L{L},{232} Q40,214 60,206 L126,206 Q148,214 {R},{228} L{R},{B + 2} Z", DARK_GREY))
-    s.append(path("M30,240 L52,224 M110,228 L140,240 M70,250 L90,238", None, BLACK, 1))
-    # the tower
-    s.append(poly([(66, 60), (116, 60), (120, 210), (62, 210)], GREY))
-    for y in range(74, 206, 10):
-        off = 0 if (y // 10) % 2 else 6
-        for x in range(66 + off, 118, 12):
-            s.append(line(x, y, x, y + 10, DARK_GREY, 1, "butt"))
-        s.append(line(65, y, 118, y, DARK_GREY, 1, "butt"))
-    s.append(poly([(66, 60), (116, 60), (120, 210), (62, 210)], None))
-    for x, y in ((80, 100), (98, 140), (76, 170), (92, 192)):
-        s.append(rect(x, y, 8, 12, BLACK, BLACK))
-        s.append(path(f"M{x + 1},{y + 11} Q{x - 2},{y + 2} {x + 4},{y - 8} Q{x + 10},{y + 2} {x + 7},{y + 11} Z", RED, None))
-        s.append(path(f"M{x + 2.5},{y + 11} Q{x + 1},{y + 5} {x + 4},{y - 1} Q{x + 7},{y + 5} {x + 5.5},{y + 11} Z", YELLOW, None))
-    # flames bursting from the top and the crown knocked off
-    s.append(path("M64,62 Q58,40 70,30 Q72,44 80,40 Q80,22 92,14 Q96,32 104,28 Q108,40 116,34 Q124,48 118,62 Z",
-                  RED))
-    s.append(path("M72,60 Q70,46 78,42 Q82,50 88,46 Q90,32 96,28 Q98,42 106,42 Q112,50 110,60 Z", YELLOW, None))
-    s.append(group(crown(0, 0, 34, YELLOW, 4, RED), "translate(44 42) rotate(-35)"))
+    # the jagged peak, the tower standing on its narrow summit; the lightning's side lit
+    crag = [(L - 2, B + 2), (L - 2, 226), (20, 222), (28, 208), (38, 206), (46, 194), (56, 192), (64, 182),
+            (122, 182), (128, 190), (136, 192), (142, 204), (152, 206), (160, 218), (R + 2, 220), (R + 2, B + 2)]
+    s.append(poly(crag, DARK_GREY))
+    for lit in ([(122, 182), (128, 190), (136, 192), (142, 204), (152, 206), (160, 218), (R + 2, 220), (R + 2, 240),
+                 (150, 232), (138, 214), (126, 200), (112, 190)],
+                [(64, 182), (74, 182), (66, 196), (52, 206), (40, 220), (30, 236), (24, 226), (28, 208), (38, 206),
+                 (46, 194), (56, 192)]):
+        s.append(poly(lit, GREY, None))
+    s.append(poly(crag, None))
+    s.append(path("M92,184 L86,204 L94,222 L84,246 M112,190 L120,214 L114,236 M58,202 L50,226 L56,250 "
+                  "M140,216 L150,246 M32,236 L26,256", None, BLACK, 1))
+    # the tower, narrowing as it rises, in courses of brick
+    top, base, cx = 66, 183, 93
+
+    def half(y):
+        return 15 + (y - top) / (base - top) * 10
+    s.append(poly([(cx - 15, top), (cx + 15, top), (cx + 25, base), (cx - 25, base)], GREY))
+    for i, y in enumerate(range(top + 8, base, 8)):
+        w = half(y)
+        s.append(line(cx - w, y, cx + w, y, DARK_GREY, 1, "butt"))
+        wn = half(y + 8)
+        off = 0 if i % 2 else 5
+        for x in range(int(cx - 25 + off), int(cx + 25), 10):
+            if cx - w + 1 < x < cx + w - 1:
+                s.append(line(x, y, x, min(y + 8, base), DARK_GREY, 1, "butt"))
+    s.append(poly([(cx - 15, top), (cx + 15, top), (cx + 25, base), (cx - 25, base)], None))
+    # the battlements, broken open at the top
+    for x in (cx - 16, cx - 6, cx + 4, cx + 12):
+        s.append(rect(x, top - 6, 5, 7, GREY))
+    # arched windows, flames bursting out of each and licking up the wall
+    for x, y in ((cx - 9, 88), (cx + 6, 114), (cx - 10, 140), (cx + 7, 164)):
+        s.append(path(f"M{x - 4},{y + 12} L{x - 4},{y} Q{x},{y - 6} {x + 4},{y} L{x + 4},{y + 12} Z", BLACK))
+        s.append(path(f"M{x - 3},{y + 11} Q{x - 8},{y - 2} {x - 2},{y - 10} Q{x - 1},{y - 3} {x + 1},{y - 16} "
+                      f"Q{x + 4},{y - 6} {x + 6},{y - 9} Q{x + 8},{y + 2} {x + 3},{y + 11} Z", RED, BLACK, .8))
+        s.append(path(f"M{x - 2},{y + 11} Q{x - 4},{y + 2} {x},{y - 5} Q{x + 4},{y + 2} {x + 2},{y + 11} Z",
+                      YELLOW, None))
+    # flames bursting from the top, where the crown was
+    s.append(path(f"M{cx - 17},{top + 1} Q{cx - 22},{top - 16} {cx - 12},{top - 24} Q{cx - 10},{top - 12} {cx - 4},{top - 16} "
+                  f"Q{cx - 4},{top - 34} {cx + 6},{top - 42} Q{cx + 6},{top - 24} {cx + 12},{top - 26} "
+                  f"Q{cx + 22},{top - 14} {cx + 17},{top + 1} Z", RED))
+    s.append(path(f"M{cx - 11},{top} Q{cx - 12},{top - 10} {cx - 6},{top - 12} Q{cx - 2},{top - 6} {cx + 1},{top - 10} "
+                  f"Q{cx + 3},{top - 22} {cx + 6},{top - 28} Q{cx + 8},{top - 14} {cx + 12},{top - 10} "
+                  f"Q{cx + 14},{top - 4} {cx + 11},{top} Z", YELLOW, None))
+    # the golden crown knocked just off the top by the bolt, tipping over the far edge
+    s.append(group(crown(0, 0, 22, YELLOW, 4, RED), f"translate({cx - 27} {top - 10}) rotate(-34)"))
     # the lightning
-    bolt = [(R + 4, T + 2), (150, 30), (160, 34), (130, 52), (138, 56), (104, 70)]
+    bolt = [(R + 4, T + 2), (156, 28), (166, 32), (136, 46), (144, 50), (cx + 15, top - 4)]
     s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{BLACK}" stroke-width="7" stroke-linejoin="miter"/>')
     s.append(f'<polyline points="{pts(bolt)}" fill="none" stroke="{YELLOW}" stroke-width="4" stroke-linejoin="miter"/>')
-    s.append(falling(44, 66, RED, BROWN, True, 1))
-    s.append(falling(140, 104, BLUE, BROWN, False, -1, LIGHT_BLUE))
+    # fiery drops falling through the dark
+    for x, y in ((22, 40), (52, 30), (130, 74), (160, 96), (24, 176), (154, 124), (46, 160), (130, 200),
+                 (20, 120), (160, 176)):
+        s.append(yod(x, y, 3.0, YELLOW))
+    # two figures falling headlong beside the tower, clear of its walls
+    s.append(falling(55, 66, RED, BROWN, False, -1, turn=204, height=66))
+    s.append(falling(131, 100, BLUE, BROWN, False, 1, LIGHT_BLUE, turn=162, height=66))
     return "".join(s), BLACK
 
 
