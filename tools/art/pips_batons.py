@@ -205,41 +205,45 @@ def three():
     # horizon, the right-hand coast running away into the distance, narrowing and paling,
     # the ships smaller and higher on the card the farther out they sail, the waves closer
     hz = 84
+    coast = (f"Q152,{hz + 4} 158,{hz + 10} Q150,{hz + 18} 152,{hz + 30} Q156,{hz + 42} 146,{hz + 58} "
+             f"Q138,{hz + 76} 146,{hz + 96} Q154,{hz + 120} 142,{hz + 150} Q136,{hz + 168} 150,{Y1}")
     out = [path(f"M{X0},{hz} L{X0},76 Q30,66 56,74 Q80,80 104,70 Q128,62 150,72 L{X1},70 L{X1},{hz} Z", GREY, BLACK, .9),
            rect(X0, hz, X1 - X0, Y1 - hz, GOLD, None)]
-    out.append(path(f"M{X1},{Y1} L{X1},{hz} L156,{hz} Q148,{hz + 4} 154,{hz + 10} Q144,{hz + 18} 146,{hz + 30} "
-                    f"Q150,{hz + 42} 136,{hz + 58} Q124,{hz + 76} 132,{hz + 96} Q140,{hz + 120} 124,{hz + 150} "
-                    f"Q116,{hz + 168} 134,{Y1} Z", BROWN, BLACK, .9))
+    out.append(path(f"M{X1},{Y1} L{X1},{hz} L160,{hz} {coast} Z", BROWN, BLACK, .9))
     # the far coast pale with distance
-    out.append(path(f"M{X1},{hz + 34} L{X1},{hz} L156,{hz} Q148,{hz + 4} 154,{hz + 10} Q144,{hz + 18} 146,{hz + 30} "
+    out.append(path(f"M{X1},{hz + 34} L{X1},{hz} L160,{hz} Q152,{hz + 4} 158,{hz + 10} Q150,{hz + 18} 152,{hz + 30} "
                     f"L{X1},{hz + 34} Z", GREY, BLACK, .9))
-    out.append(house(160, hz + 52, 6, 4, WHITE, RED) + house(150, hz + 90, 9, 6, WHITE, RED))
-    out.append(line(X0, hz, 156, hz, BLACK, 1.0))
+    out.append(house(164, hz + 52, 5, 3, WHITE, RED) + house(160, hz + 94, 7, 5, WHITE, RED))
+    out.append(line(X0, hz, 160, hz, BLACK, 1.0))
     # waves: small and packed far out, larger and wider apart near
     y, k = hz + 6, 0
     while y < 230:
         f = (y - hz) / (230 - hz)
         s = .4 + 1.2 * f
         x = 16 + (k % 2) * 14 * s
-        while x < 128 - 4 * f:
+        while x < 140 - 4 * f:
             out.append(path(f"M{_n(x)},{_n(y)} q{_n(3 * s)},{_n(-2.5 * s)} {_n(6 * s)},0 q{_n(3 * s)},{_n(-2.5 * s)} {_n(6 * s)},0",
                             None, WHITE, max(.8, 1.2 * s)))
             x += 30 * s + 8
         y += 5 + 14 * f
         k += 1
-    for x, yy, s in ((82, 96, .55), (124, 104, .6), (100, 124, .8), (98, 158, 1.05), (112, 206, 1.4)):
+    # his ventures: a fleet spread over the bay in front of him, far and small near the
+    # horizon, the nearest under the coast at the right, none behind his head or a staff
+    for x, yy, s in ((28, 94, .4), (66, 92, .35), (104, 96, .45), (136, 102, .5), (124, 126, .7),
+                     (134, 160, .9), (137, 200, 1.1)):
         out.append(ship(x, yy, s))
     # the cliff top he stands on, at the left, falling away to the water
-    out.append(path(f"M{X0},{Y1} L{X0},206 Q30,200 56,206 Q76,212 84,232 Q88,252 98,{Y1} Z", BROWN))
-    out.append(grass_tufts([(20, 206), (48, 206), (76, 220)], GOLD))
-    # three staves planted on the cliff: one behind him, shorter for standing back, and one
-    # at either hand
-    out.append(staff(32, 226, 32, 96, 5.2))
-    # seen from behind, his head turned towards the ships, a hand on each of the two
-    # nearest staves
-    man = kit.figure(40, 262, 150, 'stand', 'front', 1, color=RED, legs=DARK_GREY, hair=BROWN, face='profile',
-                     hand2=(66, 150), grip2='grip', held2=lambda x, y, a: staff(x, 262, x, 78, 6.5),
-                     hand1=(12, 176), grip1='grip', held1=lambda x, y, a: staff(x, 262, x - 1, 72, 6.5))
+    out.append(path(f"M{X0},{Y1} L{X0},214 Q34,206 62,210 Q92,212 106,228 Q116,248 122,{Y1} Z", BROWN))
+    out.append(grass_tufts([(20, 214), (48, 210), (96, 220)], GOLD))
+    # three staves: two planted a step behind him (their feet higher, a little shorter) on
+    # either side, the third at his right hand, all clear of his body
+    out.append(staff(21, 242, 21, 100, 5.4))
+    out.append(staff(110, 240, 111, 104, 5.4))
+    # seen from behind, whole on the cliff top, his head turned towards the ships, his right
+    # hand on the nearest staff, the left on his hip
+    man = kit.figure(56, 256, 132, 'stand', 'front', 1, color=RED, legs=DARK_GREY, hair=BROWN, face='profile',
+                     hand2=(80, 166), grip2='grip', held2=lambda x, y, a: staff(x, 258, x, 80, 6.4),
+                     hand1=('S', -.5, 2.4), grip1='fist')
     out.append(str(man))
     out.append(cape(man, BLUE))
     out.append(lost_profile(*man.j['head'], man.j['hr'], 1))
