@@ -458,27 +458,51 @@ def six():
     return ''.join(out)
 
 
+def shoe(fig, which, fill, facing):
+    """A shoe of another colour over one foot of a side-view kit figure (which: 1 far, 2 near),
+    in the kit's own shoe shape, heel, instep and pointed toe, with its sole and strap, so
+    that it reads as a shoe and not as a pebble."""
+    ax, ay = fig.j[f'an{which}']
+    h, d = fig.h, facing
+    toe = (ax + d * .95 * h * .8, ay + .25 * h)
+    heel = (ax - d * .2 * h, ay + .2 * h)
+    pts = [heel, (ax - d * .15 * h, ay - .1 * h), (ax + d * .25 * h, ay - .05 * h),
+           (toe[0] + d * .1 * h, toe[1] - .05 * h), (toe[0], toe[1] + .05 * h), (heel[0], heel[1] + .1 * h)]
+    return (path(kit.smooth(pts), fill, BLACK, 1)
+            + line(heel[0], heel[1] + .12 * h, toe[0], toe[1] + .06 * h, DARK_GREY, 1.1)
+            + line(ax - d * .05 * h, ay - .02 * h, ax + d * .2 * h, ay + .2 * h, BLACK, .8))
+
+
 def seven():
     """On a rise of ground a man fends off six staves thrust up from below; his shoes do not
     match."""
     out = [far_hills(200), land(204, 238)]
-    out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},164 Q130,160 104,176 Q84,200 70,{Y1 + 2} Z", BROWN))
-    out.append(grass_tufts([(120, 166), (148, 162), (98, 190)], GOLD))
+    # the rise: its top runs flat under his feet before it falls away to the left
+    out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},166 Q126,162 98,174 Q80,196 66,{Y1 + 2} Z", BROWN))
+    out.append(grass_tufts([(124, 166), (156, 166), (94, 188)], GOLD))
     # he braces on the rise and beats down at the staves below, his own slanting down in
     # both hands towards them, clear of his face; one shoe black, one white
-    foot, top = (158, 60), (88, 112)
+    foot, top = (162, 58), (80, 120)
+
+    def on(t):
+        return (foot[0] + (top[0] - foot[0]) * t, foot[1] + (top[1] - foot[1]) * t)
 
     def held(x, y, a):
         return staff(*foot, *top, 6.5)
-    man = kit.figure(132, 170, 126, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
+    man = kit.figure(138, 174, 126, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
                      expression='shout', face='three', lean=10, gaze=(-0.6, 0.6),
-                     hand1=(136, 78), hand2=(118, 92), grip1='grip', grip2='grip', held2=held)
+                     hand1=on(.25), hand2=on(.45), grip1='grip', grip2='grip', held2=held)
     out.append(str(man))
     out.append(far_grip(man))
-    out.append(odd_shoe(man, 1, WHITE, -1))
+    out.append(shoe(man, 1, WHITE, -1))
     # the six thrust up at him from below the rise, from many hands and so at many slants,
-    # crossing as they come, their ends at his staff, his legs and the brink
-    for x0, x1, y1 in ((4, 97, 100), (40, 80, 140), (12, 100, 152), (72, 94, 182), (50, 114, 170), (98, 122, 190)):
+    # crossing as they come: the first crosses his own staff near its end, as his blow
+    # beats it down, the others stop short of his staff and at the brink below his feet
+    cx, cy = on(.75)
+    ux, uy = cx - 12, cy - (Y1 + 6)
+    k = 14 / math.hypot(ux, uy)
+    out.append(staff(12, Y1 + 6, cx + ux * k, cy + uy * k, 6))
+    for x0, x1, y1 in ((40, 93, 140), (4, 98, 158), (72, 92, 186), (50, 106, 188), (98, 120, 196)):
         out.append(staff(x0, Y1 + 6, x1, y1, 6))
     return ''.join(out)
 
