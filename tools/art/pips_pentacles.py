@@ -201,21 +201,25 @@ def two():
         s.append(circle(x, y, 2, c, BLACK, 1))
     cx = MID
     # the juggler dances, hopping on one foot, the other knee lifted, his body swaying in a curve
-    # from the standing foot up to the head tipped the other way; a coin in each raised hand,
-    # the ribbon looped round both
-    lc, rc = (cx - 32, 70), (cx + 32, 92)
+    # from the standing foot up to the head tipped the other way; his hands open below the two
+    # coins he has just tossed, which hang high in the air on the ribbon's figure eight
+    lc, rc = (cx - 44, 34), (cx + 44, 50)
     g = 248
     h = kit.unit(156)
     man = kit.figure(cx, g, 156, 'stand', 'side', 1, color=YELLOW, trim=RED, legs=RED, hair=BROWN, sleeves=RED,
-                     face='three', expression='smile', gaze=(0.3, -0.6), belt=RED, lean=-6, head_tilt=10,
-                     hand1=(lc[0] + 2, lc[1] + 14), grip1='palm_up', hand2=(rc[0] - 2, rc[1] + 14), grip2='palm_up',
+                     face='three', expression='smile', gaze=(0.3, -0.8), belt=RED, lean=-6, head_tilt=10,
+                     hand1=(cx - 40, 104), grip1='palm_up', hand2=(cx + 42, 118), grip2='palm_up',
                      foot1=(cx - .2 * h, g - .25 * h), foot2=(cx + 1.1 * h, g - 2.3 * h))
     s.append(str(man))
-    lx, ly = cx, 80
-    s.append(band_path(f"M{lx},{ly} C{lx + 16},{ly - 8} {lx + 48},{ly - 16} {lx + 50},{rc[1]} "
-                       f"C{lx + 50},{rc[1] + 26} {lx + 16},{ly + 24} {lx},{ly} "
-                       f"C{lx - 16},{ly - 24} {lx - 50},{lc[1] - 26} {lx - 50},{lc[1]} "
-                       f"C{lx - 48},{lc[1] + 16} {lx - 16},{ly + 8} {lx},{ly}", 3.2, GREEN))
+    lx, ly = cx, (lc[1] + rc[1]) / 2
+    s.append(band_path(f"M{lx},{ly} C{lx + 16},{ly - 8} {lx + 58},{rc[1] - 24} {lx + 60},{rc[1]} "
+                       f"C{lx + 60},{rc[1] + 24} {lx + 16},{ly + 12} {lx},{ly} "
+                       f"C{lx - 16},{ly - 12} {lx - 60},{lc[1] - 22} {lx - 60},{lc[1]} "
+                       f"C{lx - 58},{lc[1] + 24} {lx - 16},{ly + 8} {lx},{ly}", 3.2, GREEN))
+    # the toss: short strokes rising from each open hand towards its coin
+    for (hx0, hy0), (kx, ky) in (((cx - 40, 104), lc), ((cx + 42, 118), rc)):
+        for dx in (-5, 5):
+            s.append(line(hx0 + dx * .6, hy0 - 14, kx + dx * .8, ky + 22, WHITE, 1.2))
     s.append(coin(*lc, 28))
     s.append(coin(*rc, 28))
     hx, hy = man.j['head']
