@@ -758,12 +758,12 @@ def ten():
     s.append(path(f"M{L},152 Q80,144 {R},150 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
     s.append(path(f"M{L},204 Q90,196 {R},206 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN))
     # through the arch: the couple, an arm round each other, and their child between them
-    man = kit.figure(118, 214, 112, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
-                     face='three', expression='smile', gaze=(0.6, 0), hand1=(134, 152), grip1='open')
-    woman = kit.figure(149, 218, 102, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
-                       hair=YELLOW, face='three', expression='smile', hand2=(134, 180), grip2='open', plain_eyes=True)
-    child = kit.figure(131, 228, 50, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
-                       hair=YELLOW, expression='smile', hand2=(130, 198), hand1=('S', -1.2, 1.4))
+    man = kit.figure(118, 226, 106, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
+                     face='three', expression='smile', gaze=(0.6, 0), hand1=(134, 166), grip1='open')
+    woman = kit.figure(149, 229, 96, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
+                       hair=YELLOW, face='three', expression='smile', hand2=(134, 190), grip2='open', plain_eyes=True)
+    child = kit.figure(131, 236, 48, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
+                       hair=YELLOW, expression='smile', hand2=(130, 206), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
     s.append(archway(48, 158, 100, B))
     # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
@@ -785,9 +785,10 @@ def ten():
     s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
     s.append(dog(86, 262, 1.1, 1, WHITE))
     s.append(dog(140, 262, 1.05, -1, GOLD))
-    # ten coins laid over the scene in the pattern of the Tree of Life
+    # ten coins laid over the scene in the pattern of the Tree of Life, on the arch's stones and
+    # in the sky it frames, all of them above the family's heads
     for c, r in TREE_OF_LIFE:
-        s.append(coin(MID + 8 + c * 36, 24 + r * 40, 21))
+        s.append(coin(103 + c * 40, 19 + r * 18.2 + (3 if r > 4 else 0), 16.5))
     return "".join(s)
 
 
