@@ -269,18 +269,20 @@ def three():
         s.append(line(MID + (x - MID) * .62, 242, x, B, DARK_GREY, 1))
     s.append(line(L, 252, R, 252, DARK_GREY, 1))
     # the mason standing on his bench, chisel set to the stone, mallet raised to strike
-    s.append(rect(112, 204, 48, 6, BROWN))
-    s.append(rect(116, 210, 5, 30, BROWN))
-    s.append(rect(152, 210, 5, 30, BROWN))
+    s.append(rect(112, 224, 48, 6, BROWN))
+    s.append(rect(116, 230, 5, 10, BROWN))
+    s.append(rect(152, 230, 5, 10, BROWN))
     # he faces the doorway's column, chisel set to its stone; between two strokes, the mallet
-    # lowered in his other hand, he turns his head back over his shoulder to talk with the two below
-    chisel = (line(135, 126, 140, 122, BLACK, 4.4) + line(135, 126, 140, 122, GREY, 2.4)
-              + line(131, 129, 135, 126, BLACK, 5) + line(131, 129, 135, 126, BROWN, 3))
-    mason = kit.figure(126, 204, 108, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
+    # laid down, he turns his head back over his shoulder to talk with the two
+    # below; the bench low enough that his head stands clear under the lintel
+    chisel = (line(135, 154, 140, 150, BLACK, 4.4) + line(135, 154, 140, 150, GREY, 2.4)
+              + line(131, 157, 135, 154, BLACK, 5) + line(131, 157, 135, 154, BROWN, 3))
+    mason = kit.figure(126, 224, 94, 'stand', 'side', 1, color=YELLOW, legs=BROWN, hair=BROWN,
                        expression='calm', face='profile', face_dir=-1, gaze=(-0.7, 0.5), head_tilt=-4,
-                       hand2=(133, 128), grip2='grip', held2=chisel, hand1=(116, 146), grip1='grip',
-                       held1=limb([(116, 142), (113, 156)], 2.4, BROWN) + rect(106, 154, 13, 8, BROWN, BLACK, 1))
+                       hand2=(133, 156), grip2='grip', held2=chisel, hand1=(129, 178), grip1='grip')
     s.append(str(mason))
+    # his mallet laid down on the bench beside him
+    s.append(limb([(144, 221), (156, 221)], 2.4, BROWN) + rect(150, 215, 8, 7, BROWN, BLACK, 1))
     # the monk in his hooded habit a step further back, hands folded in his sleeves, and the
     # architect in front, clean-shaven under his cap, holding the plans open up to the mason
     monk = kit.figure(42, 238, 108, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
