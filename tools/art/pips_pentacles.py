@@ -421,17 +421,17 @@ def five():
         s.append(ellipse(x, y, 2.6 - t, 1.2 - t * .4, GREY, None))
     # the woman beside him, a step further from us (so a little smaller, her feet higher), wrapped
     # in her shawl, bent against the cold, clutching it shut, barefoot
-    wx = 148
+    wx = 154
     woman = kit.figure(wx, 238, 100, 'walk', 'side', -1, build='woman', clothes='gown', color=DARK_GREY, hair=None,
                        face='profile', expression='sad', lean=16, head_tilt=-10, shoes=None, plain_eyes=True,
                        hand2=('S', .3, 1.0), grip2='fist', hand1=('S', .2, .9), grip1='fist')
     s.append(str(woman))
     s.append(hood(woman, RED, -1, 2.6))
     # the lame man on his crutches, bent over them, the bandaged foot held up off the snow
-    cx = 104
+    cx = 118
     h = kit.unit(116)
     man = kit.figure(cx, 246, 116, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=BLACK, shoes=DARK_GREY,
-                     face='profile', expression='sad', head_tilt=-12, lean=14, plain_eyes=True,
+                     face='profile', expression='sad', head_tilt=-12, lean=10, plain_eyes=True,
                      hand1=(cx - 10, 196), grip1='grip', held1=crutch_through(cx - 24, 244, 166),
                      hand2=(cx - 14, 198), grip2='grip', held2=crutch_through(cx - 30, 246, 168),
                      foot1=(cx + 1.2 * h, 246 - 1.3 * h), foot2=(cx - .2 * h, 246 - .25 * h))
