@@ -530,7 +530,7 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
             pw = 2 if r >= 4 or plain_eyes else 1
             x0 = math.floor(ex - pw / 2 + gx * .6 + .5)
             return rect(x0, math.floor(ey - 1 + .5), pw, 2, BLACK, None)
-        if r >= 10:     # room for an outlined white round the pupil
+        if r >= 10 and r < PIXEL_FACE:     # (no longer drawn: an outlined white round the pupil)
             ew = (1.6 if expression == 'stare' else 1.35) * w * r / 7
             eh = (1.3 if expression == 'stare' else 1.0) * r / 7
             s = ellipse(ex, ey, ew, eh, WHITE, BLACK, .7)
@@ -538,14 +538,15 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
             if lash:
                 s += line(ex - ew, ey - eh * .9, ex + ew, ey - eh * .9, BLACK, .9)
             return s
-        ww = 3 if w >= .9 else 2
+        ww = (3 if w >= .9 else 2) + (1 if r >= 11 else 0)
         wh = 2
         if expression == 'stare':       # wide open: white all round the pupil
             ww, wh = ww + 1, 3
         x0, y0 = math.floor(ex - ww / 2 + .5), math.floor(ey - wh / 2 + .5)
         # the upper lid a dark line over the white (a lash reaching out past it for a woman),
         # so that the eye has the weight of an eye and not of a white fleck
-        down = gy > .3 and wh == 2     # looking down: the lid lowered over the top of the eye
+        # looking down, smirking or sad: the lid lowered over the top of the eye
+        down = (gy > .3 or expression in ('smirk', 'sad')) and wh == 2
         s = rect(x0 - (1 if lash and ex < cx else 0), y0 - 1 + down, ww + (1 if lash else 0), 1, BLACK, None)
         s += rect(x0, y0 + down, ww, wh - down, WHITE, None)
         t = max(0.0, min(1.0, (gx + 1) / 2))
@@ -556,30 +557,106 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
         s += rect(px, py + down, 2, 2 - down, BLACK, None)
         return s
 
+    # the features are laid pixel by pixel on a face that has room for them (r >= PIXEL_FACE):
+    # thin strokes at fractional places come out of the reduction as grey smudges, whole
+    # pixels stay a brow, a nose and a mouth
+    pix = r >= PIXEL_FACE
+    lip = RED if (female or child) else BROWN
+    dark = shade(skin) if skin not in (BROWN, BLACK) else BLACK
+
+    def dot(x, y, w=1, h=1, c=None):
+        return rect(x, y, w, h, c or lip, None)
+
     def beard_mouth(mx, my, w):
+        if pix:     # a lip of skin under the moustache, parted by a dark row
+            x0, y0 = math.floor(mx - w), math.floor(my)
+            n = max(2, int(round(2 * w)))
+            return dot(x0, y0 - 1, n, 2, skin) + dot(x0 + (n > 3), y0, n - 2 * (n > 3), 1, BLACK)
         return (ellipse(mx, my + .3, w, max(.9, r * .1), skin, None)
                 + line(mx - w * .85, my, mx + w * .85, my, BLACK, .9))
 
     def brows(x1, x2, y, w):
         if child or not big:
             return ""
+        if pix:
+            # a row of pixels over each eye, a gap above the lid; the expression lifts or drops
+            # their ends: sad, the inner ends up; staring, both up; smirking, the far one up;
+            # shouting, the inner ends down
+            n = max(2, int(round(2 * w)) + 1)
+            by = math.floor(y + .5) - (1 if expression == 'stare' else 0)
+            s = ""
+            for bx, inner in ((x1, 1), (x2, -1)):
+                x0 = math.floor(bx - n / 2 + .5)
+                up_side = {'sad': inner, 'shout': -inner}.get(expression, 0)    # +1: the right end up
+                lift = 1 if (expression == 'smirk' and (bx - cx) * d > 0) else 0
+                for i in range(n):
+                    rise = (1 if (up_side > 0 and i == n - 1) or (up_side < 0 and i == 0) else 0)
+                    s += dot(x0 + i, by - lift - rise, 1, 1, brow)
+            return s
         tilt = {'sad': (1.2, -.6), 'stare': (-.8, -.8), 'shout': (1.0, 1.0), 'smirk': (-.8, .6)}.get(expression, (0, 0))
         return (line(x1 - w, y + tilt[0] * -.6, x1 + w, y + tilt[0] * .4, brow, .9)
                 + line(x2 - w, y + tilt[1] * .4, x2 + w, y + tilt[1] * -.6, brow, .9))
 
     def mouth(mx, my, w, side=0):
-        lip = RED if (female or child) else BROWN
+        if pix and expression != 'shout':
+            m = max(1, int(round(w)))              # half width in pixels
+            xc, y0 = math.floor(mx), math.floor(my)
+            if expression == 'smile':       # the middle row, the corners a row up, the cheeks lifted
+                s = dot(xc - m + 1, y0, 2 * m - 1) + dot(xc - m, y0 - 1) + dot(xc + m, y0 - 1)
+                if r >= 8:
+                    s += dot(xc - m - 1, y0 - 2, 1, 1, dark) + dot(xc + m + 1, y0 - 2, 1, 1, dark)
+                return s
+            if expression == 'smirk':
+                # one corner flat, the other drawn up into the cheek, the cheek creased beside it
+                o = d if side == 0 else side
+                lo, hi = (xc - m, xc + m) if o > 0 else (xc + m, xc - m)
+                s = dot(min(lo, hi - o), y0, 2 * m)           # the flat part, up to the rising corner
+                s += dot(hi, y0 - 1) + (dot(hi + o, y0 - 2) if r >= 8 else '')
+                s += dot(hi + o * (2 if r >= 8 else 1), y0 - (3 if r >= 8 else 2), 1, 2 if r >= 8 else 1, dark)
+                return s
+            if expression == 'sad':         # the corners down
+                return dot(xc - m + 1, y0, 2 * m - 1) + dot(xc - m, y0 + 1) + dot(xc + m, y0 + 1)
+            if expression == 'stare':       # a small open mouth
+                return dot(xc - (m > 1), y0, 1 + 2 * (m > 1), 1, BLACK if r >= 8 else lip)
+            if expression == 'closed':
+                return dot(xc - m + 1, y0, 2 * m - 1)
+            return dot(xc - m + (m > 1), y0, 2 * m + 1 - 2 * (m > 1))
+        my = math.floor(my) + .5        # on a pixel row, so that a 1 px line stays one crisp row
         if expression == 'smile':
-            return stroke_path(f"M{_n(mx - w)},{_n(my - .5)} Q{_n(mx)},{_n(my + w * .9)} {_n(mx + w)},{_n(my - .5)}", lip, 1.0)
+            return stroke_path(f"M{_n(mx - w)},{_n(my - 1)} Q{_n(mx)},{_n(my + w * .9)} {_n(mx + w)},{_n(my - 1)}", lip, 1.0)
         if expression == 'smirk':
             s = d if side == 0 else side
-            return stroke_path(f"M{_n(mx - w * .8)},{_n(my + .3)} L{_n(mx + w * .3 * s)},{_n(my + .3)} "
-                               f"Q{_n(mx + w * .8 * s)},{_n(my + .2)} {_n(mx + w * 1.05 * s)},{_n(my - 1.2)}", lip, 1.0)
+            return stroke_path(f"M{_n(mx - w * .9 * s)},{_n(my)} L{_n(mx + w * .25 * s)},{_n(my)} "
+                               f"Q{_n(mx + w * .8 * s)},{_n(my)} {_n(mx + w * 1.1 * s)},{_n(my - max(1.5, r * .2))}", lip, 1.0)
         if expression == 'sad':
-            return stroke_path(f"M{_n(mx - w)},{_n(my + .8)} Q{_n(mx)},{_n(my - w * .7)} {_n(mx + w)},{_n(my + .8)}", lip, 1.0)
+            return stroke_path(f"M{_n(mx - w)},{_n(my + 1)} Q{_n(mx)},{_n(my - w * .8)} {_n(mx + w)},{_n(my + 1)}", lip, 1.0)
         if expression == 'shout':
             return ellipse(mx, my + .5, w * .6, w * .55, BLACK, BROWN, .6)
         return line(mx - w * .8, my, mx + w * .8, my, lip, 1.0)
+
+    def nose_front():
+        # the ridge a column of the shade, its foot turning out to the shadowed side
+        xn, y0 = math.floor(cx + .5), math.floor(eye_y + .5) + 1
+        y1 = math.floor(cy + r * .42)
+        return dot(xn, y0, 1, max(1, y1 - y0), dark) + dot(xn - 1, y1, 2, 1, dark)
+
+    def nose_three(fc):
+        # the near side of the nose a column of the shade, the tip standing out over the cheek
+        xn = math.floor(fc + d * rx * .18 + .5)
+        y0, y1 = math.floor(eye_y + .5) + 1, math.floor(eye_y + r * .42)
+        tip = xn + d
+        s = dot(xn, y0, 1, max(1, y1 - y0), dark)
+        s += dot(min(xn, tip), y1, 2, 1, dark if r < 8 else BLACK)
+        return s
+
+    def ear(x):
+        # an ear on the side of a turned head: a patch of skin rimmed in the shade, its hollow a
+        # dark pixel (a thin black rim over the hair comes out as a grey smudge on the cheek)
+        ew, eh = max(1.5, r * .16), max(2.0, r * .26)
+        x0, y0 = math.floor(x - ew / 2 + .5), math.floor(cy + r * .12 - eh / 2 + .5)
+        w_, h_ = max(2, int(round(ew))), max(3, int(round(eh)))
+        return (dot(x0 - 1, y0, w_ + 2, h_, dark) + dot(x0, y0 - 1, w_, h_ + 2, dark)
+                + dot(x0, y0, w_, h_, skin) + dot(x0 + (w_ > 2) * (1 if d < 0 else 0) + (d > 0) * 0, y0 + h_ // 2, 1, 1, dark))
 
     if face == 'back':
         if long_hair:
@@ -623,7 +700,9 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
         out.append(eye(cx - ex, eye_y, 1.0, female))
         out.append(eye(cx + ex, eye_y, 1.0, female))
         out.append(brows(cx - ex, cx + ex, eye_y - r * .25, rx * .22))
-        if big:
+        if pix:
+            out.append(nose_front())
+        elif big:
             out.append(polyline([(cx + r * .04, eye_y + r * .1), (cx + r * .12, eye_y + r * .36), (cx - r * .06, eye_y + r * .4)],
                                 shade(skin), .8))
         my = cy + r * (.62 if not child else .6)
@@ -663,13 +742,16 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
                 if hair_style == 'bun':
                     out.append(circle(cx - d * rx * .9, cy - r * .75, r * .36, hair, BLACK, .9))
         if not long_hair and not female:
-            out.append(ellipse(cx - d * rx * .5, cy + r * .12, r * .14, r * .24, skin, BLACK, .7))
+            out.append(ellipse(cx - d * rx * .5, cy + r * .12, r * .14, r * .24, skin, BLACK, .7) if not pix else ear(cx - d * rx * .5))
         out.append(eye(fc - d * rx * .32, eye_y, 1.0, female))
         out.append(eye(fc + d * rx * .42, eye_y, .75, female))
         out.append(brows(fc - d * rx * .32, fc + d * rx * .42, eye_y - r * .25, rx * .18))
         # nose pointing the way the face turns, just inside the cheek
-        out.append(path(f"M{_n(fc + d * rx * .12)},{_n(eye_y + r * .05)} L{_n(fc + d * rx * .5)},{_n(eye_y + r * .4)} "
-                        f"L{_n(fc + d * rx * .12)},{_n(eye_y + r * .46)}", None, shade(skin) if not big else BLACK, .7))
+        if pix:
+            out.append(nose_three(fc))
+        else:
+            out.append(path(f"M{_n(fc + d * rx * .12)},{_n(eye_y + r * .05)} L{_n(fc + d * rx * .5)},{_n(eye_y + r * .4)} "
+                            f"L{_n(fc + d * rx * .12)},{_n(eye_y + r * .46)}", None, shade(skin) if not big else BLACK, .7))
         my = cy + r * .64
         if beard:
             out.append(beard_mouth(fc + d * rx * .1, cy + r * .8, rx * .25))
@@ -707,11 +789,11 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
             if hair_style == 'bun':
                 out.append(circle(cx - d * rx * 1.0, cy - r * .55, r * .38, hair, BLACK, .9))
     if not long_hair and not female:
-        out.append(ellipse(cx - d * rx * .15, cy + r * .12, r * .16, r * .26, skin, BLACK, .7))
+        out.append(ellipse(cx - d * rx * .15, cy + r * .12, r * .16, r * .26, skin, BLACK, .7) if not pix else ear(cx - d * rx * .15))
     ex = cx + d * rx * .55
     if expression == 'closed':
         out.append(line(ex - 1.2, eye_y + .3, ex + 1.2, eye_y + .3, BLACK, .9))
-    elif r >= 10 and not plain_eyes:
+    elif r >= 10 and not plain_eyes and not pix:
         out.append(poly([(ex - d * 1.3 * r / 7, eye_y - r * .11), (ex + d * 1.0 * r / 7, eye_y),
                          (ex - d * 1.3 * r / 7, eye_y + r * .11)], WHITE, BLACK, .6))
         out.append(rect(ex - 1 + d * .4 * (1 if gx * d > -.25 else -1), eye_y - 1 + gy * .4, 2, 2, BLACK, None))
@@ -719,17 +801,38 @@ def head(cx, cy, r, face='front', direction=1, hair=BROWN, hair_style='short', b
             out.append(line(ex - d * rx * .25, eye_y - r * .26, ex + d * rx * .2, eye_y - r * .24, brow, .9))
     elif big and not plain_eyes:
         # on whole pixels: the white behind, the 2 x 2 pupil at the front, where the face looks
-        ww = 3
+        ww = 3 + (1 if r >= 11 else 0)
         x0, y0 = math.floor(ex - d * .3 - ww / 2 + .5), math.floor(eye_y - 1 + .5)
-        out.append(rect(x0, y0 - 1, ww, 1, BLACK, None))
-        out.append(rect(x0, y0, ww, 2, WHITE, None))
+        down = 1 if expression in ('smirk', 'sad') or gy > .3 else 0     # the lid lowered
+        out.append(rect(x0, y0 - 1 + down, ww, 1, BLACK, None))
+        out.append(rect(x0, y0 + down, ww, 2 - down, WHITE, None))
         front = (gx * d) > -.25
         px = (x0 + ww - 2 if d > 0 else x0) if front else (x0 if d > 0 else x0 + ww - 2)
-        out.append(rect(px, y0 + (1 if gy > .3 and r >= 10 else 0), 2, 2, BLACK, None))
-        if not child:
+        out.append(rect(px, y0 + down, 2, 2 - down, BLACK, None))
+        if not child and pix:       # the brow a row of pixels over the eye, a gap above the lid
+            out.append(rect(x0 - (1 if d > 0 else 0), y0 - 3 - (1 if expression == 'stare' else 0), ww + 1, 1, brow, None))
+        elif not child:
             out.append(line(ex - d * rx * .25, eye_y - r * .26, ex + d * rx * .2, eye_y - r * .24, brow, .9))
     else:
         out.append(rect(math.floor(ex - 1 + .5), math.floor(eye_y - 1 + .5), 2 if r >= 4 else 1, 2, BLACK, None))
+    my = cy + r * .62
+    if pix and expression != 'shout' and not beard:
+        # the mouth a row of pixels back from the lips' edge; its back corner lifts (smile,
+        # smirk, the cheek creased behind it) or drops (sad)
+        edge = math.floor(cx + d * rx * .92 + (0 if d > 0 else 1)) - (1 if d > 0 else 0)
+        n = max(2, int(round(rx * .32)))
+        y0 = math.floor(my)
+        back = edge - d * (n - 1)
+        xs = sorted((edge, back))
+        if expression in ('smile', 'smirk'):
+            out.append(dot(xs[0], y0, n) + dot(back - d, y0 - 1))
+            if expression == 'smirk' or r >= 8:
+                out.append(dot(back - 2 * d, y0 - (3 if r >= 8 else 2), 1, 2 if r >= 8 else 1, dark))
+        elif expression == 'sad':
+            out.append(dot(xs[0], y0, n) + dot(back - d, y0 + 1))
+        else:
+            out.append(dot(xs[0], y0, n))
+        return "".join(out)
     my = cy + r * .62
     lip = RED if (female or child) else BROWN
     if expression == 'shout':
@@ -759,6 +862,8 @@ BUILDS = {
 HAND = .82
 # heads smaller than this (vertical radius, pixels) are drawn in flat skin
 SMALL_FACE = 6.0
+# heads from this radius up have their brows, nose and mouth laid on whole pixels
+PIXEL_FACE = 4.0
 # the flat skin of small figures and of bare bodies (its shade, shade(BARE_SKIN), is brown)
 BARE_SKIN = GOLD
 # a small child's head radius in head units (a grown head is .55); CHILD_HEAD_GAIN: how much
