@@ -652,26 +652,29 @@ def nine():
     s.append(rect(22, 206, 140, 28, BROWN))
     s.append(line(24, 212, 160, 212, BLACK, 0.8))
     s.append(path("M26,206 L26,186 Q38,178 50,186 L50,206 Z", WHITE))
-    # she sits up in the bed, seen from the side like the bed, her legs stretched out under the
-    # quilt; bowed forward, her face hidden in both hands, her long fair hair down her back
+    # she sits up in the bed turned to us, her legs under the quilt, bowed forward with her
+    # face buried in both hands, the elbows out to either side, her long fair hair falling
+    # round her shoulders
     seat = 204
-    pose = dict(build='woman', clothes='gown', color=WHITE, seat=seat, lean=14, head_tilt=-22,
-                foot1=(128, seat - 4), foot2=(130, seat - 2))
-    probe = kit.figure(56, seat + 4, 152, 'sit', 'side', 1, **pose)
+    cx = 74
+    pose = dict(build='woman', clothes='gown', color=WHITE, seat=seat, head_tilt=-16)
+    probe = kit.figure(cx, seat + 4, 150, 'sit', 'front', 1, **pose)
     hx, hy = probe.j['head']
     r = probe.j['hr']
-    # her head bowed into both palms, the fingers up over her brow, so that the face is hidden
-    woman = kit.figure(56, seat + 4, 152, 'sit', 'side', 1, **pose, hair=YELLOW, hair_style='long',
-                       expression='closed', hand1=(hx + r * 1.05, hy + r * .75), hand2=(hx + r * .75, hy + r * 1.0),
-                       grip1='open', grip2='open')
+    woman = kit.figure(cx, seat + 4, 150, 'sit', 'front', 1, **pose, hair=YELLOW, hair_style='long',
+                       expression='closed', hand1=(hx - r * .55, hy + r * 1.25), hand2=(hx + r * .55, hy + r * 1.25),
+                       grip1='fist', grip2='fist')
     s.append(str(woman))
-    # the quilt over her legs, drawn up over her knees, lying on the mattress and hanging down
-    # over the bed's side
+    # over the kit's fists at her jaw, the two palms laid flat up over her face, fingers to
+    # the brow, one a little over the other
+    hu = woman.h
+    for wx0, ang, th in ((hx - r * .5, -78, 1), (hx + r * .5, -102, -1)):
+        s.append(kit.hand(wx0, hy + r * 1.2, ang, kit.HAND * hu * 1.05, 'open', th, skin()))
+    # the quilt drawn up to her waist over her legs, lying on the mattress to the foot of the
+    # bed and hanging down over the bed's side
     wx, wy = woman.j['hip']
-    kx, ky = woman.j['kn2']
-    s.append(path(f"M{_n(wx - 10)},{_n(wy - 6)} Q{_n(kx - 22)},{_n(ky - 10)} {_n(kx)},{_n(ky - 7)} "
-                  f"Q{_n(kx + 16)},{_n(ky - 4)} {_n(kx + 30)},{_n(wy - 10)} "
-                  f"Q{_n(kx + 50)},{_n(wy - 12)} 156,{_n(wy - 8)} L158,224 Q120,230 90,226 Q50,230 {_n(wx - 12)},224 Z",
+    s.append(path(f"M28,{_n(wy + 2)} Q{_n(wx - 20)},{_n(wy - 14)} {_n(wx + 8)},{_n(wy - 10)} "
+                  f"Q{_n(wx + 40)},{_n(wy - 6)} 156,{_n(wy - 4)} L158,224 Q120,230 90,226 Q50,230 28,224 Z",
                   LIGHT_CYAN))
     for x in (70, 100, 130):
         s.append(line(x, wy + 2, x + 2, 224, CYAN, 1))
