@@ -246,28 +246,32 @@ def three():
     out.append(fruit_tree(160, 212, 30, GOLD, -6, 4.2))
     for x, y, c in ((18, 232, RED), (164, 228, WHITE)):
         out.append(bush_of_flowers(x, y, 12, c))
-    # they dance in a ring: the middle one a step further back, turned three-quarter to us and
-    # looking up at the cups, swaying on one hip; the two others side on in long gowns, stepping
-    # round towards her; each lifts her cup so that the three meet over the middle
-    back = kit.figure(91, 246, 118, 'stand', 'front', 1, build='woman', clothes='gown', color=BLUE, hair=BLACK,
-                      face='three', face_dir=1, expression='smile', head_tilt=12, lean=-5,
-                      hand1=('S', -1.3, 1.3), grip1='open', hand2=(96, 98), grip2='grip')
-    left = kit.figure(44, 258, 128, 'walk', 'side', 1, build='woman', clothes='gown', color=RED, hair=YELLOW,
-                      shoes=BROWN,
-                      face='three', expression='smile', gaze=(.5, -.6), head_tilt=10, lean=8,
-                      hand1=(72, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(28, 246))
-    right = kit.figure(138, 258, 128, 'walk', 'side', -1, build='woman', clothes='gown', color=GREEN, hair=BROWN,
-                       shoes=BROWN,
-                       face='three', expression='smile', gaze=(-.5, -.6), head_tilt=10, lean=8,
-                       hand1=(110, 104), grip1='grip', hand2=('S', -1.0, 1.9), grip2='grip', foot1=(154, 246))
+    # they dance in a ring, each caught mid-step: the middle one a step further back, turned
+    # three-quarter to us, springing off one foot with the other lifted to the side, her free
+    # hand on her hip; the two
+    # others side on, leaning back as they swing round, one heel kicked up behind under a
+    # skirt that flares to the knee; each lifts her cup up and forwards from the shoulder, clear of her face, so that
+    # the three meet over the middle
+    back = kit.figure(91, 242, 116, 'stand', 'front', 1, build='woman', clothes='tunic', color=BLUE, hair=BLACK,
+                      legs=WHITE, shoes=BROWN, face='three', face_dir=-1, expression='smile', head_tilt=12, lean=-6,
+                      foot1=(82, 238), foot2=(108, 222),
+                      hand1=('S', -.3, 1.7), grip1='open', hand2=(92, 100), grip2='grip')
+    left = kit.figure(40, 258, 128, 'walk', 'side', 1, build='woman', clothes='tunic', color=RED, hair=YELLOW,
+                      legs=WHITE, shoes=BROWN, face='profile', expression='smile', head_tilt=14, lean=-6,
+                      foot1=(20, 236), foot2=(54, 256),
+                      hand2=(62, 112), grip2='grip', hand1=('S', -1.0, .9), grip1='grip')
+    right = kit.figure(142, 258, 128, 'walk', 'side', -1, build='woman', clothes='tunic', color=GREEN, hair=BROWN,
+                       legs=WHITE, shoes=BROWN, face='profile', expression='smile', head_tilt=14, lean=-6,
+                       foot1=(162, 236), foot2=(128, 256),
+                       hand2=(120, 112), grip2='grip', hand1=('S', -1.0, .9), grip1='grip')
     out += [str(back), str(left), str(right)]
     # the side dancers' free arms swing out behind them, each with a posy of flowers
     for fig, c in ((left, WHITE), (right, RED)):
-        px, py = fig.j['hand2']
+        px, py = fig.j['hand1']
         out.append(line(px, py, px, py + 8, GREEN, 1.4))
         for u, v in ((-3, 8), (3, 9), (0, 12)):
             out.append(flower(px + u, py + v, 3.8, c, YELLOW))
-    cups = [back.j['hand2'], left.j['hand1'], right.j['hand1']]
+    cups = [back.j['hand2'], left.j['hand2'], right.j['hand2']]
     for hx, hy in cups:
         out.append(cup_held(hx, hy - 4, 0.9))
         out.append(kit.hand(hx, hy, -90, 6.6, 'grip', -1))
