@@ -590,10 +590,12 @@ def ten():
     out.append(str(man))
     # the ten staves, bound low and fanned out above, their feet at his hips and their tops
     # high over his head: held up before his face, they stand between him and the way on
+    # (their tops fanned wide and in two staggered rows, every end apart from the next, so
+    # that the ten can be counted)
     fx, fy = 99, 202
     for i in range(10):
         k = (i - 4.5) / 4.5
-        out.append(staff(fx + k * 8, fy - k * 2, 105 + 5.8 * i, 30 + (i % 2) * 8 + abs(k) * 6, 5.2))
+        out.append(staff(fx + k * 8, fy - k * 2, 99 + 7.4 * i, 28 + (i % 2) * 13 + abs(k) * 6, 5.2))
     # the cord that ties them, below his hands
     out.append(line(fx - 9, 190, fx + 12, 187, BLACK, 3.4) + line(fx - 9, 190, fx + 12, 187, GOLD, 2))
     # the far hand's fingers come round the far edge of the bundle; the near arm hugs across
