@@ -1664,10 +1664,22 @@ def card_sun():
         c = (hc[0], hc[1] - r * (k - 1) * .7)
         return (kit.head(c[0], c[1], r * k, 'front', 1, YELLOW, 'curly', None, 'smile', (0, 0), child=True,
                          skin=kit.BARE_SKIN, plain_eyes=True) + wreath(c, r * k, d))
-    child = soft_ride(76, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
-                     expression='smile', hat=child_head, reins=False, stirrup=1.5,
+    def tummy(j):
+        # a toddler's round belly standing out in front above the hip, so that the little body
+        # is a plump child's and not a thin adult torso under a big head
+        c = j['T'](.1, -.85)
+        h = j['h']
+        rx, ry = .42 * h, .46 * h
+        # filled without a rim, and only its front curve outlined, so that it swells out of the
+        # torso instead of sitting on it like a ball
+        return (ellipse(c[0], c[1], rx, ry, kit.BARE_SKIN, None)
+                + stroke_path(f"M{_n(c[0])},{_n(c[1] - ry)} A{_n(rx)},{_n(ry)} 0 0 1 {_n(c[0])},{_n(c[1] + ry)}", BLACK, 1.0))
+    # a small child on a big horse, sitting well back on its bare back, the legs hanging straight
+    # down the flank behind the shoulder instead of folding over the horse's neck
+    child = soft_ride(68, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
+                     expression='smile', hat=child_head, reins=False, stirrup=2.1, marks=tummy,
                      hand1=('S', -1.1, -1.4), grip1='grip', held1=banner, hand2=('S', 1.25, -1.2), grip2='spread')
-    steed = kit_horse(88, 254, 'walk', 1, .92, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
+    steed = kit_horse(88, 254, 'walk', 1, 1.0, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
     s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
 
