@@ -641,7 +641,10 @@ def king_cups(look):
     def deco(x, y, size):
         return (fish(x, y + 6, 1.0, 1, LIGHT_BLUE) if size == 'big' else circle(x, y, 4.5, LIGHT_CYAN))
     scene = [rect(X0, Y0, SCENE_W, SCENE_H, LIGHT_CYAN, None), restless_sea(150)]
-    scene.append(rect(CX - 72, GROUND - 2, 144, 12, GREY))   # the throne's floating stone
+    # the throne stands on a block of stone out in the sea, waves running all round it
+    scene.append(poly([(CX - 52, GROUND - 4), (CX + 52, GROUND - 4), (CX + 56, GROUND + 1), (CX - 56, GROUND + 1)],
+                      GREY, BLACK, 1))
+    scene.append(rect(CX - 56, GROUND + 1, 112, 10, DARK_GREY))
     scene.append(throne_front(CX, dict(look, seat=WHITE, seat_inner=GREY, wheel=GREY), 60, GROUND - 52, deco, back='round',
                               turn=1))
     cupf = (lambda x, y, a: emblems.cup(x, y - 12, .75))
@@ -652,6 +655,18 @@ def king_cups(look):
                       held1=cupf, held2=sceptre, mantle=WHITE, face='three', face_dir=-1, gaze=(-.6, -.6),
                       lean=4)
     scene.append(fig.svg)
+    # the near waves break over the foot of the block and roll on past it, foam thrown up at its corners
+    d = f"M{X0},{GROUND + 5}"
+    for i in range(8):
+        d += f" q{_n(SCENE_W / 32)},-5 {_n(SCENE_W / 16)},0 q{_n(SCENE_W / 32)},3 {_n(SCENE_W / 16)},0"
+    d += f" L{X1},{Y1} L{X0},{Y1} Z"
+    scene.append(path(d, CYAN, BLACK, 1))
+    for xx, yy in ((16, 258), (44, 256), (76, 259), (108, 256), (140, 258), (160, 255)):
+        scene.append(stroke_path(f"M{xx},{yy} q5,-6 10,0 q-3,-1 -4,2", LIGHT_CYAN, 1.4))
+    for sx in (-1, 1):
+        x0 = CX + sx * 56
+        scene.append(stroke_path(f"M{_n(x0)},{GROUND + 5} q{sx * 4},-10 {sx * 10},-8 M{_n(x0)},{GROUND + 4} q{sx * 2},-13 {sx * 5},-14",
+                                 WHITE, 1.6))
     scene.append(stroke_path("M16,186 Q22,150 36,150", WHITE, 1.4))
     scene.append(fish(30, 142, 1.5, 1, LIGHT_BLUE, -50))
     scene.append(stroke_path("M14,190 q4,-6 8,0 q4,-6 8,0", WHITE, 1.6))
@@ -821,11 +836,23 @@ def queen_swords(look):
     gown = look['queen'][0]
     # she faces left, in profile: the sword upright in her near hand, its pommel on her knee; the
     # free hand raised before her face, palm out, elbow bent; the lone bird high over her
-    fig = queen_figure(CX + 12, look, gown, look['hair'], ('S', 2.05, -1.45), ('S', .6, 1.45), 'raised', 'grip',
+    # the free hand raised before her face, the forearm clear of the head; the high throne dark
+    # stone carved with butterflies, so that her white gown and the grey far sleeve stand off it
+    fig = queen_figure(CX + 12, look, gown, look['hair'], ('S', 2.2, -1.05), ('S', .6, 1.45), 'raised', 'grip',
                        held2=sword_at(80, 0), face='profile', gaze=(1, -.2), seat_y=GROUND - 62, facing=-1)
-    scene = (minors.land_swords() + emblems.cloud(40, 180, 1.0)
-             + queen_throne_side(CX + 12 + QBACK, look, 36, GROUND - 62 + QSEAT, deco, -1)
-             + fig.svg + bird(48, 46, 1.7))
+    dark = dict(look, seat=DARK_GREY)
+    bx, sy = CX + 12 + QBACK, GROUND - 62 + QSEAT
+    # the chair's back a broad slab seen edge-on and a little from the side: its side face, its
+    # carved front edge, the top with a butterfly; the seat block deep under her, its arm rest
+    back = (poly([(bx - 12, 40), (bx + 10, 32), (bx + 10, GROUND), (bx - 12, GROUND)], DARK_GREY, BLACK, 1)
+            + rect(bx - 12, 40, 6, GROUND - 40, GREY)
+            + "".join(butterfly(bx + 2, y, 1.1) for y in (70, 110, 150)))
+    seat = (rect(bx - 62, sy, 50, 14, DARK_GREY) + rect(bx - 62, sy, 50, 3, GREY)
+            + rect(bx - 60, sy + 14, 8, GROUND - sy - 14, DARK_GREY) + rect(bx - 22, sy + 14, 8, GROUND - sy - 14, DARK_GREY)
+            + rect(bx - 30, sy - 26, 20, 6, DARK_GREY) + rect(bx - 30, sy - 26, 20, 2, GREY)
+            + rect(bx - 16, sy - 20, 5, 20, DARK_GREY))
+    scene = (minors.land_swords() + emblems.cloud(40, 180, 1.0) + back + seat
+             + deco(bx, 24) + fig.svg + bird(48, 46, 1.7))
     return scene
 
 
@@ -867,10 +894,10 @@ def page_swords(look):
         return emblems.sword(x + 3, y - 12, .8, 14)
     # she strides to the right; both hands raise the sword up and ahead of her, clear of her face, which turns back over
     # her shoulder against her stride; the wind at her back blows her hair out ahead of her
-    fig = page_figure(CX - 10, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.35, -1.45), ('S', 1.15, -1.25), 'grip', 'grip',
+    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.7, -1.5), ('S', -.9, 2.1), 'grip', 'open',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(-1, 0), legs=WHITE, foot1=('S', -1.6, 3.6), foot2=('S', 1.6, 3.75), lean=9,
-                      hair_stream=.55, hair_len=2.1, clothes='tunic')
+                      gaze=(-1, 0), legs=WHITE, foot1=('S', -2.5, 3.4), foot2=('S', 2.3, 3.8), lean=20,
+                      hair_stream=1.5, hair_len=1.3, clothes='tunic')
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))
     return far + minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
@@ -883,19 +910,21 @@ def king_pentacles(look):
     def marks(j):
         c, h = j['chest'], j['h']
         # a vine trailing down the robe's front, four big bunches hanging from it, each with its leaf
-        vine = [(c[0] - .55 * h, c[1] - .3 * h), (c[0] - .2 * h, c[1] + .6 * h), (c[0] + .35 * h, c[1] + 1.3 * h),
-                (c[0] - .1 * h, c[1] + 2.2 * h), (c[0] + .6 * h, c[1] + 3.0 * h)]
+        vine = [(c[0] - .55 * h, c[1] - .3 * h), (c[0] - .2 * h, c[1] + .3 * h), (c[0] + .35 * h, c[1] + .7 * h),
+                (c[0] - .1 * h, c[1] + 1.1 * h), (c[0] - .4 * h, c[1] + 1.5 * h)]
         out = band_path("M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s" % tuple(_n(v) for v in (
             *vine[0], *vine[1], *vine[1], *vine[2], *vine[3], *vine[4])), 1.2, GREEN)
-        return out + "".join(grapes(c[0] + u * h, c[1] + v * h, 1.45) for u, v in ((-.5, -.15), (.45, .95), (-.7, 2.05),
-                                                                               (.75, 2.75)))
+        # the bunches on his breast and sleeve, none on the lap, where the coin lies
+        return out + "".join(grapes(c[0] + u * h, c[1] + v * h, 1.45) for u, v in ((-.5, -.15), (.5, .55), (-.35, 1.3)))
     coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
     sceptre = (lambda x, y, a: limb([(x, y + 18), (x, y - 36)], 3, GOLD) + circle(x, y - 38, 4, GOLD))
     # the golden coin resting on his knee under his hand, the sceptre planted on the footstool,
     # held low at his thigh so that the arm hangs easy from the shoulder instead of jutting out
-    fig = king_figure(CX, look, look['robe'], look['hair'], ('S', -.2, 2.1), ('S', .3, 2.35), 'grip', 'palm_up',
-                      held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.4, .8),
-                      head_tilt=-12, lean=3)
+    # hair and beard black, so that the face stands out between them and off the brown robe; the
+    # head up, face on, the eyes clear of the crown's shadow
+    fig = king_figure(CX, look, look['robe'], BLACK, ('S', -.2, 2.1), ('S', .3, 2.35), 'grip', 'palm_up',
+                      held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.3, .3),
+                      head_tilt=0, lean=3)
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
             + throne_front(CX, look, 54, GROUND - 52, deco, turn=1) + fig.svg)
 
