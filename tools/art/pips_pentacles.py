@@ -502,11 +502,11 @@ def six():
             out.append(rect(x - 2.5, y - 2, 5, 4, c, BLACK, .6))
         return "".join(out)
     # the one who waits his turn behind him, further back up the road: smaller, higher on the
-    # card, leaning on his stick
-    other = kit.figure(26, 208, 88, 'stand', 'side', 1, color=BLUE, legs=BROWN, hair=BLACK, beard=BLACK,
-                       gaze=(0.6, -0.2), lean=8, **rags,
-                       hand2=('S', .9, 1.4), grip2='grip', held2=limb([(40, 208), (38, 160)], 1.8, BROWN),
-                       hand1=('S', .6, 1.6), grip1='palm_up')
+    # card, leaning on his stick, his other hand held out open above the kneeling one's head
+    other = kit.figure(24, 204, 88, 'stand', 'side', 1, color=BLUE, legs=BROWN, hair=BLACK, beard=BLACK,
+                       gaze=(0.6, -0.2), lean=6, **rags,
+                       hand2=(22, 166), grip2='grip', held2=limb([(16, 205), (23, 158)], 1.8, BROWN),
+                       hand1=(46, 132), grip1='palm_up')
     s.append(str(other))
     # the merchant: a man of the same size as the beggar, standing, turned to him; his scales
     # held up level in one hand, the other bent at the elbow over the cupped hands
