@@ -309,7 +309,9 @@ def four():
     """A crowned man before a city hugs a coin; one on his crown, two under his feet."""
     # the city behind him: its far roofs climbing pale up the hill to the cathedral, nearer ones
     # larger, then its wall and the gate the road comes out of
-    s = [path(f"M{L},150 Q50,118 92,110 Q134,118 {R},146 L{R},176 L{L},176 Z", LIGHT_CYAN)]
+    # far off beyond it, pale snow-capped mountains filling the sky on either side of him
+    s = [mountains([(26, 50, 36), (62, 86, 26), (122, 84, 26), (156, 46, 38)], 140, LIGHT_CYAN, WHITE, GREY)]
+    s.append(path(f"M{L},150 Q50,118 92,110 Q134,118 {R},146 L{R},176 L{L},176 Z", LIGHT_CYAN))
     s.append(fg.tower(84, 84, 10, 114, WHITE, RED) + fg.tower(104, 96, 8, 118, WHITE, RED))
     s.append(far_town(122, 56, 132, .55) + far_town(136, 30, 160, .65))
     s.append(fg.tower(30, 112, 14, 176, GREY, RED) + fg.tower(150, 100, 16, 176, GREY, RED))
@@ -356,6 +358,7 @@ def four():
             out.append(line(p0[0], p0[1], p1[0], p1[1], BLACK, .8))
         return "".join(out)
     look = dict(clothes='gown', color=RED, trim=GOLD, hair=BROWN, expression='stare', seat=192, belt=GOLD,
+                face='three', face_dir=1, gaze=(0.5, 0.3), head_tilt=6,
                 foot1=(cx - 17, 238), foot2=(cx + 17, 238), marks=mantle)
     first = kit.figure(cx, 242, 178, 'sit', 'front', 1, **look)
     chx, chy = first.j['chest']
