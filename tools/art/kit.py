@@ -1118,8 +1118,22 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         b1, b2 = 1, -1
     # of the two ways an arm can bend to reach its hand, the one with the elbow lower
     mid = None if side else P[0]
-    el1, w1 = _low_elbow(sh1, t1, upper, fore, mid)
-    el2, w2 = _low_elbow(sh2, t2, upper, fore, mid)
+
+    def raised_side(sh, t):
+        # in profile a raised arm leaves from the shoulder's ball, below and out from the neck,
+        # its elbow on the side away from the head, so that the upper arm rises outside the
+        # head's outline and not from behind it
+        if not side or t[1] > sh[1] - .25 * upper:
+            return sh, None
+        o = 1 if t[0] >= sh[0] else -1
+        s0 = (sh[0] + o * .18 * h, sh[1] + .32 * h)
+        m1, e = ik(s0, t, upper, fore, 1)
+        m2, _ = ik(s0, t, upper, fore, -1)
+        return s0, ((m1 if _dist(m1, hc) >= _dist(m2, hc) else m2), e)
+    sh1, r1 = raised_side(sh1, t1)
+    sh2, r2 = raised_side(sh2, t2)
+    el1, w1 = r1 or _low_elbow(sh1, t1, upper, fore, mid)
+    el2, w2 = r2 or _low_elbow(sh2, t2, upper, fore, mid)
     hand_len = HAND * h
 
     def arm(sh, el, wr, fill, grip, held, thumb):
