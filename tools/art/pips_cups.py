@@ -769,7 +769,7 @@ def well_fed_man(cx, seat, ground):
     out.append(ellipse(cx + 5, top + 1, 13, 5, shirt, BLACK, 1))
     # the arms folded on the top of the belly in the shirt's white sleeves: the upper arms down
     # the sides to the elbows, the forearms crossing in front, the near one on top, each hand
-    # lying over the other arm above its elbow
+    # lying across the other upper arm, fingers pointing out over it
     h = 14
     sh1, el1 = (cx - 24, top + 8), (cx - 38, top + 40)
     sh2, el2 = (cx + 27, top + 8), (cx + 40, top + 40)
@@ -780,21 +780,17 @@ def well_fed_man(cx, seat, ground):
                         None, GREY, 1.1))
     w1, w2 = (cx + 24, top + 30), (cx - 20, top + 30)
     out.append(kit.taper([(el1[0] + 2, el1[1] + 2), (cx - 8, top + 40), w1], [14, 13, 10], shirt))
-    out.append(kit.hand(w1[0], w1[1], -45, 15, 'open', -1))
+    out.append(kit.hand(w1[0], w1[1], 10, 15, 'open', -1))
     out.append(kit.taper([(el2[0] - 2, el2[1] + 3), (cx + 10, top + 42), w2], [14, 13, 10], shirt))
     out.append(path(f"M{cx - 4},{top + 38} Q{cx + 6},{top + 42} {cx + 16},{top + 40}", None, GREY, 1.0))
-    out.append(kit.hand(w2[0], w2[1], 225, 15, 'open', 1))
+    out.append(kit.hand(w2[0], w2[1], 170, 15, 'open', 1))
     # the head broad and large, turned three-quarter to the right, a pleased smile, a double
     # chin, a soft red cap
     hx, hy, r = cx + 5, top - 17, 15
     face = kit.head(hx, hy, r, 'three', 1, BROWN, 'short', None, 'smile', (.3, .1), plain_eyes=True)
-    # a broad contented smile, its corners up into creased cheeks, wider than the kit's mouth
-    # so that it still reads when the face is reduced to the card's colours
+    # a broad contented smile over the kit's mouth, wider and deeper, so that it reads at 1:1
     face += path(f"M{_n(hx - r * .08)},{_n(hy + r * .56)} Q{_n(hx + r * .28)},{_n(hy + r * .9)} {_n(hx + r * .66)},{_n(hy + r * .52)}",
                  None, BLACK, 1.3)
-    face += path(f"M{_n(hx + r * .74)},{_n(hy + r * .36)} Q{_n(hx + r * .8)},{_n(hy + r * .52)} {_n(hx + r * .68)},{_n(hy + r * .66)}"
-                 f" M{_n(hx - r * .16)},{_n(hy + r * .42)} Q{_n(hx - r * .2)},{_n(hy + r * .56)} {_n(hx - r * .1)},{_n(hy + r * .68)}",
-                 None, BROWN, 1.0)
     out.append(f'<g transform="translate({_n(hx)} {_n(hy)}) scale(1.15 1) translate({_n(-hx)} {_n(-hy)})">'
                f'{face}</g>')
     out.append(path(f"M{hx - 7},{_n(hy + r * .95)} Q{hx + 2},{_n(hy + r * 1.15)} {hx + 11},{_n(hy + r * .88)}",
