@@ -319,16 +319,22 @@ def smirk_over(fig, brow=BROWN):
     r = fig.j['hr']
     rx = r * .8
     fc = hx + rx * .28
-    mx, my = fc + rx * .08, hy + r * .64
+    mx, my = fc - rx * .02, hy + r * .64
     ey = hy + r * .02
-    w = rx * .44
-    out = [ellipse(mx, my, w * 1.3, r * .16, fg.SKIN, None),
-           path(f"M{_n(mx - w * .9)},{_n(my + r * .1)} L{_n(mx + w * .45)},{_n(my + r * .04)} "
-                f"Q{_n(mx + w * .95)},{_n(my)} {_n(mx + w * 1.15)},{_n(my - r * .32)}", None, BLACK, 1.7),
-           path(f"M{_n(mx + w * 1.4)},{_n(my - r * .42)} q{_n(w * .3)},{_n(r * .2)} {_n(w * .02)},{_n(r * .42)}",
-                None, BROWN, 1.1)]
-    for ex, k in ((fc - rx * .32, 1.0), (fc + rx * .42, .75)):        # heavy lids: a sly look
-        out.append(line(ex - 1.5 * k * r / 7, ey - r * .1, ex + 1.5 * k * r / 7, ey - r * .1, BLACK, 1.2))
+    w = rx * .36
+    out = [ellipse(mx, my, w * 1.5, r * .18, fg.flesh(fg.SKIN), None),
+           # flat on the far side, then hooked hard up at the near corner, on the broad cheek
+           path(f"M{_n(mx + w * .95)},{_n(my + r * .08)} L{_n(mx - w * .4)},{_n(my + r * .06)} "
+                f"Q{_n(mx - w * 1.05)},{_n(my + r * .04)} {_n(mx - w * 1.3)},{_n(my - r * .24)}", None, BLACK, 1.7),
+           # the cheek bunched up in a crease outside the raised corner
+           path(f"M{_n(mx - w * 1.45)},{_n(my - r * .5)} q{_n(-w * .4)},{_n(r * .24)} {_n(-w * .02)},{_n(r * .5)}",
+                None, BLACK, 1.1)]
+    for ex, k in ((fc - rx * .32, 1.0), (fc + rx * .42, .75)):        # narrowed: lids low, eyes sliding sideways
+        ew = 1.6 * k * r / 7
+        out.append(ellipse(ex, ey + r * .02, ew, r * .09, WHITE, None))
+        out.append(circle(ex + ew * .55, ey + r * .03, r * .09, BLACK, None))
+        out.append(line(ex - ew * 1.1, ey - r * .08, ex + ew * 1.1, ey - r * .1, BLACK, 1.5))
+        out.append(line(ex - ew * .8, ey + r * .12, ex + ew * .9, ey + r * .11, BLACK, .8))
     # the near brow flat and low, the far one cocked high
     out.append(line(fc - rx * .55, ey - r * .3, fc - rx * .1, ey - r * .28, brow, 1.3))
     out.append(path(f"M{_n(fc + rx * .2)},{_n(ey - r * .3)} Q{_n(fc + rx * .42)},{_n(ey - r * .62)} "
@@ -356,11 +362,11 @@ def five():
     # the victor, near and large: two swords gathered over his shoulder, stooping with bent
     # knees to pick up a third by its hilt, its point still on the ground; his face turned half
     # to us with a one-sided smirk and a cocked brow
-    cx, ground, height = 54, 258, 164
+    cx, ground, height = 54, 258, 184
     hu = kit.unit(height)
     grab = (96, 190)
     victor = kit.figure(cx, ground + .45 * hu, height, 'walk', 'side', 1, color=RED, trim=GOLD, legs=GREEN,
-                        hair=BROWN, face='three', expression='smirk', gaze=(-0.6, 0), lean=24,
+                        hair=BROWN, face='three', expression='smirk', gaze=(0.8, 0), lean=24,
                         foot1=(cx - 1.3 * hu, ground - .25 * hu), foot2=(cx + 1.5 * hu, ground - .25 * hu),
                         hand1=('S', .45, -.35), grip1='grip',
                         held1=lambda x, y, a: sword_by_grip(x, y, 0.9, -30) + sword_by_grip(x + 4, y + 1, 0.9, -14),
