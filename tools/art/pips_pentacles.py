@@ -536,7 +536,7 @@ def six():
     # the beggar kneeling before him, looking up at the giving hand, his own cupped under it
     dx, dy = merchant.j['hand1']
     catch = (dx - 14, dy + 44)
-    beggar = kit.figure(49, 260, 140, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+    beggar = kit.figure(56, 260, 140, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         gaze=(0.5, -0.8), head_tilt=24, marks=patches, **rags,
                         hand2=(catch[0] + 2, catch[1] + 3), grip2='palm_up',
                         hand1=(catch[0] - 3, catch[1] + 4), grip1='palm_up')
