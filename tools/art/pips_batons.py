@@ -8,7 +8,7 @@ exactly as many living staves as the card's rank, each one a part of what the pe
 import math
 
 from frame import BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE, LIGHT_CYAN, GREY, WHITE, SCENE_W
-from figures import rect, circle, ellipse, poly, path, line, polyline, brick_wall, flower, _n
+from figures import rect, circle, ellipse, poly, path, line, polyline, brick_wall, flower, flesh, _n
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse, ride
@@ -77,7 +77,7 @@ def ace():
     sprouts = (emb_leaf(-3, -27, 8, -150, s) + emb_leaf(3, -24, 7, -20, s) + emb_leaf(-3, 17, 7, -160, s)
                + emb_leaf(3, 24, 8, 20, s) + emb_leaf(-3, 28, 6, 170, s))
     out.append(group(hx, hy, scale, ang, sprouts))
-    out.append(hand(hx, hy, 2.4, ang, skin=SKIN))
+    out.append(hand(hx, hy, 2.4, ang, skin=flesh(SKIN)))
     out.append(cloud(hx + 46, hy + 14, 1.35))        # the whole cloud inside the frame
     return ''.join(out)
 
@@ -93,14 +93,14 @@ def lost_profile(cx, cy, r, d, hair=BROWN):
         return (cx + d * u * rx, cy + v * r)
     face = [P(-1, 0), P(-.9, -.75), P(0, -1.05), P(.75, -.8), P(1.02, -.2), P(1.3, .3), P(.98, .42),
             P(.92, .7), P(.55, 1.0), P(.0, .95), P(-.8, .6)]
-    out = [path(kit.smooth(face), SKIN, BLACK, 1.0)]
+    out = [path(kit.smooth(face), flesh(SKIN), BLACK, 1.0)]
     # the hair: the crown down to the brow at the far edge, the whole back of the head to
     # the nape on the near side
     hair_pts = [P(1.0, -.22), P(.9, -.85), P(0, -1.12), P(-.95, -.8), P(-1.06, .2), P(-.7, .9), P(-.05, .98),
                 P(.18, .5), P(.2, -.05), P(.55, -.3)]
     out.append(path(kit.smooth(hair_pts), hair, BLACK, .9))
     # the near ear at the hair's edge, the jaw from below it to the chin
-    out.append(ellipse(*P(.3, .18), r * .17, r * .28, SKIN, BLACK, .8))
+    out.append(ellipse(*P(.3, .18), r * .17, r * .28, flesh(SKIN), BLACK, .8))
     jx, jy = P(.32, .55)
     kx, ky = P(.58, .98)
     out.append(f'<path d="M{_n(jx)},{_n(jy)} Q{_n(P(.36, .85)[0])},{_n(P(.36, .85)[1])} {_n(kx)},{_n(ky)}" '
@@ -157,7 +157,8 @@ def two():
     out = [path(f"M{X0},{hz} L{X0},82 L24,70 L40,80 L62,62 L84,78 L104,66 L128,80 L150,64 L{X1},76 L{X1},{hz} Z",
                 GREY, BLACK, .9),
            path(f"M{X0},{hz + 4} Q40,{hz - 6} 80,{hz + 2} Q120,{hz + 8} {X1},{hz - 2} L{X1},{Y1} L{X0},{Y1} Z", GOLD, BLACK, .9)]
-    out.append(receding_fields(hz + 6, 214, 112, [-260, -160, -70, 10, 80, 150, 230, 320, 430]))
+    # (the hedges run above his head and behind his back, never across his neck)
+    out.append(receding_fields(hz + 6, 214, 112, [-260, -160, -70, 10, 80, 150, 230, 320, 430], (.25, .9)))
     # the river from the far hills, widening as it comes near
     out.append(path(f"M106,{hz + 6} Q112,120 104,150 Q96,182 120,214 L152,214 Q120,184 122,150 Q124,120 110,{hz + 6} Z",
                     LIGHT_CYAN, BLACK, .9))
@@ -171,8 +172,8 @@ def two():
     # the land he looks over; the globe on his palm held out towards it, a staff in the
     # other hand
     held = (lambda x, y, a: staff(x, 246, x - 1, 58, 6.5))
-    man = kit.figure(62, 292, 176, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, face='profile',
-                     hand1=(28, 180), grip1='grip', held1=held, hand2=(104, 172), grip2='palm_up')
+    man = kit.figure(68, 280, 158, 'stand', 'front', 1, color=BLUE, legs=BROWN, hair=BROWN, face='profile',
+                     hand1=(36, 194), grip1='grip', held1=held, hand2=(110, 174), grip2='palm_up')
     out.append(str(man))
     out.append(cape(man, RED))
     hx, hy = man.j['head']
