@@ -65,10 +65,11 @@ def dove(x, y, s=1.0):
             + poly([(x - 4 * s, y - 8 * s), (x, y - 16 * s), (x + 4 * s, y - 8 * s)], WHITE)
             + circle(x, y + 10 * s, 3.6 * s, WHITE)
             + poly([(x - 1.2 * s, y + 13 * s), (x, y + 16 * s), (x + 1.2 * s, y + 13 * s)], GOLD, BLACK, 0.6)
-            + ellipse(x, y + 20.5 * s, 7.5 * s, 3.2 * s, GREY, BLACK, 1)
-            + ellipse(x, y + 19.6 * s, 7.5 * s, 3 * s, WHITE, BLACK, 1)
-            + line(x - 4.5 * s, y + 19.6 * s, x + 4.5 * s, y + 19.6 * s, GOLD, 1.1)
-            + line(x, y + 17.8 * s, x, y + 21.4 * s, GOLD, 1.1))
+            + ellipse(x, y + 19.3 * s, 7.5 * s, 3.2 * s, GREY, BLACK, 1)
+            + ellipse(x, y + 18.4 * s, 7.5 * s, 3 * s, WHITE, BLACK, 1)
+            + line(x - 4.5 * s, y + 18.4 * s, x + 4.5 * s, y + 18.4 * s, GOLD, 1.1)
+            + line(x, y + 16.6 * s, x, y + 20.2 * s, GOLD, 1.1)
+            + poly([(x - 1.2 * s, y + 13 * s), (x, y + 16 * s), (x + 1.2 * s, y + 13 * s)], GOLD, BLACK, 0.6))
     return body
 
 
@@ -121,7 +122,8 @@ def ace():
         # the splash where it meets the pond
         x = hx + u * 1.75
         out.append(path(f"M{_n(x - 5)},{_n(241)} q2,-4 3,0 M{_n(x + 2)},{_n(241)} q2,-4 3,0", None, WHITE, 1.2))
-    out.append(dove(CX - 4, 30, 1.15))
+    # the dove high enough that the wafer in its beak floats clear of the cup's rim
+    out.append(dove(CX - 4, 28, 1.15))
     return ''.join(out)
 
 
