@@ -892,11 +892,12 @@ def page_swords(look):
 
     def both_hands_sword(x, y, a):
         return emblems.sword(x + 3, y - 12, .8, 14)
-    # she strides to the right; both hands raise the sword up and ahead of her, clear of her face, which turns back over
-    # her shoulder against her stride; the wind at her back blows her hair out ahead of her
-    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.7, -1.5), ('S', -.9, 2.1), 'grip', 'open',
+    # she strides to the right, leaning hard into it; both hands raise the sword up and ahead of her, clear of her
+    # face, which turns back over her shoulder against her stride; the wind at her back blows her hair out ahead of
+    # her, short of her breast, so that her front shows the way she goes; yellow hose, both legs clear of the grey rock
+    fig = page_figure(CX - 4, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.6, -1.55), ('S', 1.35, -1.3), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(-1, 0), legs=WHITE, foot1=('S', -2.5, 3.4), foot2=('S', 2.3, 3.8), lean=20,
+                      gaze=(-1, 0), legs=YELLOW, foot1=('S', -2.6, 3.4), foot2=('S', 2.4, 3.8), lean=20,
                       hair_stream=1.5, hair_len=1.3, clothes='tunic')
     birds = (bird(30, 40, 1.4) + bird(52, 26, 1.1) + bird(40, 64, 1.0) + bird(154, 36, 1.2) + bird(26, 96, .9)
              + bird(150, 70, 1.0))

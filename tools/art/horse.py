@@ -91,7 +91,7 @@ GAITS = {
     # up on the hind legs, the body at about 38 degrees: the hind legs well under it, hocks bent,
     # the horse sitting on its haunches; the forelegs raised and folded at the knee before the
     # chest; the neck arched up with the head high, the chin drawn in; the rider over the withers
-    'rear': dict(pitch=-38, neck=2, nod=36, seat_dx=4,
+    'rear': dict(pitch=-38, neck=10, nod=30, seat_dx=0,
                  far_fore=((58, 122, 24, -10), False), far_hind=((56, -30, 22, 34), True),
                  near_fore=((44, 104, 8, -24), False), near_hind=((46, -40, 16, 30), True)),
 }
