@@ -477,11 +477,11 @@ def seven():
     """Tiptoeing out of the camp with five swords, glancing back at the two left behind."""
     # the camp on a hillside that climbs away to the upper left behind him, its tents smaller,
     # higher and paler the farther up the slope they stand; pennants fly over the nearest
-    s = [far_mountains(104, 74)]
+    s = [far_mountains(132, 76)]
     s.append(path(f"M{L},58 Q40,62 70,82 Q104,106 130,118 Q152,126 {R},128 L{R},{B + 2} L{L},{B + 2} Z",
                   GREY))
     s.append(path(f"M{L},58 Q40,62 70,82 Q104,106 130,118 Q152,126 {R},128", None, DARK_GREY, 1.2))
-    for x, y, w in ((112, 140, 16), (150, 176, 12), (128, 222, 18), (24, 236, 14)):
+    for x, y, w in ((146, 144, 14), (150, 176, 12), (128, 222, 18), (24, 236, 14)):
         s.append(line(x, y, x + w, y, DARK_GREY, 1.4))
     for x, base, w, h, f, st in ((22, 72, 14, 14, YELLOW, RED), (44, 84, 18, 18, RED, YELLOW),
                                  (72, 104, 24, 26, YELLOW, RED), (102, 126, 30, 32, RED, YELLOW),
@@ -506,7 +506,7 @@ def seven():
 
     def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning ahead
         return "".join(sword_by_grip(x + i * .8, y + 4 - i * 2.2, 0.66, 8 + i * 9) for i in range(5))
-    thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GOLD, legs=RED, hair=BROWN,
+    thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GREEN, legs=RED, hair=BROWN,
                        shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.2), lean=lean,
                        head_tilt=4, hand1=(gx + 3, gy - 3), grip1='grip', hand2=(gx, gy + 2), grip2='grip',
                        held2=bundle, foot1=(cx - 1.0 * hu, ground - 1.05 * hu),
