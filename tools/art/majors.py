@@ -1862,7 +1862,8 @@ def card_world():
     # the dancer: one leg crossed behind the other, a wand in each hand, the scarf wound round her
     def sash(j):
         # a long scarf: over the right shoulder, across the breast, wrapped round the hips (which it
-        # hides, the fold darker), its two ends streaming out to either side in the dance
+        # hides, the fold darker), its two ends streaming out to either side in the dance, inside
+        # the wreath
         t = j['T']
         fold = kit.shade(RED)
         return (kit.taper([t(.95, -2.2), t(.5, -1.75), t(-.1, -1.15), t(-.55, -.55), t(-.7, -.05)],
@@ -1870,20 +1871,21 @@ def card_world():
                 + kit.taper([t(-1.05, .1), t(-.3, .42), t(.5, .5), t(1.1, .3)], [12, 15, 15, 12], RED)
                 + stroke_path(kit.smooth([t(-.8, .35), t(0, .62), t(.85, .5)], closed=False), fold, 1.1)
                 + stroke_path(kit.smooth([t(-.6, .05), t(.1, .3), t(.8, .2)], closed=False), fold, 1.0)
-                + kit.taper([t(1.05, .35), t(1.6, .8), t(2.1, 1.4), t(2.7, 1.7), t(3.3, 1.5)], [7, 5, 4, 3, 2], RED)
-                + kit.taper([t(-1.0, .05), t(-1.7, -.7), t(-2.2, -.6), t(-2.8, -1.2)], [6, 4, 3, 2], RED))
+                + kit.taper([t(1.05, .35), t(1.45, .75), t(1.75, 1.25), t(1.95, 1.75), t(1.9, 2.2)], [7, 5, 4, 3, 2], RED)
+                + kit.taper([t(-1.0, .05), t(-1.45, -.5), t(-1.75, -.45), t(-2.0, -.9)], [6, 4, 3, 2], RED))
 
     def white_wand(x, y, a):
-        # a short white wand across the palm, tipped at both ends
+        # a short white wand across the palm, tipped at both ends, short enough to stay inside
+        # the wreath
         r = math.radians(a + 90)
-        dx, dy = math.cos(r) * 15, math.sin(r) * 15
+        dx, dy = math.cos(r) * 11, math.sin(r) * 11
         return (limb([(x - dx, y - dy), (x + dx, y + dy)], 2.8, WHITE)
                 + circle(x - dx, y - dy, 1.8, YELLOW, BLACK, .7) + circle(x + dx, y + dy, 1.8, YELLOW, BLACK, .7))
     dancer = soft_figure(cx + 2, 218, 146, 'stand', 'front', build='woman', clothes='nude', soft_body=True, hair=BROWN,
                         face='three', face_dir=-1, gaze=(-.5, 0), expression='smile', marks=sash,
                         foot1=(cx + 9, 197), foot2=(cx + 1, 214),
-                        hand1=('S', -1.4, 1.0), grip1='grip', held1=white_wand,
-                        hand2=('S', 1.05, -1.35), grip2='grip', held2=white_wand)
+                        hand1=('S', -1.1, 1.05), grip1='grip', held1=white_wand,
+                        hand2=('S', 1.0, -1.1), grip2='grip', held2=white_wand)
     s.append(dancer.svg)
     return "".join(s), BLUE
 
@@ -1893,7 +1895,8 @@ def card_world():
 @trump(22)
 def card_fool():
     s = []
-    s.append(sun(156, 28, 12, 16, WHITE, WHITE, False, 8))
+    # the sun over his shoulder, well clear of the bundle on his staff
+    s.append(sun(160, 24, 9, 16, WHITE, WHITE, False, 6))
     s.append(mountains([(40, 120, 36), (96, 104, 44), (150, 124, 40)], 176, LIGHT_CYAN, WHITE))
     s.append(ground(170, LIGHT_GREEN))
     s.append(hills(176, GREEN, 3, 1))
@@ -1916,12 +1919,13 @@ def card_fool():
                                  (hc[0], hc[1] - r * .6)]), GREEN, BLACK, 1)
                 + "".join(leaf(hc[0] - r * .8 + k * r * .5, hc[1] - r * 1.05 - (k in (1, 2)) * 1.5, 4.5, -110 + k * 18,
                                LIGHT_GREEN) for k in range(4))
-                + path(f"M{_n(hc[0] + r * .4)},{_n(hc[1] - r * 1.1)} Q{_n(hc[0] + r * 1.6)},{_n(hc[1] - r * 2.6)} "
-                       f"{_n(hc[0] + r * 2.8)},{_n(hc[1] - r * 2.4)} Q{_n(hc[0] + r * 1.8)},{_n(hc[1] - r * 1.9)} "
-                       f"{_n(hc[0] + r * .9)},{_n(hc[1] - r * .8)} Z", RED, BLACK, .9))
+                # the red feather standing up from the cap, short of the bundle on the staff
+                + path(f"M{_n(hc[0] + r * .3)},{_n(hc[1] - r * 1.1)} Q{_n(hc[0] + r * .9)},{_n(hc[1] - r * 2.8)} "
+                       f"{_n(hc[0] + r * 1.9)},{_n(hc[1] - r * 3.0)} Q{_n(hc[0] + r * 1.5)},{_n(hc[1] - r * 2.0)} "
+                       f"{_n(hc[0] + r * .9)},{_n(hc[1] - r * .9)} Z", RED, BLACK, .9))
 
     def staff(x, y, a):
-        tip = (x + 28, y - 50)
+        tip = (x + 20, y - 44)
         return (limb([(x - 10, y + 10), tip], 2.6, BROWN)
                 + path(f"M{_n(tip[0] - 8)},{_n(tip[1])} Q{_n(tip[0] - 14)},{_n(tip[1] + 18)} {_n(tip[0])},{_n(tip[1] + 20)} "
                        f"Q{_n(tip[0] + 14)},{_n(tip[1] + 16)} {_n(tip[0] + 8)},{_n(tip[1] - 4)} "
