@@ -65,7 +65,7 @@ def ace():
            path(f"M{X0},{Y1} L{X0},200 Q30,176 56,184 Q70,192 76,{Y1} Z", GOLD),
            path(f"M36,191 Q44,204 40,220 Q34,240 52,{Y1} L62,{Y1} Q44,240 46,220 Q50,204 40,191 Z", YELLOW, BLACK, .8),
            castle(36, 190, 30, GREY, RED)]
-    hx, hy, ang = CX + 2, 112, 10
+    hx, hy, ang = CX - 4, 104, 10
     scale = 2.6
     # new leaves blown loose from the rod drift down through the sky on either side of it
     for x, y, a in ((34, 40, 130), (52, 70, 200), (28, 104, 150), (130, 30, 40), (150, 58, 330), (142, 150, 20),
@@ -77,8 +77,10 @@ def ace():
     sprouts = (emb_leaf(-3, -27, 8, -150, s) + emb_leaf(3, -24, 7, -20, s) + emb_leaf(-3, 17, 7, -160, s)
                + emb_leaf(3, 24, 8, 20, s) + emb_leaf(-3, 28, 6, 170, s))
     out.append(group(hx, hy, scale, ang, sprouts))
-    out.append(hand(hx, hy, 2.4, ang, skin=flesh(SKIN)))
-    out.append(cloud(hx + 46, hy + 14, 1.35))        # the whole cloud inside the frame
+    # the hand large enough to read as a fist closed round the wood, its arm reaching out of
+    # the cloud, the whole cloud inside the frame
+    out.append(hand(hx, hy, 3.0, ang, skin=flesh(SKIN)))
+    out.append(cloud(hx + 47, hy + 16, 1.6))
     return ''.join(out)
 
 
