@@ -184,10 +184,10 @@ def two():
     # one ship far off and small, one nearer, tossed on a crest
     s = [rect(L, 118, SCENE_W, 80, BLUE, None)]
     s.append(waves(118, 3, LIGHT_BLUE, step=9, x0=L - 4))
-    s.append(ship(150, 124, .55, 10))
+    s.append(ship(161, 124, .55, 10))
     s.append(waves(126, 5, LIGHT_BLUE, step=13, x0=L - 7))
     s.append(waves(136, 9, BLUE, step=19, x0=L - 3))
-    s.append(ship(44, 136, 1.15, -20))
+    s.append(ship(30, 140, 1.0, -20))
     for x in range(L + 6, R, 19):
         s.append(path(f"M{x - 6},{141} q3,-5 8,-4", None, WHITE, 1.2))
     s.append(waves(152, 14, CYAN, step=27, x0=L - 12))
