@@ -469,8 +469,8 @@ def six():
     out.append(blossoms(cx, cy + 4 - 17 * .95, 1.0))
     out.append(kit.hand(*giver.j['hand2'], -20, giver.h * 0.72, 'grip', -1))
     out.append(kit.hand(*taker.j['hand2'], 200, taker.h * 0.72, 'open', 1))
-    # two more close in front at either side
-    for x, base, s in ((27, 262, 0.92), (155, 262, 0.92)):
+    # two more close in front at either side, whole inside the frame
+    for x, base, s in ((29, 255, 0.92), (153, 255, 0.92)):
         out.append(cup_on(x, base, s))
         out.append(blossoms(x, base - 34 * s, 0.85 * s))
     return ''.join(out)
