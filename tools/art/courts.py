@@ -916,14 +916,14 @@ def king_pentacles(look):
         out = band_path("M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s" % tuple(_n(v) for v in (
             *vine[0], *vine[1], *vine[1], *vine[2], *vine[3], *vine[4])), 1.2, GREEN)
         # the bunches on his breast and sleeve, none on the lap, where the coin lies
-        return out + "".join(grapes(c[0] + u * h, c[1] + v * h, 1.45) for u, v in ((-.5, -.15), (.5, .55), (-.35, 1.3)))
+        return out + "".join(grapes(c[0] + u * h, c[1] + v * h, 1.45) for u, v in ((.45, -.1), (.6, .95), (-.85, .45)))
     coin = (lambda x, y, a: emblems.pentacle(x + 4, y - 6, .95))
-    sceptre = (lambda x, y, a: limb([(x, y + 18), (x, y - 36)], 3, GOLD) + circle(x, y - 38, 4, GOLD))
+    sceptre = (lambda x, y, a: limb([(x, y + 18), (x, y - 26)], 3, GOLD) + circle(x, y - 28, 4, GOLD))
     # the golden coin resting on his knee under his hand, the sceptre planted on the footstool,
     # held low at his thigh so that the arm hangs easy from the shoulder instead of jutting out
     # hair and beard black, so that the face stands out between them and off the brown robe; the
     # head up, face on, the eyes clear of the crown's shadow
-    fig = king_figure(CX, look, look['robe'], BLACK, ('S', -.2, 2.1), ('S', .3, 2.35), 'grip', 'palm_up',
+    fig = king_figure(CX, look, look['robe'], BLACK, ('S', .15, 2.3), ('S', .1, 2.5), 'grip', 'palm_up',
                       held1=sceptre, held2=coin, marks=marks, face='three', face_dir=1, gaze=(.3, .3),
                       head_tilt=0, lean=3)
     return (minors.land_pentacles() + castle(14, 226, 26, 52) + castle(146, 226, 24, 46)
