@@ -793,7 +793,7 @@ def ten():
     # ten coins laid over the scene in the pattern of the Tree of Life, on the arch's stones and
     # in the sky it frames, all of them above the family's heads
     for c, r in TREE_OF_LIFE:
-        s.append(coin(103 + c * 40, 19 + r * 18.2 + (3 if r > 4 else 0), 16.5))
+        s.append(coin(103 + c * 40, 20.5 + r * 18 + (3 if r > 4 else 0), 16.5))
     return "".join(s)
 
 
