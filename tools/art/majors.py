@@ -1188,19 +1188,21 @@ def card_hanged():
     s.append(path(f"M{L},{236} L{L},{216} Q50,206 91,214 Q130,222 {R},{210} L{R},{236} Z", LIGHT_GREEN))
     s.append(tree(30, 196, 26, GREEN, BROWN) + tree(152, 188, 30, GREEN, BROWN))
     s.append(ground(236, GREEN))
-    # tau of living wood: a trunk that thickens down to flaring roots, wider than his head, so
-    # that it reads as a tree standing behind him rather than a stake under him
-    s.append(path(f"M84,30 L98,30 Q99,150 104,214 Q108,232 120,240 L62,240 Q74,232 78,214 Q83,150 84,30 Z",
-                  BROWN, BLACK, 1))
-    for x0, x1 in ((88, 86), (94, 97), (91, 92)):
-        s.append(stroke_path(f"M{x0},{60 + (x0 % 3) * 10} Q{x0 + .5},{130} {x1},{200}", BLACK, .7))
-    s.append(stroke_path("M80,222 Q74,232 66,238 M102,222 Q108,232 116,238", BLACK, .7))
-    s.append(rect(28, 24, 126, 12, BROWN))
-    for x, y, a in ((40, 24, -110), (70, 24, -70), (120, 24, -100), (146, 24, -60), (84, 100, 200),
-                    (98, 160, -20), (84, 210, 160), (32, 36, 100), (150, 36, 80), (56, 24, -120), (134, 24, -80),
-                    (98, 120, -30), (84, 180, 200), (98, 200, 10)):
+    # tau of living wood, its trunk standing beside him rather than under him (a trunk behind him
+    # showed only below his head, where it read as a stake): it thickens down to flaring roots
+    tx = MID + 30
+    s.append(path(f"M{tx - 7},30 L{tx + 7},30 Q{tx + 8},150 {tx + 13},214 Q{tx + 17},232 {tx + 29},240 L{tx - 29},240 "
+                  f"Q{tx - 17},232 {tx - 13},214 Q{tx - 8},150 {tx - 7},30 Z", BROWN, BLACK, 1))
+    for x0, x1 in ((tx - 3, tx - 5), (tx + 3, tx + 6), (tx, tx + 1)):
+        s.append(stroke_path(f"M{x0},{60 + (int(x0) % 3) * 10} Q{x0 + .5},{130} {x1},{200}", BLACK, .7))
+    s.append(stroke_path(f"M{tx - 11},222 Q{tx - 17},232 {tx - 25},238 M{tx + 11},222 Q{tx + 17},232 {tx + 25},238", BLACK, .7))
+    s.append(rect(tx - 68, 24, 68 + 42, 12, BROWN))      # the long arm his rope hangs from
+    for x, y, a in ((tx - 62, 24, -110), (tx - 36, 24, -70), (tx + 8, 24, -100), (tx + 34, 24, -60), (tx - 7, 100, 200),
+                    (tx + 7, 160, -20), (tx - 7, 210, 160), (tx - 66, 36, 100), (tx + 40, 36, 80), (tx - 50, 24, -120),
+                    (tx + 22, 24, -80), (tx + 7, 120, -30), (tx - 7, 180, 200), (tx + 7, 200, 10), (tx - 7, 70, 190),
+                    (tx + 7, 84, -10)):
         s.append(leaf(x, y, 9, a, LIGHT_GREEN))
-    cx = MID
+    cx = MID - 18
     # he hangs head down from the beam by one foot; the other leg crosses behind the knee to make
     # a four; his hands are hidden behind his back; a ring of light round his calm face
     hanged = soft_figure(cx, 44, 150, 'stand', 'front', clothes='tunic', color=BLUE, legs=RED, shoes=BROWN,
