@@ -194,12 +194,14 @@ def two():
 
 
 def ship(x, y, s=1.0, sail=WHITE):
-    """A small sailing ship on the water line y."""
+    """A small sailing ship on the water line y. Small far ones get thinner lines, so that their
+    sails stay white and not a dark knot of outline."""
+    w = min(1.0, .3 + 1.1 * s)
     return (path(f"M{_n(x - 12 * s)},{_n(y - 5 * s)} L{_n(x + 12 * s)},{_n(y - 5 * s)} L{_n(x + 8 * s)},{_n(y)} "
-                 f"L{_n(x - 8 * s)},{_n(y)} Z", BROWN)
-            + line(x, y - 5 * s, x, y - 22 * s, BLACK, 1.2)
-            + poly([(x + 1, y - 21 * s), (x + 11 * s, y - 7 * s), (x + 1, y - 7 * s)], sail)
-            + poly([(x - 1, y - 18 * s), (x - 1, y - 7 * s), (x - 8 * s, y - 7 * s)], sail))
+                 f"L{_n(x - 8 * s)},{_n(y)} Z", BROWN, BLACK, w)
+            + line(x, y - 5 * s, x, y - 22 * s, BLACK, 1.2 * w)
+            + poly([(x + 1, y - 21 * s), (x + 11 * s, y - 7 * s), (x + 1, y - 7 * s)], sail, BLACK, w)
+            + poly([(x - 1, y - 18 * s), (x - 1, y - 7 * s), (x - 8 * s, y - 7 * s)], sail, BLACK, w))
 
 
 def three():
@@ -232,7 +234,8 @@ def three():
         k += 1
     # his ventures: a fleet spread over the bay in front of him, far and small near the
     # horizon, the nearest under the coast at the right, none behind his head or a staff
-    for x, yy, s in ((28, 94, .4), (66, 92, .35), (104, 96, .45), (136, 102, .5), (124, 126, .7),
+    # (the farthest still big enough for their white sails to survive the reduction)
+    for x, yy, s in ((30, 94, .52), (58, 92, .48), (96, 98, .52), (128, 96, .55), (124, 126, .7),
                      (134, 160, .9), (137, 200, 1.1)):
         out.append(ship(x, yy, s))
     # the cliff top he stands on, at the left, falling away to the water
