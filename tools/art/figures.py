@@ -18,6 +18,11 @@ SW = 1.2          # outline width
 FLAT_SKIN = GOLD
 
 
+# the old dithered peach under another name (the reduction dithers it just as SKIN), for figures
+# whose clothes are the flat skin's own orange, where flat hands would vanish on the sleeves
+PEACH = "#ffd5a9"
+
+
 def flesh(skin):
     """The skin a figure is drawn in: SKIN becomes the flat skin, anything else stays."""
     return FLAT_SKIN if skin == SKIN else skin

@@ -100,7 +100,7 @@ import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN)
-from figures import rect, circle, ellipse, poly, path, line, polyline, stroke_path, _n, flesh, FLAT_SKIN
+from figures import rect, circle, ellipse, poly, path, line, polyline, stroke_path, _n, flesh, FLAT_SKIN, PEACH
 
 SW = 1.2
 
@@ -361,6 +361,12 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
         return (x + p[0], y + p[1])
     sw = 0.8 if k < 9 else .9 if k < 16 else 1.1
     fine = .45 if k < 16 else .7          # the lines between fingers: at 2x they read, at 1:1 they melt
+    # on flat skin the fingers are parted by its shade, a pixel wide: thin black lines came out of
+    # the reduction as grey smudges that clotted the fingers into a mitten
+    flat = skin == FLAT_SKIN
+    part = shade(skin) if flat else BLACK
+    if flat:
+        fine = 1.0
     out = []
     if callable(held):
         # a grip's prop passes under the curled fingers, so that they close over it
@@ -377,7 +383,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
             e = ((t1[0] + t2[0]) / 2, (t1[1] + t2[1]) / 2)
             a = (m[0] + (e[0] - m[0]) * k0, m[1] + (e[1] - m[1]) * k0)
             b = (m[0] + (e[0] - m[0]) * .75, m[1] + (e[1] - m[1]) * .75)
-            s += polyline([P(*a), P(*b)], BLACK, width or fine)
+            s += polyline([P(*a), P(*b)], part, width or fine)
         return s
 
     if grip == 'spread':
@@ -389,7 +395,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
                                 P(.86, .28), P(.5, .22), P(.3, .16), P(0, .2)]), skin, BLACK, sw))
         lw = .9 if k < 16 else 1.0
         for v in ((-.08,) if k < 9 else (-.2, -.04, .12)):
-            out.append(polyline([P(1.0, v * 1.3), P(.64, v * .6)], BLACK, lw))
+            out.append(polyline([P(1.0, v * 1.3), P(.64, v * .6)], part, lw))
         out.append(taper([P(.12, .2), P(.32, .42), P(.46, .56)], [.22 * k, .19 * k, .15 * k], skin, BLACK))
         return "".join(out)
     if grip == 'palm_up':
@@ -398,7 +404,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
         out.append(path(smooth([P(0, -.2), P(.45, -.24), P(.8, -.22), P(.97, -.16), P(1.0, -.05), P(.92, .08),
                                 P(.6, .2), P(.3, .22), P(0, .2)]), skin, BLACK, sw))
         if k >= 9:
-            out.append(polyline([P(.95, -.08), P(.68, -.06)], BLACK, .9 if k < 16 else 1.0))
+            out.append(polyline([P(.95, -.08), P(.68, -.06)], part, .9 if k < 16 and not flat else 1.0))
         out.append(taper([P(.14, -.18), P(.32, -.34), P(.5, -.4)], [.22 * k, .19 * k, .15 * k], skin, BLACK))
         out.append(held)
         return "".join(out)
@@ -410,7 +416,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
                                 P(.8, .19), P(.52, .2), P(.3, .16), P(0, .2)]), skin, BLACK, sw))
         if k >= 9:
             for v in ((-.04,) if k < 13 else (-.1, .05)):
-                out.append(polyline([P(.97, v), P(.7, v * .8)], BLACK, .9 if k < 16 else 1.0))
+                out.append(polyline([P(.97, v), P(.7, v * .8)], part, .9 if k < 16 and not flat else 1.0))
         out.append(taper([P(.1, .2), P(.3, .33), P(.5, .39)], [.22 * k, .19 * k, .15 * k], skin, BLACK))
         out.append(held)
         return "".join(out)
@@ -461,7 +467,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
                         skin, BLACK, sw))
         out.append(taper([P(.5, .14), P(1.05, .14)], [.16 * k, .13 * k], skin))      # the index, out
         for v in (-.16, -.02):                                                        # the curled fingers
-            out.append(polyline([P(.66, v + .07), P(.5, v + .07)], BLACK, fine))
+            out.append(polyline([P(.66, v + .07), P(.5, v + .07)], part, fine))
         out.append(thumb_at((.22, .26), (.5, .06), .19, .15))
         return "".join(out)
     # closed hands: a fist, or a grip round something passing across the palm
@@ -472,7 +478,7 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     band = [P(.4, -.3), P(.66, -.28), P(.74, -.1), P(.74, .14), P(.64, .28), P(.4, .27)]
     out.append(path(smooth(band), skin, BLACK, sw))
     for v in ((-.15, -.02, .11) if k >= 10 else (-.02,)):
-        out.append(polyline([P(.5, v + .03), P(.73, v + .03)], BLACK, fine))
+        out.append(polyline([P(.5, v + .03), P(.73, v + .03)], part, fine))
     # the thumb wrapped over the fingers
     out.append(thumb_at((.2, .28), (.54, .2), .19, .15))
     if grip == 'fist':
@@ -922,6 +928,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     # skin is flat orange with a brown shade (figures.flesh): dithered peach checkers a face into
     # noise in which the eyes are lost, and a whole bare body of it reads as noise beside the
     # flat cloth; the black outline keeps the skin off the gold of crowns and cups
+    if skin == SKIN and FLAT_SKIN in (color, sleeves) and clothes not in ('nude', 'loin'):
+        skin = PEACH        # clothes of the skin's own orange: hands and face stay dithered peach
     skin = flesh(skin)
     if beard and beard == color:
         # a beard of the robe's colour runs the face into the body: it takes the cloth's shade
