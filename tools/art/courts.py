@@ -851,8 +851,12 @@ def queen_swords(look):
             + rect(bx - 60, sy + 14, 8, GROUND - sy - 14, DARK_GREY) + rect(bx - 22, sy + 14, 8, GROUND - sy - 14, DARK_GREY)
             + rect(bx - 30, sy - 26, 20, 6, DARK_GREY) + rect(bx - 30, sy - 26, 20, 2, GREY)
             + rect(bx - 16, sy - 20, 5, 20, DARK_GREY))
+    # the near arm of the throne runs forward past her hip, so that she sits in the chair, not before it
+    arm = (rect(bx - 30, sy - 22, 20, 6, DARK_GREY) + rect(bx - 30, sy - 22, 20, 2, GREY)
+           + poly([(bx - 30, sy - 16), (bx - 25, sy - 16), (bx - 25, sy), (bx - 30, sy)], DARK_GREY, BLACK, 1)
+           + circle(bx - 30, sy - 19, 3.5, GREY))
     scene = (minors.land_swords() + emblems.cloud(40, 180, 1.0) + back + seat
-             + deco(bx, 24) + fig.svg + bird(48, 46, 1.7))
+             + deco(bx, 24) + fig.svg + arm + bird(48, 46, 1.7))
     return scene
 
 
