@@ -507,8 +507,8 @@ def seven():
     def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning ahead
         return "".join(sword_by_grip(x + i * .8, y + 4 - i * 2.2, 0.66, 8 + i * 9) for i in range(5))
     thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GREEN, legs=RED, hair=BROWN,
-                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.2), lean=lean,
-                       head_tilt=4, hand1=(gx + 3, gy - 3), grip1='grip', hand2=(gx, gy + 2), grip2='grip',
+                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.5), lean=lean,
+                       head_tilt=-6, hand1=(gx + 3, gy - 3), grip1='grip', hand2=(gx, gy + 2), grip2='grip',
                        held2=bundle, foot1=(cx - 1.0 * hu, ground - 1.05 * hu),
                        foot2=(cx + .9 * hu, ground - 1.0 * hu))
     # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
@@ -674,8 +674,8 @@ def nine():
     # over the kit's fists at her jaw, the two palms laid flat up over her face, fingers to
     # the brow, one a little over the other
     hu = woman.h
-    for wx0, ang, th in ((hx - r * .5, -78, 1), (hx + r * .5, -102, -1)):
-        s.append(kit.hand(wx0, hy + r * 1.2, ang, kit.HAND * hu * 1.05, 'open', th, skin()))
+    for wx0, ang, th in ((hx - r * .55, -80, 1), (hx + r * .55, -100, -1)):
+        s.append(kit.hand(wx0, hy + r * 1.5, ang, kit.HAND * hu * 1.2, 'open', th, skin()))
     # the quilt drawn up to her waist over her legs, lying on the mattress to the foot of the
     # bed and hanging down over the bed's side
     wx, wy = woman.j['hip']
