@@ -296,9 +296,9 @@ def four():
     # the couple side by side, arm in arm, each raising a bouquet high in the outer hand,
     # faces bright
     man = kit.figure(78, 246, 124, 'stand', 'front', 1, color=BLUE, legs=DARK_GREY, hair=BROWN,
-                     expression='smile', face='three', face_dir=1, hand1=('S', -1.1, -2.1), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
+                     expression='smile', face='three', face_dir=1, hand1=('S', -1.35, -1.95), grip1='grip', hand2=('S', 1.3, 1.1), grip2='open')
     woman = kit.figure(106, 248, 116, 'stand', 'front', 1, build='woman', clothes='gown', color=RED,
-                       hair=YELLOW, expression='smile', face='three', face_dir=-1, hand2=('S', 1.1, -2.1), grip2='grip',
+                       hair=YELLOW, expression='smile', face='three', face_dir=-1, hand2=('S', 1.35, -1.95), grip2='grip',
                        hand1=('S', -1.2, 1.0), grip1='open')
     out += [str(woman), str(man)]
     for fig, k in ((man, 'hand1'), (woman, 'hand2')):
