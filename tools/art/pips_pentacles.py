@@ -268,6 +268,9 @@ def three():
     for x in range(L - 30, R + 40, 24):
         s.append(line(MID + (x - MID) * .62, 242, x, B, DARK_GREY, 1))
     s.append(line(L, 252, R, 252, DARK_GREY, 1))
+    # the shadows the three cast on the paving, which set each on the floor at his own depth
+    s.append(ellipse(48, 245, 18, 2.6, DARK_GREY, None) + ellipse(84, 251, 22, 3, DARK_GREY, None)
+             + ellipse(136, 242, 28, 2.4, DARK_GREY, None))
     # the mason standing on his bench, chisel set to the stone, mallet raised to strike
     s.append(rect(112, 224, 48, 6, BROWN))
     s.append(rect(116, 230, 5, 10, BROWN))
@@ -285,7 +288,7 @@ def three():
     s.append(limb([(144, 221), (156, 221)], 2.4, BROWN) + rect(150, 215, 8, 7, BROWN, BLACK, 1))
     # the monk in his hooded habit a step further back, hands folded in his sleeves, and the
     # architect in front, clean-shaven under his cap, holding the plans open up to the mason
-    monk = kit.figure(42, 238, 108, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
+    monk = kit.figure(42, 244, 106, 'stand', 'side', 1, clothes='robe', color=BROWN, hair=None, beard=None,
                       face='three', expression='calm', gaze=(0.6, -0.4), head_tilt=6, plain_eyes=True,
                       hand2=('S', .5, 1.6), grip2='fist', hand1=('S', .4, 1.65), grip1='fist')
     s.append(str(monk))
