@@ -1279,7 +1279,8 @@ def card_death():
                 + rose(x + 18, y - 45, 11))
     # a big horse (its body longer than the kneeling bishop is tall) and a rider of its size,
     # the banner's pole upright in his near fist, held out before him clear of the horse's neck
-    r = soft_ride(100, 1, clothes='armour', color=BLACK, sleeves=BLACK, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
+    # (the arm's plates dark grey, so that the arm reads against the black breastplate)
+    r = soft_ride(100, 1, clothes='armour', color=BLACK, sleeves=DARK_GREY, legs=BLACK, shoes=DARK_GREY, skin=WHITE,
                   hair=None, face='profile', hat=skull_hat, hand2=('S', 1.1, .3), grip2='grip', held2=banner,
                   hand1=lambda seat, rein: (rein[0] - 12, rein[1] + 2), grip1='fist', stirrup=2.6)
     steed = kit_horse(70, 200, 'walk', 1, 1.0, WHITE, GREY, saddle=RED, trim=BLACK, bridle=BLACK, rider=r,
@@ -1307,7 +1308,7 @@ def card_death():
                          face='profile', face_dir=1, head_tilt=-18, expression='sad',
                          hand1=('S', .7, .7), hand2=('S', .9, .5), grip1='open', grip2='open')
     s.append(maiden.svg)
-    child = soft_figure(157, 258, 42, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
+    child = soft_figure(157, 258, 46, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
                         hair=YELLOW, hair_style='curly', face='three', face_dir=-1, head_tilt=30, gaze=(-1, -1),
                         hand1=('S', .3, 1.3), hand2=('S', .9, .3), grip2='open', hat=big_child_head(-1))
     s.append(child.svg)
