@@ -604,12 +604,12 @@ def salamander_marks(j):
 def knight_batons(look):
     # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
-    r = soft_ride(140, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY, stirrup=2.5,
+    r = soft_ride(154, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY, stirrup=2.5,
                    hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=14,
-                   hand2=('S', -1.5, -.5), grip2='grip', held2=staff_at(124, -10, True, BROWN, 5, .56),
+                   hand2=('S', -2.3, -.3), grip2='grip', held2=staff_at(112, -6, True, BROWN, 5, .5),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
-    hs = horse.horse(CX + 2, GROUND + 2, 'rear', 1, 1.16, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
+    hs = horse.horse(CX + 1, GROUND + 4, 'rear', 1, 1.27, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)
     dust = "".join(emblems.cloud(x, y, k, 0, GOLD, BROWN) for x, y, k in ((28, 250, .5), (104, 252, .42)))
     lines = wind_lines([(14, 150, 18), (18, 172, 14), (150, 200, 18), (150, 120, 18)])
     sand = (path(f"M{X0},{204} Q40,194 70,202 Q110,190 140,200 Q160,194 {X1},{198} L{X1},{Y1} L{X0},{Y1} Z", GOLD)
