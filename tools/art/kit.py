@@ -77,9 +77,15 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         with the rest of its figure's skin, in flat orange (dithered peach turns a face of a
         few pixels into noise).
 
-    BARE_SKIN: the flat skin (orange, its shade brown) of small figures and of bare bodies
-        ('nude', 'loin' given the default skin), which are modelled by a band of the shade down
-        the far side of each limb and of the torso. ADULT_HEAD, CHILD_HEAD: head radii in head
+    BARE_SKIN: the flat skin (orange, its shade brown, figures.FLAT_SKIN) every figure given the
+        default SKIN is drawn in (figures.flesh): faces and hands as well as bare bodies ('nude',
+        'loin'), which are modelled by a band of the shade down the far side of each limb and of
+        the torso. A figure dressed in that orange keeps dithered peach (figures.PEACH) so that its
+        hands stand off its sleeves; any other skin colour given is kept as it is.
+    PIXEL_FACE: from this head radius up a face's brows, nose, mouth and ears are laid on whole
+        pixels (brow rows the expression lifts or drops, a shade column for the nose, a mouth row
+        whose corners carry 'smile', 'smirk' (with a creased cheek), 'sad', 'stare'), and the
+        chin shades the neck below it. ADULT_HEAD, CHILD_HEAD: head radii in head
         units; CHILD_HEAD_GAIN: how much larger a small child's head is than it used to be (for
         hats that draw a child's head again).
 
@@ -1236,6 +1242,14 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             body.append(path(smooth([T(-hip_w * 1.0, -.25), T(hip_w * 1.0, -.25), T(hip_w * .7, .55), T(0, .8),
                                      T(-hip_w * .7, .55)]), WHITE if color == skin else color, BLACK, 1))
     neck_svg = taper([neck, _add(hc, (0, hr * .6))], [.42 * h, .4 * h], skin)
+    if hr >= PIXEL_FACE and face != 'back' and not head_tilt and not turn:
+        # the chin's shadow on the neck, so that the head stands off the throat
+        cy_ = math.floor(hc[1] + hr * 1.02 + .5)
+        nw = max(2, int(round(.3 * h)))
+        off = 0
+        if cy_ < neck[1] - .5:
+            neck_svg += rect(math.floor(hc[0] + off - nw / 2 + .5), cy_, nw, max(1, int(round(.12 * h))),
+                             shade(skin) if skin != PEACH else BROWN, None)
 
     skirt = ""
     if clothes in ('tunic', 'gown', 'robe'):
