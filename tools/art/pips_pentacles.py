@@ -369,8 +369,8 @@ def four():
     # the coin held tight against his chest, his arms round it and both hands spread over its rim
     hug = (chx, chy + 4)
     man = kit.figure(cx, 242, 178, 'sit', 'front', 1, **look,
-                     hand1=(hug[0] - .35 * h, hug[1] + .75 * h), grip1='open',
-                     hand2=(hug[0] + .35 * h, hug[1] + .75 * h), grip2='open')
+                     hand1=(hug[0] - 22, hug[1] + 3), grip1='open',
+                     hand2=(hug[0] + 22, hug[1] + 3), grip2='open')
     s.append(str(man))
     s.append(coin(hug[0], hug[1], 34))
     for k, sgn in (('1', -1), ('2', 1)):
