@@ -497,15 +497,15 @@ def seven():
     # both arms, their blades standing up and out ahead of him, clear of body and face
     ground, height = 252, 142
     hu = kit.unit(height)
-    cx = 100
+    cx = 94
     crouch = .55 * hu
     lean = 30
     probe = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, lean=lean)
     chx, chy = probe.j['chest']
-    gx, gy = chx + 1.2 * hu, chy + .6 * hu          # where the arms clasp the bundle
+    gx, gy = chx + .95 * hu, chy + .6 * hu          # where the arms clasp the bundle
 
     def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning ahead
-        return "".join(sword_by_grip(x + i * .8, y + 4 - i * 2.2, 0.66, 8 + i * 9) for i in range(5))
+        return "".join(sword_by_grip(x + i * .8, y + 4 - i * 2.2, 0.6, 10 + i * 12) for i in range(5))
     thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GREEN, legs=RED, hair=BROWN,
                        shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.5), lean=lean,
                        head_tilt=-6, hand1=(gx + 3, gy - 3), grip1='grip', hand2=(gx, gy + 2), grip2='grip',
