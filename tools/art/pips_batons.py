@@ -556,7 +556,7 @@ def nine():
         out.append(staff(x, 222, x + (i % 2) * 1.4 - .7, 58 + (i % 3) * 6, 5.6))
     # his own staff, nearer and thicker, rooted below the palisade's feet, slants up to his
     # chest: he leans his weight on its top, both hands folded over it, body bowed to it
-    foot, top = (48, 262), (80, 146)
+    foot, top = (48, 262), (80, 140)
 
     def leaning(x, y, a):
         return staff(*foot, *top, 7)
@@ -564,9 +564,9 @@ def nine():
     # turned right round the other way, in full profile over his shoulder: nose and chin out
     # to the right, the hair and the bandage's knot behind, wary of what comes from behind.
     # No beard: a beard's mass on the jaw reads at card size as a face turned the other way
-    man = kit.figure(106, 262, 156, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN,
+    man = kit.figure(106, 262, 168, 'stand', 'side', -1, color=BLUE, legs=GREY, hair=BROWN,
                      face='profile', face_dir=1, expression='stare', gaze=(1, 0), lean=18, head_tilt=4,
-                     hand1=(80, 152), grip1='grip', hand2=(77, 165), grip2='grip', held2=leaning)
+                     hand1=(80, 146), grip1='grip', hand2=(77, 159), grip2='grip', held2=leaning)
     out.append(str(man))
     out.append(far_grip(man))
     out.append(bandage(*man.j['head'], man.j['hr']))
