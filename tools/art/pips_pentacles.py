@@ -543,6 +543,8 @@ def six():
                         gaze=(0.5, -0.8), head_tilt=24, marks=patches, **rags,
                         hand2=(catch[0] + 2, catch[1] + 3), grip2='palm_up',
                         hand1=(catch[0] - 3, catch[1] + 4), grip1='palm_up')
+    # their shadows on the grass and the road, which set each on the ground at his own depth
+    s.append(ellipse(52, 261, 32, 3, GREEN, None) + ellipse(cx - 14, 253, 30, 3, GREEN, None))
     s.append(str(beggar))
     s.append(str(merchant))
     # two coins dropping from his fingers, a short fall into the cupped hands, where two lie;
