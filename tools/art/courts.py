@@ -869,7 +869,7 @@ def knight_swords(look):
                    hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
     # the far legs a shade of the white coat, rimmed black against the grey ground
     # the mane white and blown back, so that it stands apart from his grey armour
-    hs = horse.horse(CX - 7, GROUND + 2, 'charge', 1, .96, WHITE, WHITE, far=GREY, saddle=RED, trim=GOLD,
+    hs = horse.horse(CX - 9, GROUND + 2, 'charge', 1, .92, WHITE, WHITE, far=GREY, saddle=RED, trim=GOLD,
                      rider=r, head_up=0)
     # the wind he rides into tears at three trees on the shoulder of the ridge behind, all bent
     # one way, high enough to stand clear of the horse
