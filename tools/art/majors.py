@@ -1545,9 +1545,10 @@ def card_tower():
     for x, y in ((22, 40), (52, 30), (130, 74), (160, 96), (24, 176), (154, 124), (46, 160), (130, 200),
                  (20, 120), (160, 176)):
         s.append(yod(x, y, 3.0, YELLOW))
-    # two figures falling headlong beside the tower, clear of its walls
-    s.append(falling(55, 66, RED, BROWN, False, -1, turn=204, height=66))
-    s.append(falling(131, 100, BLUE, BROWN, False, 1, LIGHT_BLUE, turn=162, height=66))
+    # two figures falling headlong beside the tower, clear of its walls, dressed light enough
+    # (red, pale blue) to stand out against the night
+    s.append(falling(57, 60, RED, BROWN, False, -1, turn=204, height=74))
+    s.append(falling(132, 92, LIGHT_BLUE, BROWN, False, 1, WHITE, turn=162, height=74))
     return "".join(s), BLACK
 
 
