@@ -437,7 +437,11 @@ def six():
                      beard=BLACK, plain_eyes=True, expression='calm', face='profile', lean=14,
                      hand2=on_pole(132), grip2='grip', held2=pole, hand1=on_pole(158), grip1='grip')
     s.append(str(man))
-    s.append(path("M20,206 L60,206 Q54,226 46,230 Q30,226 20,206 Z", BROWN))
+    # the stern's planking again over his feet, with no outline of its own (an outline here
+    # read as a fin in the hull), and the gunwale and strake lines over it
+    s.append(path("M20,206 L72,206 Q66,226 52,232 Q30,226 20,206 Z", BROWN, None))
+    s.append(line(20, 206, 74, 206, BLACK, 1))
+    s.append(line(24, 214, 74, 214, BLACK, 1))
     # the pole again where it passes outside the hull, and the rings where it goes into the water
     s.append(limb([on_pole(203), foot], 2.8, BROWN))
     s.append(ellipse(foot[0] + 5, foot[1] - 3, 5, 1.8, None, LIGHT_CYAN, 1.2))
