@@ -432,12 +432,13 @@ def six():
     # horse's quarters and beyond its head, one nearer at the right; each with a staff raised
     # in the fist, all clear of the horse's head and legs
     # (the two at the left raise theirs on the far side from the rider, so that no staff
-    # stands behind his head)
-    for x, g, h, f, tunic, hair, build, top, tilt, arm in ((29, 206, 66, 1, BLUE, BROWN, 'man', 34, .06, -1),
+    # stands behind his head; every fist out beside its own head, the staff clear of the face)
+    for x, g, h, f, tunic, hair, build, top, tilt, arm in ((31, 206, 66, 1, BLUE, BROWN, 'man', 34, .12, -1),
                                                            (46, 198, 56, 1, YELLOW, BROWN, 'woman', 28, -.1, -1),
                                                            (132, 194, 50, -1, GREEN, BLACK, 'man', 26, -.12, None),
                                                            (114, 188, 46, -1, RED, YELLOW, 'woman', 24, -.05, None)):
-        out.append(cheering(x, g, h, f, tunic, hair, build, width=3.4, top=top, tilt=tilt, arm=arm))
+        out.append(cheering(x, g, h, f, tunic, hair, build, reach=(.95, -2.45) if x > 100 else (.6, -2.6), width=3.4,
+                            top=top, tilt=tilt, arm=arm))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     # held high in the near hand; the far hand has the reins
     top = 30
