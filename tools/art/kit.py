@@ -1194,6 +1194,8 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
     a2 = arm(sh2, el2, w2, sleeves, grip2, held2, thumb2)
 
     # the torso and clothes
+    # a clothed man's chest full under the arms, the tunic drawn in to the waist below it
+    ww_ = waist_w * (.88 if clothes in ('tunic', 'armour') and not female and not is_child else 1.0)
     if side:
         bust = .3 if female and not is_child else 0
         chest = [T(-.32, -torso_len + .05), T(.3, -torso_len + .05), T(.5 + bust, -torso_len + .75),
@@ -1203,9 +1205,9 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         # the shoulders slope down from the neck to round deltoids; a bare body narrows under
         # the ribs to its waist
         rib = .9 if clothes in ('nude', 'loin') else .98
-        chest = [T(-sh_w, -torso_len + .3), T(-sh_w * rib, -torso_len + .7), T(-waist_w, -torso_len + 1.35),
+        chest = [T(-sh_w, -torso_len + .3), T(-sh_w * rib, -torso_len + .7), T(-ww_, -torso_len + 1.35),
                  T(-hip_w, -.1), T(-hip_w * .9, .4), T(0, .62), T(hip_w * .9, .4), T(hip_w, -.1),
-                 T(waist_w, -torso_len + 1.35), T(sh_w * rib, -torso_len + .7), T(sh_w, -torso_len + .3),
+                 T(ww_, -torso_len + 1.35), T(sh_w * rib, -torso_len + .7), T(sh_w, -torso_len + .3),
                  T(sh_w * .8, -torso_len + .05), T(sh_w * .3, -torso_len - .08), T(-sh_w * .3, -torso_len - .08),
                  T(-sh_w * .8, -torso_len + .05)]
     body = []
@@ -1256,7 +1258,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
         hem_y = .6 if clothes == 'tunic' else .98
         waist_l, waist_r = T(-waist_w * (1 if not side else .0), -torso_len + 1.35), T(waist_w, -torso_len + 1.35)
         pts = [T(-hip_w * (1.0 if not side else .55), -.1), T(hip_w * (1.0 if not side else .55), -.1),
-               T(-waist_w if not side else -.45, -torso_len + 1.35), T(waist_w if not side else .45, -torso_len + 1.35)]
+               T(-ww_ if not side else -.45, -torso_len + 1.35), T(ww_ if not side else .45, -torso_len + 1.35)]
         for hp, kn, an in ((hp1, kn1, an1), (hp2, kn2, an2)):
             if pose not in ('ride',):
                 pts += [(hp[0] - .52 * h, hp[1]), (hp[0] + .52 * h, hp[1])]
