@@ -12,7 +12,7 @@ from figures import rect, circle, ellipse, poly, path, line, polyline, brick_wal
 from emblems import baton, hand, cloud, leaf, group, _sw, leaf as emb_leaf
 import kit
 from horse import horse as kit_horse, ride
-from pip_figures import (SKIN, X0, X1, Y1, CX, sw, near_arm, odd_shoe, staff, laurel, bandage,
+from pip_figures import (SKIN, X0, X1, Y1, CX, sw, near_arm, staff, laurel, bandage,
                          castle, house, grass_tufts)
 
 
