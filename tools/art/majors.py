@@ -1300,7 +1300,7 @@ def card_death():
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(156, 216, 74, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+    bishop = soft_figure(152, 216, 74, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=18,
                          hand1=('S', 1.45, .55), hand2=('S', 1.5, .4), grip1='open', grip2='open')
     s.append(bishop.svg)
