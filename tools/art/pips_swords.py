@@ -522,7 +522,7 @@ def seven():
     s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
     s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
     for ax, ay in (thief.j['an1'], thief.j['an2']):
-        s.append(tiptoe_shoe(ax, ay, ground, h, reach=.3))
+        s.append(tiptoe_shoe(ax, ay, ground, h, reach=.4))
     s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
 
@@ -534,7 +534,8 @@ def tiptoe_shoe(ax, ay, ground, h, d=1, fill=BROWN, reach=.75):
     ball = (ax + d * reach * h, ground - .06 * h)
     toe = (ball[0] + d * .3 * h, ground - .03 * h)
     # heel up behind the ankle, the sole slanting down to the ball: clear air under the heel
-    pts = [(ax - d * .32 * h, ay - .3 * h), (ax - d * .3 * h, ay + .22 * h), (ball[0] - d * .04 * h, ball[1] + .04 * h),
+    pts = [(ax - d * .32 * h, ay - .3 * h), (ax - d * .5 * h, ay + .04 * h), (ax - d * .34 * h, ay + .26 * h),
+           (ball[0] - d * .1 * h, ball[1] - .12 * h), (ball[0] - d * .04 * h, ball[1] + .04 * h),
            (toe[0], toe[1] + .02 * h), (toe[0] + d * .05 * h, toe[1] - .12 * h), (ball[0] - d * .02 * h, ball[1] - .2 * h),
            (ax + d * .38 * h, ay + .14 * h), (ax + d * .34 * h, ay - .18 * h)]
     return (ellipse(ball[0] + d * .1 * h, ground + .06 * h, .34 * h, .08 * h, DARK_GREY, None)
