@@ -61,7 +61,7 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         A head of vertical radius r: eyes, brows, nose and mouth placed for the view, so that
         where it looks reads at 2x.
 
-    hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held='') -> str
+    hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held='', gold_guard=True) -> str
         A hand whose wrist is at (x, y), pointing along angle (degrees, 0 = right, 90 = down),
         `size` long. grip: 'open' (flat, fingers together), 'spread', 'fist', 'grip' (closed
         round something passing across the palm: held is drawn between palm and fingers),
@@ -70,7 +70,10 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
         An open hand is a mitten's outline whose fingers are parted by dark lines running back
         from the tips ('spread': four fingers notched apart), with a thumb standing off the palm
         (below 11.5 pixels long, no lines: one rounded mitten and its thumb); a closed one a
-        band of curled fingers with the thumb over them. Give hands drawn apart
+        band of curled fingers with the thumb over them. On flat skin a hand whose held prop is
+        gold at heart (its first colour the skin's own orange) is drawn in dithered peach, so
+        that it does not melt into the gold, unless gold_guard is False (bare bodies, all flat).
+        Give hands drawn apart
         from a figure the size HAND * head unit, like the figures' own.
 
     HAND: a hand's length in head units. SMALL_FACE: a head whose radius is below it is drawn,
@@ -103,6 +106,7 @@ All functions return SVG fragment strings in card pixels (y grows downwards), li
 """
 
 import math
+import re
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY,
                    LIGHT_BLUE, CYAN, LIGHT_CYAN, GREY, WHITE, SKIN)
@@ -356,7 +360,7 @@ def _fingered(P, fan=0.0, lengths=1.0, w=.066, palm=.27, knuckle=.48, notch=.45)
     return [P(u, v) for u, v in pts], [(t[3], t[0]) for t in tips]
 
 
-def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
+def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held='', gold_guard=True):
     """A hand with its wrist at (x, y) pointing along angle; see the module notes."""
     k = size
     t = thumb
@@ -377,6 +381,11 @@ def hand(x, y, angle, size, grip='open', thumb=1, skin=SKIN, held=''):
     if callable(held):
         # a grip's prop passes under the curled fingers, so that they close over it
         held = held(*P(.56 if grip == 'grip' else .36 if grip == 'fist' else .55, 0), angle)
+    fills = [c for c in re.findall(r'(?:fill|stroke)="(#[0-9a-f]{6})"', held) if c != BLACK] if flat and held and gold_guard else []
+    if fills and fills[0] == FLAT_SKIN:
+        # a hand on a prop of the skin's own orange (a gold sceptre, cup or coin: its first,
+        # largest shape gold) is dithered peach, so that the fingers do not melt into it
+        skin, flat, part, fine = PEACH, False, BLACK, .45 if k < 16 else .7
 
     def thumb_at(a, b, w0=.2, w1=.15):
         return taper([P(*a), P(*b)], [w0 * k, w1 * k], skin, BLACK)
@@ -1173,7 +1182,7 @@ def figure(x, ground, height, pose='stand', view='front', facing=1, build='man',
             s += circle(sh[0], sh[1], aw * .5 - .3, fill, None)
         ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0]))
         base = _add(wr, _rot((hand_len * .08, 0), ang))
-        return s + hand(base[0], base[1], ang, hand_len, grip, thumb, skin, held)
+        return s + hand(base[0], base[1], ang, hand_len, grip, thumb, skin, held, clothes not in ('nude', 'loin'))
 
     far_sleeve = shade(sleeves) if side and sleeves in LIGHTS else sleeves
     thumb1 = -1 if not side else (1 if d > 0 else -1) * -1
