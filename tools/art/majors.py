@@ -594,7 +594,7 @@ def monk(x, ground_y, facing, fill, flowers):
     the floor hides the legs in a tent); a few flowers on the habit."""
     def tonsure(hc, r, d):
         # the bald crown of the tonsure, ringed by the hair, on top of the profile head
-        return (ellipse(hc[0] - d * r * .18, hc[1] - r * .62, r * .62, r * .32, SKIN, BLACK, .8))
+        return (ellipse(hc[0] - d * r * .18, hc[1] - r * .62, r * .62, r * .32, flesh(SKIN), BLACK, .8))
 
     def strewn(j):
         t = j['T']

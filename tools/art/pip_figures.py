@@ -136,13 +136,6 @@ def near_arm(fig, sleeve, grip='grip', thumb=-1, skin=SKIN):
     return kit.taper(ap, aws, sleeve) + kit.hand(wr[0], wr[1], ang, .72 * h, grip, thumb, skin)
 
 
-def odd_shoe(fig, which, fill, facing):
-    """A shoe of another colour over one foot of a side-view kit figure (which: 1 far, 2 near)."""
-    ax, ay = fig.j[f'an{which}']
-    h = fig.h
-    return ellipse(ax + facing * .35 * h, ay + .22 * h, .62 * h, .3 * h, fill, BLACK, 1)
-
-
 def laurel(cx, cy, r, fill=GREEN):
     """A wreath of leaves, a ring r across, seen face on."""
     out = [circle(cx, cy, r, None, BLACK, 4.6), circle(cx, cy, r, None, fill, 2.6)]
@@ -150,14 +143,6 @@ def laurel(cx, cy, r, fill=GREEN):
         a = 2 * math.pi * i / 8
         out.append(ellipse(cx + r * math.cos(a), cy + r * math.sin(a), max(2.6, r * 0.36), max(1.5, r * 0.2),
                            LIGHT_GREEN, BLACK, 0.7, math.degrees(a) + 90))
-    return ''.join(out)
-
-
-def laurel_crown(hx, hy, r):
-    """A laurel band round the head at the brow."""
-    out = [line(hx - r, hy - r * 0.35, hx + r, hy - r * 0.35, GREEN, max(1.6, r * 0.3))]
-    for k in range(5):
-        out.append(leaf(hx - r + k * r * 0.5, hy - r * 0.45, max(3.0, r * 0.5), -120 + k * 15, LIGHT_GREEN))
     return ''.join(out)
 
 
