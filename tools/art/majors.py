@@ -457,9 +457,14 @@ def card_empress():
     s.append(line(40, 166, 150, 166, BROWN, 1))
     s.append(ellipse(86, 118, 42, 26, RED))
     s.append(stroke_path("M56,110 Q86,100 116,112", BROWN, 1))
-    s.append(ellipse(128, 150, 24, 16, GOLD))
-    s.append(stroke_path("M110,146 Q128,140 146,148", BROWN, 1))
-    for x, y in ((46, 118), (126, 118), (106, 150), (150, 150)):
+    # the cushion under her arm: a plump gold bolster with a seam, a button and corner tassels
+    s.append(path("M106,140 Q104,132 114,132 L142,132 Q152,132 150,140 L150,160 Q152,168 142,168 L114,168 "
+                  "Q104,168 106,160 Z", GOLD, BLACK, 1))
+    s.append(stroke_path("M109,137 Q128,131 147,137", YELLOW, 1.2))
+    s.append(circle(128, 150, 1.8, BROWN, BLACK, .6))
+    for x, y in ((106, 134), (150, 134), (106, 166), (150, 166)):
+        s.append(circle(x, y, 2.2, YELLOW, BLACK, .7))
+    for x, y in ((46, 118), (126, 118)):
         s.append(circle(x, y, 2.2, YELLOW, BLACK, 0.8))
     # the empress, crowned with stars, her gown sown with pomegranates, the sceptre raised
     def pomegranates(j):
@@ -469,18 +474,23 @@ def card_empress():
                                     (-.4, 3.6), (.4, 4.0), (-1.2, 4.6), (1.1, 4.7), (0, 5.0)))
 
     def stars(hc, r, d):
-        return (path(f"M{_n(hc[0] - r)},{_n(hc[1] - r * .7)} Q{_n(hc[0])},{_n(hc[1] - r * 1.4)} {_n(hc[0] + r)},{_n(hc[1] - r * .7)}",
-                     None, GREEN, 2.5)
-                + "".join(star(hc[0] + r * 1.9 * math.cos(math.pi * (1.05 + .9 * i / 6)),
-                               hc[1] - r * .4 + r * 1.9 * math.sin(math.pi * (1.05 + .9 * i / 6)), 3.4, 1.4, 5, WHITE, BLACK, .7)
-                          for i in range(7)))
+        # a crown of twelve stars: white stars set on a dark-blue arc standing over the head, so
+        # that each star reads against it (loose white stars on the trees were specks)
+        rr, a0, a1 = r * 1.55, math.pi * 1.06, math.pi * 1.94
+        cy = hc[1] - r * .35
+        pts = [(hc[0] + rr * math.cos(a0 + (a1 - a0) * i / 11), cy + rr * math.sin(a0 + (a1 - a0) * i / 11)) for i in range(12)]
+        arc = (f"M{_n(pts[0][0])},{_n(pts[0][1])} A{_n(rr)},{_n(rr)} 0 0 1 {_n(pts[-1][0])},{_n(pts[-1][1])}")
+        return (stroke_path(arc, BLACK, 8.6) + stroke_path(arc, BLUE, 6.6)
+                + path(f"M{_n(hc[0] - r)},{_n(hc[1] - r * .7)} Q{_n(hc[0])},{_n(hc[1] - r * 1.4)} {_n(hc[0] + r)},{_n(hc[1] - r * .7)}",
+                       None, GREEN, 2.5)
+                + "".join(star(x, y, 3.3, 1.4, 5, WHITE, None) for x, y in pts))
 
     def sceptre(x, y, a):
         return limb([(x, y + 14), (x, y - 44)], 2.4, YELLOW) + circle(x, y - 46, 4, YELLOW)
     empress = soft_figure(88, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
                          hair=YELLOW, face='three', face_dir=-1, gaze=(-.3, .2), expression='smile', seat=160,
                          lean=8, head_tilt=6, marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip',
-                         held1=sceptre, hand2=('S', 1.5, 2.0), grip2='open')
+                         held1=sceptre, hand2=(126, 150), grip2='open')
     s.append(white_lap(empress.svg))
     s.append(venus_shield(138, 196, 26))
     # ripe wheat
@@ -1581,16 +1591,20 @@ def card_star():
         s.append(flower(x, 248, 5, WHITE, YELLOW))
     # the kneeling woman, seen from the side: one knee on the bank, one foot in the pool, pouring
     # from one jug into the pool and from the other onto the earth
-    def jug_pour(tilt, stream):
+    def jug_pour(tilt, stream, splash=False):
         def held(x, y, a):
-            return (jug(x, y - 2, 1.1, GOLD, tilt)
+            sx, sy = x + stream[0], y + stream[1] + stream[2]
+            # the stream that falls into the pool ends in rings on its water
+            rings = (ellipse(sx, sy, 7, 2, None, LIGHT_CYAN, 1) + ellipse(sx, sy + 1, 12, 3.4, None, LIGHT_CYAN, .8)
+                     if splash else '')
+            return (rings + jug(x, y - 2, 1.1, GOLD, tilt)
                     + "".join(stroke_path(f"M{_n(x + stream[0])},{_n(y + stream[1])} q{_n(dx)},8 {_n(dx * 1.5)},{_n(stream[2])}",
                                           LIGHT_CYAN, 2) for dx in (-3, 0, 3)))
         return held
     star_woman = soft_figure(106, 214, 124, 'kneel', 'side', -1, build='woman', clothes='nude', soft_body=True, hair=YELLOW,
                             face='profile', gaze=(1, .6), head_tilt=-8,
-                            foot2=(76, 224), hand2=('S', 1.9, 1.5), grip2='grip', held2=jug_pour(-120, (-8, 4, 30)),
-                            hand1=('S', -1.5, 1.1), grip1='grip', held1=jug_pour(120, (8, 4, 22)))
+                            foot2=(77, 220), lean=5, hand2=('S', 1.65, 1.55), grip2='grip', held2=jug_pour(-120, (-8, 4, 42), True),
+                            hand1=('S', -1.4, 1.2), grip1='grip', held1=jug_pour(120, (8, 4, 22)))
     s.append(star_woman.svg)
     return "".join(s), BLUE
 
