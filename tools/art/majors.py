@@ -1668,11 +1668,13 @@ def card_sun():
         # the leaves ride on the crown of the head, above the brow, clear of the eyes
         return ("".join(circle(hc[0] - r * .84 + k * r * .42, hc[1] - r * 1.02 + abs(k - 2) * r * .16, 1.8, LIGHT_GREEN,
                                BLACK, .6) for k in range(5))
-                + path(f"M{_n(hc[0])},{_n(hc[1] - r)} Q{_n(hc[0] + r * .4)},{_n(hc[1] - r * 2.6)} {_n(hc[0] + r * 1.6)},{_n(hc[1] - r * 2.6)} "
-                       f"Q{_n(hc[0] + r * .8)},{_n(hc[1] - r * 1.8)} {_n(hc[0] + r * .5)},{_n(hc[1] - r * .9)} Z", RED, BLACK, .8))
+                + path(f"M{_n(hc[0])},{_n(hc[1] - r)} Q{_n(hc[0] + r * .4)},{_n(hc[1] - r * 2.0)} {_n(hc[0] + r * 1.3)},{_n(hc[1] - r * 2.0)} "
+                       f"Q{_n(hc[0] + r * .8)},{_n(hc[1] - r * 1.5)} {_n(hc[0] + r * .5)},{_n(hc[1] - r * .9)} Z", RED, BLACK, .8))
 
     def banner(x, y, a):
-        return (limb([(x + 4, y + 16), (x - 6, y - 52)], 2.2, BROWN)
+        # the pole leans out of the fist, away from the raised forearm, and runs on below it, so
+        # that the hand plainly closes round it
+        return (limb([(x + 9, y + 18), (x - 10, y - 50)], 2.4, BROWN)
                 + path(f"M{_n(x - 5)},{_n(y - 50)} Q{_n(x + 18)},{_n(y - 64)} {_n(x + 44)},{_n(y - 50)} "
                        f"Q{_n(x + 56)},{_n(y - 34)} {_n(x + 70)},{_n(y - 36)} Q{_n(x + 50)},{_n(y - 16)} {_n(x + 36)},{_n(y - 26)} "
                        f"Q{_n(x + 18)},{_n(y - 36)} {_n(x - 2)},{_n(y - 28)} Z", RED))
@@ -1697,7 +1699,9 @@ def card_sun():
     child = soft_ride(68, 1, build='child', clothes='nude', soft_body=True, hair=YELLOW, hair_style='curly', face='front',
                      expression='smile', hat=child_head, reins=False, stirrup=2.1, marks=tummy,
                      hand1=('S', -1.1, -1.4), grip1='grip', held1=banner, hand2=('S', 1.25, -1.2), grip2='spread')
-    steed = kit_horse(88, 254, 'walk', 1, 1.0, WHITE, GREY, saddle=None, bridle=RED, rider=child, head_up=20, nod=10)
+    def child_back(sx, sy, pitch, rein):     # well back from the withers, on the middle of the back
+        return child(sx - 9, sy + 1, pitch, rein)
+    steed = kit_horse(88, 254, 'walk', 1, 1.0, WHITE, GREY, saddle=None, bridle=RED, rider=child_back, head_up=20, nod=10)
     s.append(steed.svg)
     return "".join(s), LIGHT_BLUE
 
