@@ -1298,11 +1298,11 @@ def card_death():
     s.append(steed.svg)
     # the king has fallen before the horse: lying on his back in the foreground, whole, his
     # crown rolled from him
-    king = soft_figure(95, 250, 71, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
+    king = soft_figure(108, 246, 84, 'stand', 'side', 1, clothes='robe', color=RED, trim=GOLD, hair=WHITE,
                        beard=WHITE, face='profile', expression='closed', turn=-84,
                        hand1=('S', -.7, 2.1), hand2=('S', .4, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
-    s.append(group(crown(0, 0, 12, YELLOW, 3), f"translate({_n(21)} {_n(256)}) rotate(-24)"))
+    s.append(group(crown(0, 0, 12, YELLOW, 3), f"translate({_n(25)} {_n(256)}) rotate(-24)"))
     # a bishop kneels before the horse and pleads, hands joined and raised; a maiden kneels
     # and turns her face away; beside him a small child looks up at the rider
     def mitre(hc, r, d):
@@ -1310,9 +1310,9 @@ def card_death():
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(152, 216, 74, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED,
+    bishop = soft_figure(150, 216, 74, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED, sleeves=RED, lean=10,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=18,
-                         hand1=('S', 1.45, .55), hand2=('S', 1.5, .4), grip1='open', grip2='open')
+                         hand1=('S', 1.2, .35), hand2=('S', 1.25, .2), grip1='open', grip2='open')
     s.append(bishop.svg)
     maiden = soft_figure(118, 252, 74, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                          face='profile', face_dir=1, head_tilt=-18, expression='sad',
