@@ -651,21 +651,23 @@ def nine():
     in a row like trophies."""
     # the sea only a strip at the top: the table stands on the white floor, seen from a little
     # above, so that its top shows as a surface and it ends short of the card's edges
-    out = [rect(X0, 44, SCENE_W, Y1 - 44, CYAN, None), line(X0, 44, X1, 44, BLACK, 1.2)]
+    out = [rect(X0, 34, SCENE_W, Y1 - 34, CYAN, None), line(X0, 34, X1, 34, BLACK, 1.2)]
     out += [path(f"M{x} {y} q4 -4 8 0 q4 -4 8 0", None, BLUE, 1.4) for x, y in
-            ((20, 52), (120, 51), (62, 58), (150, 58))]
-    out.append(path(f"M{X0},66 Q50,60 91,62 Q130,64 {X1},58 L{X1},{Y1} L{X0},{Y1} Z", WHITE))
-    out.append(table_of_cups(CX, 74, 76, 30))
+            ((20, 41), (120, 40), (150, 46))]
+    out.append(path(f"M{X0},52 Q50,48 91,49 Q130,50 {X1},46 L{X1},{Y1} L{X0},{Y1} Z", WHITE))
+    # the table further back and higher than his cap, so that every cup stands clear above his
+    # head, its top deep enough to read as a surface
+    out.append(table_of_cups(CX, 58, 76, 30, depth=20))
     out.append(well_fed_man(86, 206, 258))
     return ''.join(out)
 
 
-def table_of_cups(cx, top, rx, ry, n=9):
+def table_of_cups(cx, top, rx, ry, n=9, depth=12):
     """A curved table, an arc seen from a little above (the middle farther off and higher, the
     ends coming forward and lower): its top a pale blue cloth the cups stand on, the cloth
     hanging a short way down over the front in folds to a gold fringe, and under it the
     table's wooden legs on the floor, so that it reads as a table and not a wall."""
-    depth, drop, legs = 12, 22, 16
+    drop, legs = 22, 16
 
     def far(u):       # u -1..1 along the table
         return (cx + rx * u, top + ry * (1 - math.sqrt(max(0.0, 1 - u * u))))
@@ -728,63 +730,75 @@ def well_fed_man(cx, seat, ground):
     arms folded on top of it, each forearm across to the other arm with its hand over that upper
     arm; a broad head with a pleased smile under a red cap."""
     out = []
-    jerkin, hose, shirt = RED, BROWN, WHITE
+    jerkin, hose, shirt = RED, RED, WHITE
     # the bench behind his legs, longer than he is wide, its legs well outside his
     out.append(poly([(cx - 56, seat - 2), (cx + 58, seat - 4), (cx + 60, seat + 2), (cx - 58, seat + 4)], GOLD))
     out.append(poly([(cx - 58, seat + 4), (cx + 60, seat + 2), (cx + 60, seat + 7), (cx - 58, seat + 9)], BROWN))
     for x in (cx - 53, cx + 55):
         out.append(rect(x - 3, seat + 8, 6, ground - seat - 20, BROWN))
         out.append(ellipse(x + 2, ground - 12, 6, 1.6, GREY, None))
-    # the body: shoulders narrower than the belly that rounds out over the lap, the jerkin's
-    # skirt over the tops of the thighs
+    # the legs first, under the body: seen from in front the thighs come at us as a lap, short
+    # and broad, to the knees, and the shins go straight down from the knees to shoes planted
+    # on the floor, all in red hose like the jerkin, no joints drawn
+    for hip, knee, ankle, toe in (((cx - 20, seat + 2), (cx - 25, seat + 22), (cx - 29, ground - 8), -1),
+                                  ((cx + 22, seat + 1), (cx + 29, seat + 21), (cx + 34, ground - 8), 1)):
+        out.append(path(f"M{_n(ankle[0] - 6)},{_n(ankle[1] + 5)} Q{_n(ankle[0] - 6)},{_n(ankle[1] - 2)} {_n(ankle[0])},{_n(ankle[1] - 2)} "
+                        f"Q{_n(ankle[0] + 6)},{_n(ankle[1] - 2)} {_n(ankle[0] + 6 + toe * 5)},{_n(ankle[1] + 4)} "
+                        f"L{_n(ankle[0] + 6 + toe * 6)},{_n(ankle[1] + 7)} L{_n(ankle[0] - 6)},{_n(ankle[1] + 7)} Z", BLACK))
+        out.append(kit.taper([(knee[0], knee[1] + 2), (knee[0] + toe * 1.5, (knee[1] + ankle[1]) / 2 - 4), ankle],
+                             [19, 15, 11], hose))
+        # the shadow under the knee where the shin turns away down from the lap
+        out.append(path(f"M{_n(knee[0] - 7)},{_n(knee[1] + 13)} Q{_n(knee[0])},{_n(knee[1] + 17)} {_n(knee[0] + 7)},{_n(knee[1] + 13)} "
+                        f"L{_n(knee[0] + 7)},{_n(knee[1] + 16)} Q{_n(knee[0])},{_n(knee[1] + 20)} {_n(knee[0] - 7)},{_n(knee[1] + 16)} Z",
+                        BROWN, None))
+    # the lap: both thighs in one broad shape from the hips on the bench to the two knees
+    # forward, a fold down between them
+    out.append(path(f"M{cx - 42},{seat - 4} Q{cx - 44},{seat + 18} {cx - 36},{seat + 29} Q{cx - 25},{seat + 36} {cx - 14},{seat + 29} "
+                    f"Q{cx + 2},{seat + 22} {cx + 18},{seat + 28} Q{cx + 29},{seat + 35} {cx + 40},{seat + 28} "
+                    f"Q{cx + 47},{seat + 16} {cx + 44},{seat - 4} Z", hose, BLACK, 1.2))
+    out.append(path(f"M{cx + 2},{seat + 8} Q{cx},{seat + 18} {cx + 2},{seat + 25}", None, BLACK, 1.1))
+    for kx in (cx - 25, cx + 29):
+        out.append(path(f"M{kx - 6},{seat + 16} Q{kx},{seat + 12} {kx + 6},{seat + 16}", None, YELLOW, 1.2))
+    # the body a stout torso, not a ball: broad shoulders, the sides going down and out to the
+    # belly at its widest low down, which sits into the lap and the bench
     top = seat - 72
-    out.append(path(f"M{cx - 36},{seat - 6} Q{cx - 40},{seat + 6} {cx - 34},{seat + 10} L{cx - 18},{seat + 11} "
-                    f"Q{cx},{seat + 5} {cx + 20},{seat + 10} L{cx + 38},{seat + 7} Q{cx + 43},{seat + 1} {cx + 38},{seat - 6} Z",
-                    jerkin, BLACK, 1.2))
-    body = kit.smooth([(cx - 24, top + 4), (cx - 6, top - 2), (cx + 14, top - 2), (cx + 28, top + 4),
-                       (cx + 38, top + 30), (cx + 44, seat - 22), (cx + 36, seat - 2), (cx + 4, seat + 4),
-                       (cx - 30, seat - 2), (cx - 40, seat - 22), (cx - 34, top + 30)])
+    body = kit.smooth([(cx - 30, top + 2), (cx - 6, top - 3), (cx + 16, top - 3), (cx + 34, top + 2),
+                       (cx + 40, top + 24), (cx + 47, seat - 18), (cx + 44, seat + 2), (cx + 4, seat + 7),
+                       (cx - 40, seat + 3), (cx - 44, seat - 18), (cx - 37, top + 24)])
     out.append(path(body, jerkin, BLACK, 1.2))
     # the belly: its shadowed side and underside, the light on its near side, the belt under it
-    out.append(path(f"M{cx - 36},{seat - 30} Q{cx - 36},{seat - 6} {cx - 12},{seat + 1} Q{cx - 30},{seat - 10} {cx - 30},{seat - 30} Z",
+    out.append(path(f"M{cx - 40},{seat - 26} Q{cx - 40},{seat - 2} {cx - 12},{seat + 6} Q{cx - 33},{seat - 6} {cx - 34},{seat - 26} Z",
                     BROWN, None))
-    out.append(path(f"M{cx + 26},{seat - 40} Q{cx + 38},{seat - 30} {cx + 36},{seat - 16}", None, YELLOW, 1.4))
-    out.append(path(f"M{cx - 36},{seat - 8} Q{cx + 2},{seat + 10} {cx + 40},{seat - 9} L{cx + 40},{seat - 4} "
-                    f"Q{cx + 2},{seat + 15} {cx - 35},{seat - 3} Z", GOLD, BLACK, .9))
-    out.append(rect(cx + 6, seat - 1, 7, 7, YELLOW, BLACK, .8))
+    out.append(path(f"M{cx + 30},{seat - 40} Q{cx + 42},{seat - 28} {cx + 40},{seat - 12}", None, YELLOW, 1.4))
+    out.append(path(f"M{cx - 41},{seat - 6} Q{cx + 2},{seat + 12} {cx + 45},{seat - 7} L{cx + 45},{seat - 2} "
+                    f"Q{cx + 2},{seat + 17} {cx - 41},{seat - 1} Z", GOLD, BLACK, .9))
+    out.append(rect(cx + 6, seat + 1, 7, 7, YELLOW, BLACK, .8))
     # the jerkin's front seam, turned with him a little to the right, buttoned over the belly
     out.append(path(f"M{cx + 8},{top + 4} Q{cx + 14},{seat - 36} {cx + 10},{seat - 6}", None, BROWN, 1.0))
     for y in (seat - 30, seat - 19):
         out.append(circle(cx + 13 - (seat - 30 - y) * .1, y, 1.8, YELLOW, BLACK, .7))
-    # the legs: thighs seen end on coming at us, round knees, shins down to the feet turned out
-    for hip, knee, ankle, toe in (((cx - 16, seat + 4), (cx - 28, seat + 18), (cx - 32, ground - 8), -1),
-                                  ((cx + 18, seat + 2), (cx + 32, seat + 16), (cx + 38, ground - 8), 1)):
-        out.append(kit.taper([knee, ankle], [13, 9], hose))
-        out.append(kit.taper([hip, knee], [20, 16], hose))
-        out.append(circle(knee[0], knee[1] + 1, 8.5, hose))
-        out.append(path(f"M{_n(knee[0] - 5)},{_n(knee[1] + 4)} Q{_n(knee[0])},{_n(knee[1] + 8)} {_n(knee[0] + 5)},{_n(knee[1] + 4)}",
-                        None, BLACK, .9))
-        out.append(path(f"M{_n(ankle[0] - 6)},{_n(ankle[1] + 5)} Q{_n(ankle[0] - 6)},{_n(ankle[1] - 2)} {_n(ankle[0])},{_n(ankle[1] - 2)} "
-                        f"Q{_n(ankle[0] + 6)},{_n(ankle[1] - 2)} {_n(ankle[0] + 6 + toe * 5)},{_n(ankle[1] + 4)} "
-                        f"L{_n(ankle[0] + 6 + toe * 6)},{_n(ankle[1] + 7)} L{_n(ankle[0] - 6)},{_n(ankle[1] + 7)} Z", BLACK))
     # the neck short and thick in the shirt's white collar
     out.append(ellipse(cx + 5, top + 1, 13, 5, shirt, BLACK, 1))
     # the arms folded on the top of the belly in the shirt's white sleeves: the upper arms down
     # the sides to the elbows, the forearms crossing in front, the near one on top, each hand
     # lying across the other upper arm, fingers pointing out over it
     h = 14
-    sh1, el1 = (cx - 24, top + 8), (cx - 38, top + 40)
-    sh2, el2 = (cx + 27, top + 8), (cx + 40, top + 40)
-    out.append(kit.taper([sh1, (cx - 34, top + 24), el1], [16, 15, 13], shirt))
-    out.append(kit.taper([sh2, (cx + 36, top + 24), el2], [16, 15, 13], shirt))
+    sh1, el1 = (cx - 28, top + 8), (cx - 40, top + 42)
+    sh2, el2 = (cx + 31, top + 8), (cx + 42, top + 42)
+    out.append(kit.taper([sh1, (cx - 38, top + 24), el1], [17, 16, 13], shirt))
+    out.append(kit.taper([sh2, (cx + 40, top + 24), el2], [17, 16, 13], shirt))
     for sh, el, s in ((sh1, el1, 1), (sh2, el2, -1)):
         out.append(path(f"M{_n(sh[0] + s * 3)},{_n(sh[1] + 10)} Q{_n(el[0] + s * 5)},{_n((sh[1] + el[1]) / 2 + 4)} {_n(el[0] + s * 4)},{_n(el[1] - 4)}",
                         None, GREY, 1.1))
     w1, w2 = (cx + 24, top + 30), (cx - 20, top + 30)
-    out.append(kit.taper([(el1[0] + 2, el1[1] + 2), (cx - 8, top + 40), w1], [14, 13, 10], shirt))
+    # the forearms bow down over the belly's curve, thick at the elbow, the sleeve's folds
+    # gathered at the wrist
+    out.append(kit.taper([(el1[0] + 2, el1[1] + 2), (cx - 18, top + 45), (cx + 4, top + 43), w1], [15, 14, 12, 10], shirt))
+    out.append(path(f"M{_n(w1[0] - 6)},{_n(w1[1] - 4)} Q{_n(w1[0] - 4)},{_n(w1[1] + 1)} {_n(w1[0] - 6)},{_n(w1[1] + 5)}", None, GREY, 1.0))
     out.append(kit.hand(w1[0], w1[1], 10, 15, 'open', -1))
-    out.append(kit.taper([(el2[0] - 2, el2[1] + 3), (cx + 10, top + 42), w2], [14, 13, 10], shirt))
-    out.append(path(f"M{cx - 4},{top + 38} Q{cx + 6},{top + 42} {cx + 16},{top + 40}", None, GREY, 1.0))
+    out.append(kit.taper([(el2[0] - 2, el2[1] + 3), (cx + 18, top + 47), (cx - 4, top + 44), w2], [15, 14, 12, 10], shirt))
+    out.append(path(f"M{cx - 8},{top + 40} Q{cx + 4},{top + 46} {cx + 18},{top + 43}", None, GREY, 1.0))
+    out.append(path(f"M{_n(w2[0] + 6)},{_n(w2[1] - 4)} Q{_n(w2[0] + 4)},{_n(w2[1] + 1)} {_n(w2[0] + 6)},{_n(w2[1] + 5)}", None, GREY, 1.0))
     out.append(kit.hand(w2[0], w2[1], 170, 15, 'open', 1))
     # the head broad and large, turned three-quarter to the right, a pleased smile, a double
     # chin, a soft red cap
