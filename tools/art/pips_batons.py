@@ -435,16 +435,21 @@ def six():
     # stands behind his head; every fist out beside its own head, the staff clear of the face)
     for x, g, h, f, tunic, hair, build, top, tilt, arm in ((31, 206, 66, 1, BLUE, BROWN, 'man', 34, .12, -1),
                                                            (46, 198, 56, 1, YELLOW, BROWN, 'woman', 28, -.1, -1),
-                                                           (132, 194, 50, -1, GREEN, BLACK, 'man', 26, -.12, None),
-                                                           (114, 188, 46, -1, RED, YELLOW, 'woman', 24, -.05, None)):
+                                                           (134, 194, 50, -1, GREEN, BLACK, 'man', 26, .1, None),
+                                                           (119, 188, 46, -1, RED, YELLOW, 'woman', 24, .02, None)):
         out.append(cheering(x, g, h, f, tunic, hair, build, reach=(.95, -2.45) if x > 100 else (.6, -2.6), width=3.4,
                             top=top, tilt=tilt, arm=arm))
     # the rider on a white horse walking proudly, crowned with laurel, a wreath on his staff
     # held high in the near hand; the far hand has the reins
-    top = 30
+    # carried at a forward slant through the fist, so that it leans out ahead of his face
+    # instead of standing up behind his head and splitting the picture
+    top, tilt = 40, math.radians(19)
 
     def wreathed(hx, hy, ang):
-        return staff(hx - 1, hy + 30, hx + 3, top, 6) + laurel(hx + 3.3, top - 8, 9)
+        ux, uy = math.sin(tilt), -math.cos(tilt)
+        ln = (hy - top) / -uy
+        tx, ty = hx + ux * ln, hy + uy * ln
+        return staff(hx - ux * 28, hy - uy * 28, tx, ty, 6) + laurel(tx + ux * 8.5, ty + uy * 8.5, 9)
 
     joints = {}
 
@@ -452,7 +457,7 @@ def six():
         joints.update(j)
         return laurel_wreath(*j['head'], j['hr'], 1)
     rider = ride(104, 1, color=RED, legs=GREEN, hair=BROWN, expression='smile', face='three',
-                 hand2=('S', 1.5, -.7), grip2='grip', held2=wreathed, reins=False, extra=crown, stirrup=2.5)
+                 hand2=('S', 1.7, .1), grip2='grip', held2=wreathed, reins=False, extra=crown, stirrup=2.5)
     steed = kit_horse(56, 262, 'walk', 1, 0.92, WHITE, GREY, saddle=RED, trim=GOLD, rider=rider, head_up=0)
     out.append(steed.svg)
     # one more close in front at the right, beside the horse's head and clear of it, larger
