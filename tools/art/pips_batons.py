@@ -492,9 +492,9 @@ def seven():
     # the rise: its top runs flat under his feet before it falls away to the left
     out.append(path(f"M{X1 + 2},{Y1 + 2} L{X1 + 2},166 Q126,162 98,174 Q80,196 66,{Y1 + 2} Z", BROWN))
     out.append(grass_tufts([(124, 166), (156, 166), (94, 188)], GOLD))
-    # he braces on the rise and beats down at the staves below, his own slanting down in
-    # both hands towards them, clear of his face; one shoe black, one white
-    foot, top = (162, 58), (80, 120)
+    # he braces on the rise and holds his own staff across his body in both hands, slanting
+    # down at the staves below, clear of his face; one shoe black, one white
+    foot, top = (168, 60), (90, 117)
 
     def on(t):
         return (foot[0] + (top[0] - foot[0]) * t, foot[1] + (top[1] - foot[1]) * t)
@@ -503,18 +503,14 @@ def seven():
         return staff(*foot, *top, 6.5)
     man = kit.figure(138, 174, 126, 'walk', 'side', -1, color=GREEN, legs=RED, hair=BROWN, shoes=BLACK,
                      expression='shout', face='three', lean=10, gaze=(-0.6, 0.6),
-                     hand1=on(.25), hand2=on(.45), grip1='grip', grip2='grip', held2=held)
+                     hand1=on(.26), hand2=on(.46), grip1='grip', grip2='grip', held2=held)
     out.append(str(man))
     out.append(far_grip(man))
     out.append(shoe(man, 1, WHITE, -1))
     # the six thrust up at him from below the rise, from many hands and so at many slants,
-    # crossing as they come: the first crosses his own staff near its end, as his blow
-    # beats it down, the others stop short of his staff and at the brink below his feet
-    cx, cy = on(.75)
-    ux, uy = cx - 12, cy - (Y1 + 6)
-    k = 14 / math.hypot(ux, uy)
-    out.append(staff(12, Y1 + 6, cx + ux * k, cy + uy * k, 6))
-    for x0, x1, y1 in ((40, 93, 140), (4, 98, 158), (72, 92, 186), (50, 106, 188), (98, 120, 196)):
+    # crossing one another as they come but stopping short of his staff and of the brink
+    # below his feet, so that his own reads apart from theirs against the sky
+    for x0, x1, y1 in ((12, 80, 132), (40, 93, 146), (4, 98, 160), (72, 92, 186), (50, 106, 188), (98, 120, 196)):
         out.append(staff(x0, Y1 + 6, x1, y1, 6))
     return ''.join(out)
 
