@@ -750,8 +750,10 @@ def archway(x0, x1, spring, base, fill=GREY):
         out.append(line(cx - r * c, spring - r * sn, cx - (r + 12) * c, spring - (r + 12) * sn, DARK_GREY, 1.2))
     out.append(path(f"M{_n(cx - r - 12)},{spring} A{_n(r + 12)},{_n(r + 12)} 0 0 1 {_n(cx + r + 12)},{spring}",
                     None, DARK_GREY, 1.2))
-    out.append(poly([(cx - 6, spring - r + 2), (cx + 6, spring - r + 2), (cx + 8, spring - r - 13),
-                     (cx - 8, spring - r - 13)], WHITE, BLACK, 1))
+    for y in range(int(spring - r - 26), int(T), -14):
+        out.append(line(L, y, R, y, DARK_GREY, 1.2))
+    out.append(poly([(cx - 8, spring - r + 2), (cx + 8, spring - r + 2), (cx + 10, spring - r - 17),
+                     (cx - 10, spring - r - 17)], WHITE, BLACK, 1))
     for x in (x0, x1 - 0.01):
         for y in range(int(spring) + 14, int(B), 16):
             xa, xb = (L, x0) if x == x0 else (x1, R)
@@ -771,18 +773,19 @@ def ten():
     man = kit.figure(118, 226, 106, 'stand', 'side', 1, build='man', color=RED, legs=BROWN, hair=BROWN,
                      face='three', expression='smile', gaze=(0.6, 0), hand1=(134, 166), grip1='open')
     woman = kit.figure(149, 229, 96, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
-                       hair=YELLOW, face='three', expression='smile', hand2=(134, 190), grip2='open', plain_eyes=True)
-    child = kit.figure(131, 236, 48, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
-                       hair=YELLOW, expression='smile', hand2=(130, 206), hand1=('S', -1.2, 1.4))
+                       hair=YELLOW, face='three', expression='smile', hand2=(138, 182), grip2='open', plain_eyes=True)
+    child = kit.figure(131, 238, 60, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
+                       hair=YELLOW, expression='smile', hand2=(128, 204), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
-    s.append(archway(48, 158, 100, B))
+    s.append(archway(48, 158, 148, B))
     # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
     # hand, his two dogs beside him, all of them turned to watch the family
-    s.append(rect(12, 232, 50, 9, GREY) + rect(16, 241, 8, 22, DARK_GREY) + rect(48, 241, 8, 22, DARK_GREY))
-    old = kit.figure(34, 264, 122, 'sit', 'side', 1, build='old', clothes='robe', color=YELLOW, trim=RED,
-                     hair=WHITE, beard=WHITE, plain_eyes=True, seat=232, expression='smile', gaze=(0.6, 0),
-                     hand2=(56, 206), grip2='grip', hand1=(50, 222), grip1='open')
-    s.append(limb([(60, 264), (55, 150)], 2.6, BROWN))
+    s.append(rect(22, 226, 50, 9, GREY, BLACK, 1) + rect(26, 235, 8, 22, DARK_GREY, BLACK, 1)
+             + rect(58, 235, 8, 22, DARK_GREY, BLACK, 1))
+    old = kit.figure(44, 258, 116, 'sit', 'side', 1, build='old', clothes='robe', color=YELLOW, trim=RED,
+                     hair=WHITE, beard=WHITE, plain_eyes=True, seat=226, expression='smile', gaze=(0.6, 0),
+                     hand2=(71, 202), grip2='grip', hand1=(60, 216), grip1='open')
+    s.append(limb([(76, 258), (70, 150)], 2.6, BROWN))
     s.append(str(old))
     cx, cy = old.j['chest']
     # his cloak's pattern: bunches of grapes and crosses worked in red and blue
@@ -793,12 +796,13 @@ def ten():
         else:
             s.append(rect(x - 2.6, y - .8, 5.2, 1.6, RED, None) + rect(x - .8, y - 2.6, 1.6, 5.2, RED, None))
     s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
-    s.append(dog(86, 262, 1.1, 1, WHITE))
-    s.append(dog(140, 262, 1.05, -1, GOLD))
+    s.append(dog(88, 255, 1.0, 1, WHITE))
+    s.append(dog(150, 256, .95, -1, GOLD))
     # ten coins laid over the scene in the pattern of the Tree of Life, on the arch's stones and
     # in the sky it frames, all of them above the family's heads
     for c, r in TREE_OF_LIFE:
-        s.append(coin(103 + c * 40, 20.5 + r * 18 + (3 if r > 4 else 0), 16.5))
+        x, y = 103 + c * 27, 19 + r * 14.5 + (4 if r > 4 else 0)
+        s.append(circle(x, y, 7.9, DARK_GREY, BLACK, 1) + coin(x, y, 13.5))
     return "".join(s)
 
 
