@@ -645,11 +645,13 @@ def eight():
 def nine():
     """Awake in the night, face in the hands, nine swords in rows on the dark wall."""
     s = []
-    # three rows of three on the dark wall, points turned alternately
+    # three rows of three on the dark wall, points turned alternately, each casting a short
+    # black shadow on the wall below it, so that they hang on it and do not float
     for row in range(3):
         for k in range(3):
             x = 36 + k * 51 + (8 if row == 1 else 0)
-            y = 34 + row * 32
+            y = 30 + row * 28
+            s.append(line(x - 23, y + 4.2, x + 23, y + 4.2, BLACK, 2.2))
             s.append(emblem_sword(x, y, 0.6, 90 if (row + k) % 2 else -90))
             for px in (x - 13, x + 13):         # the two pegs it hangs on
                 s.append(rect(px - 1.5, y + 2.6, 3, 3.4, BROWN, BLACK, .8))
@@ -662,25 +664,36 @@ def nine():
     s.append(circle(163, 176, 5, BROWN))
     s.append(rect(22, 206, 140, 28, BROWN))
     s.append(line(24, 212, 160, 212, BLACK, 0.8))
-    s.append(path("M26,206 L26,186 Q38,178 50,186 L50,206 Z", WHITE))
-    # she sits up in the bed turned to us, her legs under the quilt, bowed forward with her
-    # face buried in both hands, the elbows out to either side, her long fair hair falling
-    # round her shoulders
+    s.append(path("M26,206 L26,180 Q38,172 50,180 L50,206 Z", WHITE))
+    # she sits up in the bed turned to us, her legs under the quilt, bowed over with her face
+    # buried in both hands: the elbows down and in before her chest, the forearms rising side
+    # by side to the face, the palms over it; her long fair hair falling round her shoulders.
+    # The kit's own arms go behind her (hidden); the bowed arms are drawn here.
     seat = 204
-    cx = 74
-    pose = dict(build='woman', clothes='gown', color=WHITE, seat=seat, head_tilt=-16)
-    probe = kit.figure(cx, seat + 4, 150, 'sit', 'front', 1, **pose)
-    hx, hy = probe.j['head']
-    r = probe.j['hr']
-    woman = kit.figure(cx, seat + 4, 150, 'sit', 'front', 1, **pose, hair=YELLOW, hair_style='long',
-                       expression='closed', hand1=(hx - r * .55, hy + r * 1.25), hand2=(hx + r * .55, hy + r * 1.25),
-                       grip1='fist', grip2='fist')
-    s.append(str(woman))
-    # over the kit's fists at her jaw, the two palms laid flat up over her face, fingers to
-    # the brow, one a little over the other
+    cx = 80
+    woman = kit.figure(cx, seat + 4, 194, 'sit', 'front', 1, build='woman', clothes='gown', color=WHITE,
+                       seat=seat, head_tilt=-16, hair=YELLOW, hair_style='long', expression='closed',
+                       arms_behind=True)
     hu = woman.h
-    for wx0, ang, th in ((hx - r * .55, -80, 1), (hx + r * .55, -100, -1)):
-        s.append(kit.hand(wx0, hy + r * 1.5, ang, kit.HAND * hu * 1.2, 'open', th, skin()))
+    hx, hy = woman.j['head']
+    r = woman.j['hr']
+    # the hanging arms behind her are cut away below the shoulders, outside her body
+    (s1x, s1y), (s2x, s2y) = woman.j['sh1'], woman.j['sh2']
+    keep = [(L, T), (R, T), (R, s1y - .3 * hu), (s2x + .35 * hu, s2y - .3 * hu), (s2x + .1 * hu, s2y + 1.2 * hu),
+            (cx + .62 * hu, seat - 14), (cx + 1.2 * hu, 222), (cx - 1.2 * hu, 222), (cx - .62 * hu, seat - 14),
+            (s1x - .1 * hu, s1y + 1.2 * hu), (s1x - .35 * hu, s1y - .3 * hu), (L, s1y - .3 * hu)]
+    s.append('<clipPath id="ninebody"><path d="M' + " L".join(f"{_n(a)},{_n(b)}" for a, b in keep) + ' Z"/></clipPath>')
+    s.append(f'<g clip-path="url(#ninebody)">{woman}</g>')
+    aw = .44 * hu
+    for side in (-1, 1):
+        sh = woman.j['sh1' if side < 0 else 'sh2']
+        el = (hx + side * r * .5, hy + r * 3.4)
+        wr = (hx + side * r * .42, hy + r * 1.15)
+        s.append(kit.taper([sh, el, wr], [aw * 1.05, aw * .9, aw * .72], WHITE))
+        s.append(kit.crease(sh, el, wr, aw * .9, LIGHT_CYAN, hu))
+    # the two palms laid flat up over her face, fingers to the brow, tilted in towards each other
+    for side, th in ((-1, 1), (1, -1)):
+        s.append(kit.hand(hx + side * r * .42, hy + r * 1.2, -90 - side * 10, kit.HAND * hu * 1.3, 'open', th, skin()))
     # the quilt drawn up to her waist over her legs, lying on the mattress to the foot of the
     # bed and hanging down over the bed's side
     wx, wy = woman.j['hip']
