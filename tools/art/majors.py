@@ -341,8 +341,10 @@ def card_magician():
         s.append(circle(x, 180.5, 2.2, GOLD, BLACK, .6))
     s.append(prop_cup(28, 166, 26))
     s.append(prop_coin(53, 157, 11))
-    s.append(prop_baton(80, 164, 32, 82))
-    s.append(prop_sword(112, 163, 34, 96))
+    # the wand and the sword drawn large and lying aslant on the top, so that they read as a
+    # staff and a blade and not as two grey slivers
+    s.append(prop_baton(86, 163, 40, 74))
+    s.append(prop_sword(112, 162, 44, 104))
     # before the table, more of the garden: roses and lilies
     for i, x in enumerate(range(L + 14, R, 26)):
         s.append(leaf(x - 3, 252, 9, 200, LIGHT_GREEN))
@@ -773,8 +775,8 @@ def card_lovers():
     # the man, nearer, stands with his weight on his left leg, turned to the woman; one hand
     # rests at his thigh, the other, bent at the elbow, opens towards her. She, a step farther
     # back, looks up to the angel, one hand lifted towards it, the other at her hip.
-    man = nude(52, 259, 120, False, -1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
-               hand1=(35, 204), hand2=(86, 188), grip2='palm_up', free_foot=(-.5, .4), elbow_low=(1,))
+    man = nude(52, 253, 117, False, -1, hair=BROWN, hair_style='curly', face='three', face_dir=1, gaze=(1, 0),
+               hand1=(35, 199), hand2=(86, 184), grip2='palm_up', free_foot=(-.5, .4), elbow_low=(1,))
     woman = nude(128, 250, 108, True, 1, hair=YELLOW, hair_style='long', face='three', face_dir=-1,
                  gaze=(-.6, -1), head_tilt=14, hand1=(106, 150), grip1='raised', hand2=(143, 192),
                  free_foot=(-.5, .4), elbow_out=(1,))
@@ -1802,7 +1804,7 @@ def card_judgement():
         return soft_figure(104, 172, 128, 'stand', 'front', build='woman', clothes='robe', color=WHITE,
                            sleeves=LIGHT_CYAN, trim=GOLD, belt=GOLD, hair=YELLOW, hair_style='long', face='three',
                            face_dir=-1, gaze=(-1, .5), lean=-8, head_tilt=-8, hand1=h1, hand2=h2,
-                           grip1='grip', grip2='spread', marks=robe_folds)
+                           grip1='grip', grip2='open', marks=robe_folds)
     first = angel_fig(None, None)
     hx, hy = first.j['head']
     hr = first.j['hr']
