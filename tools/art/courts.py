@@ -605,8 +605,8 @@ def knight_batons(look):
     # the horse rears up on its hind legs, forelegs folded high; he sits it leaning into the rear,
     # the reins in one fist and the leafing staff held straight up in the other like a banner pole
     r = soft_ride(154, 1, clothes='tunic', color=RED, sleeves=RED, legs=GREY, shoes=DARK_GREY, stirrup=2.5,
-                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=14,
-                   hand2=('S', -2.3, -.3), grip2='grip', held2=staff_at(112, -6, True, BROWN, 5, .5),
+                   hair=look['hair'], hat=crowned_helmet(GREY, GOLD, crown_k=1.6), marks=salamander_marks, lean=2,
+                   hand2=('S', -1.5, -.6), grip2='grip', held2=staff_at(112, -6, True, BROWN, 5, .5),
                    hand1=lambda seat, rein: (rein[0] - 10, rein[1] + 8), grip1='fist', expression='shout',
                    face='profile')
     hs = horse.horse(CX + 1, GROUND + 4, 'rear', 1, 1.27, BROWN, BLACK, saddle=GOLD, trim=RED, rider=r)

@@ -91,7 +91,9 @@ GAITS = {
     # up on the hind legs, the body at about 38 degrees: the hind legs well under it, hocks bent,
     # the horse sitting on its haunches; the forelegs raised and folded at the knee before the
     # chest; the neck arched up with the head high, the chin drawn in; the rider over the withers
-    'rear': dict(pitch=-38, neck=10, nod=30, seat_dx=0,
+    # (the head a size larger again: foreshortened up there it read small; the rider sat further back, so that
+    # his body stands clear of the crest instead of merging into it)
+    'rear': dict(pitch=-38, neck=10, nod=30, seat_dx=-13, head_k=1.36,
                  far_fore=((58, 122, 24, -10), False), far_hind=((56, -30, 22, 34), True),
                  near_fore=((44, 104, 8, -24), False), near_hind=((46, -40, 16, 30), True)),
 }
@@ -147,8 +149,8 @@ HEAD_OUTLINE = ((-.02, 3.0), (.1, 6.0), (.3, 6.6), (.55, 5.6), (.8, 5.0), (.93, 
                 (.26, -13.5), (.13, -12.6), (.04, -8.5), (-.02, -3.0))
 
 
-def _head_big(p):
-    return (HEAD_AT[0] + (p[0] - HEAD_AT[0]) * HEAD_K, HEAD_AT[1] + (p[1] - HEAD_AT[1]) * HEAD_K)
+def _head_big(p, k=HEAD_K):
+    return (HEAD_AT[0] + (p[0] - HEAD_AT[0]) * k, HEAD_AT[1] + (p[1] - HEAD_AT[1]) * k)
 
 
 def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=None,
@@ -176,7 +178,7 @@ def horse(x, ground, gait='stand', facing=1, s=1.0, coat=WHITE, mane=GREY, far=N
         return B(_rot(_short(p), neck_turn, neck_pivot))
 
     def NH(p):                                # head point: the head bends at the poll as one piece
-        return N(_head_big(p), 1.0)
+        return N(_head_big(p, g.get('head_k', HEAD_K)), 1.0)
 
     # the barrel: withers, a dip of the back, the rounded croup and buttock, a deep girth and
     # belly, the chest rounding out in front of the forelegs
