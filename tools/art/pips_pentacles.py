@@ -385,9 +385,10 @@ def four():
     return "".join(s)
 
 
-def crutch(x0, y0, x1, y1):
-    return (limb([(x0, y0), (x1, y1)], 2.4, BROWN)
-            + limb([(x0 - 5, y0), (x0 + 5, y0)], 2.4, BROWN))
+def crutch(x0, y0, x1, y1, fill=GOLD):
+    # pale wood, so a crutch does not sink into a brown coat
+    return (limb([(x0, y0), (x1, y1)], 2.4, fill)
+            + limb([(x0 - 5, y0), (x0 + 5, y0)], 2.4, fill))
 
 
 def crutch_through(fx, fy, top=164):
@@ -438,8 +439,8 @@ def five():
     h = kit.unit(116)
     man = kit.figure(cx, 246, 116, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=BLACK, shoes=DARK_GREY,
                      face='profile', expression='sad', head_tilt=-12, lean=10, plain_eyes=True,
-                     hand1=(cx - 10, 196), grip1='grip', held1=crutch_through(cx - 24, 244, 166),
-                     hand2=(cx - 14, 198), grip2='grip', held2=crutch_through(cx - 30, 246, 168),
+                     hand1=(cx - 8, 196), grip1='grip', held1=crutch_through(cx - 22, 247, 165),
+                     hand2=(cx - 18, 198), grip2='grip', held2=crutch_through(cx - 44, 243, 168),
                      foot1=(cx + 1.2 * h, 246 - 1.3 * h), foot2=(cx - .2 * h, 246 - .25 * h))
     s.append(str(man))
     ax, ay = man.j['an1']
