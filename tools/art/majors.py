@@ -489,7 +489,7 @@ def card_empress():
 
     def sceptre(x, y, a):
         return limb([(x, y + 14), (x, y - 44)], 2.4, YELLOW) + circle(x, y - 46, 4, YELLOW)
-    empress = soft_figure(88, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW,
+    empress = soft_figure(88, 228, 164, 'sit', 'front', build='woman', clothes='robe', color=WHITE, trim=YELLOW, belt=GOLD,
                          hair=YELLOW, face='three', face_dir=-1, gaze=(-.3, .2), expression='smile', seat=160,
                          lean=8, head_tilt=6, marks=pomegranates, hat=stars, hand1=('S', -.8, 1.2), grip1='grip',
                          held1=sceptre, hand2=(126, 150), grip2='open')
