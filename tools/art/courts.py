@@ -1011,12 +1011,12 @@ def knight_pentacles(look):
     # he sits the standing horse, stooped a little, head and crowned helmet bowed low over the
     # coin he holds out before him; the heavy horse stands square, its head lowered, well inside the card
     # his sleeves of his brown tunic's cloth, so that the arm stands off the horse's grey mane;
-    # the coin held out high at arm's length before his bowed face, clear of the horse's head,
-    # which hangs low and quiet
+    # the coin held up before his bowed face on a bent arm (held at arm's length the arm read as a
+    # plank), clear of the horse's head, which hangs low and quiet
     r = soft_ride(120, 1, clothes='tunic', color=look['robe'], sleeves=look['robe'], legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, .5),
                    head_tilt=-30, lean=6, stirrup=2.6,
-                   hand2=('S', 2.75, -.35), grip2='palm_up', held2=coin, reins=False,
+                   hand2=('S', 2.3, -.45), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 18, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX - 16, GROUND + 6, 'stand', 1, 1.06, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-30)

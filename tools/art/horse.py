@@ -62,16 +62,18 @@ HIND_W = (26.0, 17.0, 12.5, 9.6, 6.0, 7.8, 5.4)    # top, stifle, gaskin, hock, 
 # absolute angles of each segment in degrees, 0 = straight down, positive = lower end forward.
 # Each leg: (angles, planted)
 GAITS = {
+    # (the knees a touch forward of the forearm, the hocks well bent and the pasterns sloped, so that
+    # the weight sinks into the fetlocks: straight tubes read as stilts)
     'stand': dict(pitch=0, neck=0,
-                  far_fore=((-6, 0, 1, 22), True), far_hind=((22, -28, 6, 22), True),
-                  near_fore=((-6, -2, 0, 22), True), near_hind=((18, -34, 2, 22), True)),
+                  far_fore=((-8, 5, -3, 32), True), far_hind=((26, -34, 5, 32), True),
+                  near_fore=((-8, 3, -4, 32), True), near_hind=((22, -38, 1, 32), True)),
     'walk': dict(pitch=0, neck=6,
-                 far_fore=((-10, -10, -6, 16), True), far_hind=((34, -12, 12, 26), True),
-                 near_fore=((8, 42, -18, -38), False), near_hind=((8, -44, -10, 12), True)),
+                 far_fore=((-10, -4, -8, 30), True), far_hind=((34, -12, 12, 26), True),
+                 near_fore=((8, 42, -18, -38), False), near_hind=((12, -40, -4, 28), True)),
     # a slow walk on a loose rein: the near fore just leaving the ground behind, its hoof tipped
     # up, the near hind stepping under; all but one hoof down, the neck long and low
     'amble': dict(pitch=0, neck=8,
-                  far_fore=((4, 10, 4, 20), True), far_hind=((28, -26, 6, 24), True),
+                  far_fore=((2, 8, 0, 30), True), far_hind=((28, -30, 6, 30), True),
                   near_fore=((-4, -8, -26, -50), False), near_hind=((4, -28, 14, 30), True)),
     # a gallop's gathered moment, not a rocking horse's spread: the near fore planted, the far
     # fore reaching out ahead, the hind legs swinging forward under the body, one folded
