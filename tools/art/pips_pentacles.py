@@ -173,7 +173,7 @@ def ace():
         s.append(flower(x, y, 6, c, YELLOW))
     hx, hy = MID - 4, 134
     s.append(coin(hx, hy - 15 * 2.6 - 2, 30 * 2.6))
-    s.append(palm_hand(hx + 6, hy + 2, 2.0, 0, skin()))
+    s.append(palm_hand(hx + 6, hy + 2, 2.0, 0, fg.flesh(skin())))     # flat, not the dithered peach
     s.append(puff_cloud(hx + 48, hy + 8, 1.2))        # the whole cloud well inside the frame
     return "".join(s)
 
