@@ -93,14 +93,15 @@ def ace():
     # the runs fall outside the hand under the cup; the fourth passes behind the wrist and
     # the cloud, none runs over the hand
     spouts = (-40, -27, -14, 20, 40)
-    def stream(u, t0):
-        # a run of water over the rim: up and out a little, then falling in an arc to the pond
-        p0, p1, p2 = (hx + u * 0.5, cy - 34), (hx + u * 1.55, cy - 50), (hx + u * 1.75, 242)
+    def stream(u, t0, t1=1.0):
+        # a run of water welling up out of the cup's mouth, over the rim and out a little, then
+        # falling in an arc into the pond (every one lands inside its rim)
+        p0, p1, p2, p3 = (hx + u * 0.42, cy - 35), (hx + u * 0.8, cy - 50), (hx + u * 1.45, cy - 40), (hx + u * 1.3, 242)
         pts = []
-        for i in range(17):
-            t = t0 + (1 - t0) * i / 16
-            pts.append((_n((1 - t) ** 2 * p0[0] + 2 * t * (1 - t) * p1[0] + t * t * p2[0]),
-                        _n((1 - t) ** 2 * p0[1] + 2 * t * (1 - t) * p1[1] + t * t * p2[1])))
+        for i in range(21):
+            t = t0 + (t1 - t0) * i / 20
+            pts.append(tuple(_n((1 - t) ** 3 * a + 3 * t * (1 - t) ** 2 * b + 3 * t * t * (1 - t) * c + t ** 3 * d)
+                             for a, b, c, d in zip(p0, p1, p2, p3)))
         d = 'M' + ' L'.join(f'{x},{y}' for x, y in pts)
         return path(d, None, BLUE, 4.6) + path(d, None, LIGHT_BLUE, 2.4)
     for u in spouts:
@@ -108,19 +109,24 @@ def ace():
     out.append(cup(hx, cy, scale))
     out.append(path(f"M{hx - 25},{cy - 36} Q{hx},{cy - 42} {hx + 25},{cy - 36} L{hx + 25},{cy - 33} "
                     f"Q{hx},{cy - 38} {hx - 25},{cy - 33} Z", LIGHT_BLUE))
-    # the hand rises out of a cloud below it: palm up under the cup, the forearm going down
-    # into the cloud
+    # the streams' springs again over the cup, so that each is seen rising out of the water in
+    # its mouth and over the rim, not coming down from above behind it
+    for u in spouts:
+        out.append(stream(u, 0.0, 0.3))
+    # the hand rises out of a cloud below it: palm up under the cup, the arm going down into the
+    # cloud in a white sleeve, flat colours like every other figure's clothes
     out.append(puff(hx + 30, hy + 52, 1.5))
     wx, wy = hx + 36, hy + 6
-    out.append(kit.taper([(wx - 3, wy), (wx + 1, wy + 22), (hx + 36, hy + 50)], [9, 10.5, 12], SKIN))
-    out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=SKIN))
+    out.append(kit.taper([(wx - 3, wy), (wx + 1, wy + 22), (hx + 36, hy + 50)], [10, 12, 13], WHITE))
+    out.append(path(f"M{wx - 1},{wy + 12} Q{wx + 4},{wy + 24} {wx + 3},{wy + 38}", None, GREY, 1.1))
+    out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=WHITE))
     out.append(puff(hx + 28, hy + 58, 1.3))
     # the last runs of the five streams again, over the foot of the cloud, so that all five
     # can be followed down into the pond and counted
     for u in spouts:
         out.append(stream(u, 0.9))
         # the splash where it meets the pond
-        x = hx + u * 1.75
+        x = hx + u * 1.3
         out.append(path(f"M{_n(x - 5)},{_n(241)} q2,-4 3,0 M{_n(x + 2)},{_n(241)} q2,-4 3,0", None, WHITE, 1.2))
     # the dove high enough that the wafer in its beak floats clear of the cup's rim
     out.append(dove(CX - 4, 28, 1.15))
@@ -339,7 +345,7 @@ def four():
     # the offered cup, held out from a cloud at his shoulder, unseen
     hx2, hy2 = 124, 128
     out.append(cup(hx2, hy2 - 17 * 1.0 - 2, 1.0))
-    out.append(palm_hand(hx2 + 4, hy2 + 2, 1.3, skin=SKIN))
+    out.append(palm_hand(hx2 + 4, hy2 + 2, 1.3, skin=WHITE))
     out.append(puff(hx2 + 34, hy2 + 4, 1.1))
     return ''.join(out)
 
@@ -403,6 +409,19 @@ def blossoms(x, y, s=1.0):
     return ''.join(flower(x + u * s, y + v * s, 6 * s, WHITE, YELLOW) for u, v in ((-7, -2), (7, -2), (0, -6)))
 
 
+def far_blossoms(x, y, r=4.4):
+    """Three white flowers over the mouth of a small far cup: the heap drawn with one black rim
+    round it and no rim round each petal, so that at this size the petals read as white
+    flowers with gold hearts and not as specks of outline."""
+    heads = ((x - 4.5, y - 1.5), (x + 4.5, y - 1.5), (x, y - 5.5))
+    petals = [(fx + r * .55 * math.cos(a), fy + r * .55 * math.sin(a))
+              for fx, fy in heads for a in (2 * math.pi * i / 5 - math.pi / 2 for i in range(5))]
+    out = [circle(px, py, r * .5 + .9, BLACK, None) for px, py in petals]
+    out += [circle(px, py, r * .5, WHITE, None) for px, py in petals]
+    out += [circle(fx, fy, r * .3, YELLOW, None) for fx, fy in heads]
+    return ''.join(out)
+
+
 def six():
     """In an old courtyard a child offers another a cup of white flowers; five more cups full
     of blossom stand by."""
@@ -451,7 +470,8 @@ def six():
     # three cups at the foot of the wall, small with the distance
     for x, base, s in ((22, 186, 0.52), (40, 184, 0.46), (108, 186, 0.48)):
         out.append(cup_on(x, base, s))
-        out.append(blossoms(x, base - 34 * s, 0.85 * s))
+        # the flowers larger than the small cup would give them, so that they read as flowers
+        out.append(far_blossoms(x, base - 34 * s - 1))
     # the two children: the elder, a head taller, bends his head to the little one and gives the
     # cup with both hands; she reaches up to take it. Both have a child's big round head, short
     # limbs and no waist
