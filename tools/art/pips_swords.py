@@ -750,10 +750,25 @@ def ten():
     def laid(x, y):             # a card point as the figure's own, before it is laid down
         return (feet + mid - y, mid + x - feet)
     man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BROWN,
-                     shoes=BROWN, face='back', expression='closed', turn=-90,
+                     shoes=BROWN, face='profile', expression='closed', turn=-90,
                      hand2=laid(92, 248), grip2='open', hand1=laid(25, 214), grip1='open',
                      foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
     s.append(str(man))
+    # his head seen from the side, face down: the crown to the left, the back of the head up
+    # under the hair, the ear in the middle, the cheek, the closed eye and the nose on the stones
+    hx, hy = man.j['head']
+    r = man.j['hr']
+    flat = fg.flesh(skin())
+    s.append(ellipse(hx, hy, r * 1.08, r, flat, BLACK, 1))
+    s.append(path(f"M{_n(hx + r * .95)},{_n(hy - r * .45)} Q{_n(hx + r * .2)},{_n(hy - r * 1.3)} {_n(hx - r * .8)},{_n(hy - r * .75)} "
+                  f"Q{_n(hx - r * 1.35)},{_n(hy - r * .1)} {_n(hx - r * 1.0)},{_n(hy + r * .45)} "
+                  f"Q{_n(hx - r * .55)},{_n(hy + r * .05)} {_n(hx - r * .1)},{_n(hy + r * .05)} "
+                  f"Q{_n(hx + r * .5)},{_n(hy - r * .05)} {_n(hx + r * .95)},{_n(hy - r * .45)} Z", BROWN, BLACK, 1))
+    s.append(ellipse(hx + r * .25, hy + r * .22, r * .24, r * .32, flat, BLACK, .9))      # the ear
+    s.append(path(f"M{_n(hx + r * .2)},{_n(hy + r * .08)} Q{_n(hx + r * .34)},{_n(hy + r * .22)} {_n(hx + r * .22)},{_n(hy + r * .4)}",
+                  None, BROWN, .8))
+    s.append(line(hx - r * .72, hy + r * .6, hx - r * .4, hy + r * .68, BLACK, 1))           # the closed eye
+    s.append(line(L, hy + r + .5, hx + r, hy + r + .5, DARK_GREY, 1.4))                     # the cheek's shadow on the stones
     s.append(ten_in_back(man, hu))
     return "".join(s), BLACK
 
@@ -781,14 +796,19 @@ def ten_in_back(man, hu, n=10, scale=.7):
     out = [f'<clipPath id="intheback"><path d="M{" L".join(f"{_n(a)},{_n(b)}" for a, b in clip)} Z"/></clipPath>',
            '<g clip-path="url(#intheback)">']
     wounds = []
+    # unevenly spaced along the back, each driven in at its own slant and to its own depth, so
+    # that the hilts stand at different heights and the blades cross the body instead of
+    # standing in a row above it
+    spots = (0, .1, .21, .32, .43, .55, .65, .77, .88, 1)
+    leans = (-30, -17, -24, -7, -14, 3, -3, 14, 6, 24)
+    sunk = (8, 22, 2, 26, 12, 0, 20, 8, 24, 4)
     for i in range(n):
-        x = x0 + (x1 - x0) * i / (n - 1)
+        x = x0 + (x1 - x0) * spots[i]
         y = back_y(x) + inside
-        lean = (i - (n - 1) / 2) * 2.4 + (6, -5, 2, -7, 4)[i % 5]
-        sunk = 4 if i % 2 else 17
+        lean = leans[i]
         ux, uy = _unit(180 + lean)
-        out.append(sword_by_point(x + ux * sunk, y + uy * sunk, scale, 180 + lean))
-        wounds.append(ellipse(x, y, 3.2, 1.5, BROWN, BLACK, .8))
+        out.append(sword_by_point(x + ux * sunk[i], y + uy * sunk[i], scale, 180 + lean))
+        wounds.append(ellipse(x - ux / uy * inside, back_y(x) + 1, 3.2, 1.5, BROWN, BLACK, .8))
     out.append('</g>')
     return "".join(out) + "".join(wounds)
 
