@@ -721,7 +721,7 @@ def queen_cups(look):
     seat_y = GROUND - 56
     fig = soft_figure(CX - 14, GROUND, 168, 'sit', 'side', 1, build='woman', clothes='gown', color=gown,
                       trim=look['trim'], hair=look['hair'], hair_style='long', face='profile', gaze=(1, 1),
-                      head_tilt=-22, lean=10, seat=seat_y, hand1=('S', 1.75, .95), hand2=('S', 1.55, 1.25),
+                      head_tilt=-22, lean=10, seat=seat_y, hand1=('S', 1.45, 1.25), hand2=('S', 1.25, 1.5),
                       grip1='grip', grip2='grip', held2=chalice, shoes=BROWN,
                       hat=lambda hc, r, d: crown(hc[0] - d * r * .1, hc[1] - r * .7, r * 1.8, 'queen'))
     # the sea runs out to a far headland; the shore she sits on comes from the far left down to
@@ -733,8 +733,13 @@ def queen_cups(look):
             + path(f"M{X0},{Y1} L{X0},{hz + 8} Q24,{hz + 12} 50,{hz + 26} Q80,{hz + 44} 96,{hz + 62} Q108,{hz + 72} 130,{Y1} Z",
                    WHITE, BLACK, 1.2)
             + stroke_path(f"M{X0 + 2},{hz + 11} Q24,{hz + 15} 50,{hz + 29} Q80,{hz + 47} 96,{hz + 65}", LIGHT_CYAN, 1.6))
+    # the stone seat stands on the shore: its shadow under it, and pebbles of the beach round it
+    shore_stones = (ellipse(CX - 30, GROUND + 1, 32, 4, GREY)
+                    + "".join(ellipse(x, y, r * 1.4, r, GREY, BLACK, .9) for x, y, r in (
+                        (16, 214, 2.2), (34, 226, 2.6), (14, 240, 3.2), (40, 252, 3.0), (22, 258, 3.6),
+                        (116, 256, 2.8), (50, 238, 2.0), (106, 260, 2.2))))
     scene = (land + emblems.cloud(44, 52, .8) + emblems.cloud(140, 70, .65) + bird(120, 40, 1.2)
-             + shell_throne(CX - 14 - 24, look, seat_y + 4, deco) + fig.svg)
+             + shore_stones + shell_throne(CX - 14 - 24, look, seat_y + 4, deco) + fig.svg)
     scene += "".join(stroke_path(f"M{x},{y} q5,-5 10,0 q5,-5 10,0", WHITE, 1.6) for x, y in ((CX + 30, 252), (CX + 50, 246)))
     return scene
 
