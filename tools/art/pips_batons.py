@@ -329,27 +329,33 @@ def swoosh(pivot, tip, sweep, color=BROWN):
     return ''.join(out)
 
 
-# the Five's youths: x, feet, height, facing, lean, tunic, hose, hair, staff (low end, high
-# end), where the two hands hold it, as fractions of the way from the low end, and the arc
-# (degrees, + clockwise) the staff's end has swung through, or 0
+# the Five's youths, far to near: x, feet, height, facing, lean, tunic, hose, hair, staff
+# (low end, high end), where the two hands hold it, as fractions of the way from the low end,
+# and the arc (degrees, + clockwise) the staff's end has swung through, or 0
 FIVE_YOUTHS = [
-    (24, 196, 76, 1, 10, GREEN, GREY, BLACK, (36, 147), (88, 90), (.16, .33), 40),
-    (96, 198, 78, -1, 4, BLUE, BLACK, YELLOW, (90, 152), (50, 102), (.14, .34), 0),
-    (152, 224, 96, -1, -6, YELLOW, BROWN, BROWN, (166, 176), (126, 110), (.12, .3), -40),
-    (38, 262, 120, 1, 14, RED, DARK_GREY, BROWN, (40, 206), (110, 164), (.14, .32), 0),
-    (136, 264, 118, -1, 10, LIGHT_BLUE, BLUE, BROWN, (148, 224), (80, 170), (.26, .44), 0),
+    # the far pair, small and high on the hill, their staves crossed in a blow high up
+    (50, 184, 60, 1, 10, GREEN, GREY, BLACK, (52, 170), (114, 58), (.14, .32), 0),
+    (132, 182, 58, -1, 4, YELLOW, BROWN, BROWN, (134, 164), (74, 70), (.14, .32), 34),
+    # the one in the middle ground between them, his staff raised overhead across theirs
+    (91, 202, 78, 1, 0, BLUE, BLACK, YELLOW, (64, 110), (120, 104), (.3, .68), 0),
+    # the near pair, large in front at either side and overlapping the far pair, their
+    # staves thrust low at each other and crossing below his feet
+    (28, 262, 120, 1, 8, RED, DARK_GREY, BROWN, (14, 238), (122, 212), (.22, .4), 0),
+    (154, 264, 118, -1, 8, LIGHT_BLUE, BLUE, BROWN, (168, 240), (60, 214), (.22, .4), 0),
 ]
 
 
 def five():
     """Five youths swing their staves at one another in a scuffle; the staves cross in blows."""
     out = [far_hills(180), land(184, 228)]
-    # a mock fight in three depths, each youth with his own staff in both hands at a slant:
-    # the far pair trade a blow high up between them, the one on the right, nearer, raises
-    # his for a swing, and the near pair clash low in front; a staff meets only another
-    # staff, away from the heads, and both hands show on every one
+    # a mock fight in three depths, each youth with his own staff in both hands: the far
+    # pair, small and high, swing theirs back at the sides; the near pair, large and
+    # overlapping them, cross theirs in a blow above the one between, who holds his up
+    # across them; a staff meets only other staves, above the heads, never a face
     for x, y, h, f, lean, tunic, hose, hair, foot, top, (t1, t2), swing in FIVE_YOUTHS:
         dx, dy = top[0] - foot[0], top[1] - foot[1]
+        # his shadow on the ground, which sets him at his depth
+        out.append(ellipse(x, y + .5, h * .2, h * .028, kit.shade(GOLD if y < 232 else BROWN)))
         fig = kit.figure(x, y, h, 'walk', 'side', f, color=tunic, legs=hose, hair=hair, lean=lean,
                          expression='shout', face='three',
                          hand1=(foot[0] + dx * t2, foot[1] + dy * t2), grip1='grip',
