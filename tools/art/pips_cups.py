@@ -658,11 +658,18 @@ def eight():
                     f"Q{_n(hx)},{_n(hy + r * 1.9)} {_n(hx - r * 1.15)},{_n(hy + r * 1.5)} Z", RED))
     out.append(path(f"M{_n(hx - r * .2)},{_n(hy - r * 1.0)} Q{_n(hx - r * .5)},{_n(hy + r * .4)} {_n(hx - r * .1)},{_n(hy + r * 1.4)}",
                     None, BROWN, 0.9))
-    # the stack left behind on the shore in front: five below, three set on them
-    for i in range(5):
-        out.append(cup_on(24 + i * 19, 252, 0.7))
-    for i in range(3):
-        out.append(cup_on(43 + i * 19, 252 - 34 * 0.7, 0.7))
+    # the stack left behind on the shore in front, beside the foot of the path: five standing
+    # on the uneven sand with their shadow falling forwards away from the moon behind, three set on their
+    # rims over the joins, a gap left in the upper row and the end cup leaning
+    s = 0.64
+    out.append(path("M12,250 Q20,248 30,249 L96,247 Q104,250 96,255 Q60,260 18,258 Q10,256 12,250 Z", GREY, None))
+    lows = [(25, 251), (41, 252), (57, 251), (73, 250.5), (89, 249.5)]
+    for x, base in lows:
+        out.append(cup_on(x, base, s))
+    rim = lambda i: (lows[i][1] + lows[i + 1][1]) / 2 - 34 * s + 0.5  # noqa: E731
+    for i, ang in ((0, -4), (1, 3), (3, 9)):
+        x = (lows[i][0] + lows[i + 1][0]) / 2
+        out.append(cup_on(x + ang * .15, rim(i), s, ang))
     return ''.join(out)
 
 
