@@ -487,6 +487,12 @@ def far_town(base, x0, x1, k=.5):
     return "".join(out)
 
 
+def air_clouds(spots):
+    """A few small white clouds (x, y, scale) high in a large green sky, so that it reads as
+    air and not as a painted wall."""
+    return "".join(puff_cloud(x, y, k) for x, y, k in spots)
+
+
 def six():
     """A merchant with balanced scales drops coins into a kneeling beggar's hands while the
     other beggar, further back, waits his turn; their town lies far off on the horizon."""
@@ -494,6 +500,7 @@ def six():
     # road from the town coming down towards us, wider as it nears
     s = [path(f"M{L},136 Q40,118 78,126 Q120,134 150,122 Q164,118 {R},124 L{R},160 L{L},160 Z", LIGHT_CYAN)]
     s.append(fg.tower(66, 108, 6, 128, WHITE, RED) + far_town(132, 52, 100, .5))
+    s.append(air_clouds(((40, 46, .7), (100, 24, .55))))
     s.append(path(f"M{L},150 Q60,136 110,142 Q150,146 {R},138 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
     s.append(path(f"M{L},206 Q70,190 120,198 Q150,202 {R},194 L{R},{B + 2} L{L},{B + 2} Z", LIGHT_GREEN, BLACK, 1))
     s.append(path(f"M80,141 L85,141 Q92,170 112,196 Q136,228 146,{B + 2} L92,{B + 2} Q100,228 90,200 Q80,172 80,141 Z",
@@ -510,10 +517,10 @@ def six():
         return "".join(out)
     # the one who waits his turn behind him, further back up the road: smaller, higher on the
     # card, leaning on his stick, his other hand held out open above the kneeling one's head
-    other = kit.figure(24, 204, 88, 'stand', 'side', 1, color=BLUE, legs=BROWN, hair=BLACK, beard=BLACK,
+    other = kit.figure(31, 204, 88, 'stand', 'side', 1, color=BLUE, legs=BROWN, hair=BLACK, beard=BLACK,
                        gaze=(0.6, -0.2), lean=6, **rags,
-                       hand2=(22, 166), grip2='grip', held2=limb([(16, 205), (23, 158)], 1.8, BROWN),
-                       hand1=(46, 132), grip1='palm_up')
+                       hand2=(29, 166), grip2='grip', held2=limb([(23, 205), (30, 158)], 1.8, BROWN),
+                       hand1=(52, 132), grip1='palm_up')
     s.append(str(other))
     # the merchant: a man of the same size as the beggar, standing, turned to him; his scales
     # held up level in one hand, the other bent at the elbow over the cupped hands
@@ -540,12 +547,12 @@ def six():
     # the beggar kneeling before him, looking up at the giving hand, his own cupped under it
     dx, dy = merchant.j['hand1']
     catch = (dx - 14, dy + 44)
-    beggar = kit.figure(56, 260, 140, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
+    beggar = kit.figure(60, 260, 140, 'kneel', 'side', 1, color=DARK_GREY, legs=DARK_GREY, hair=BROWN,
                         gaze=(0.5, -0.8), head_tilt=24, marks=patches, **rags,
                         hand2=(catch[0] + 2, catch[1] + 3), grip2='palm_up',
                         hand1=(catch[0] - 3, catch[1] + 4), grip1='palm_up')
     # their shadows on the grass and the road, which set each on the ground at his own depth
-    s.append(ellipse(52, 261, 32, 3, GREEN, None) + ellipse(cx - 14, 253, 30, 3, GREEN, None))
+    s.append(ellipse(56, 261, 32, 3, GREEN, None) + ellipse(cx - 14, 253, 30, 3, GREEN, None))
     s.append(str(beggar))
     s.append(str(merchant))
     # two coins dropping from his fingers, a short fall into the cupped hands, where two lie;
@@ -691,6 +698,7 @@ def nine():
     s.append(rect(114, 158, 22, 14, WHITE, BLACK, .8) + poly([(111, 158), (125, 148), (139, 158)], RED, BLACK, .8)
              + rect(128, 150, 4, 6, GREY, BLACK, .6) + rect(118, 162, 3, 4, BLACK, None) + rect(129, 162, 3, 4, BLACK, None)
              + rect(123, 165, 4, 7, BROWN, None))
+    s.append(air_clouds(((70, 30, .6), (118, 20, .5))))
     s.append(path(f"M{L},180 Q60,166 110,172 Q150,176 {R},166 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
     for vx, top, base, lw, k in ((96, 170, 182, 1, 5), (68, 170, 190, 1.2, 7), (128, 168, 190, 1.2, 7),
                                  (52, 162, 204, 1.6, 10), (138, 160, 204, 1.6, 10)):
