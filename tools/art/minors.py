@@ -341,7 +341,10 @@ def ace_card(suit):
             out.append(f'<rect x="{hx - 1.5}" y="{cy + 1.5}" width="3" height="3" fill="{RED}"/>')
             out.append(olive_branch(hx - 15, cy + 6))
             out.append(palm_frond(hx + 15, cy + 6))
-        out.append(hand(hx, hy, 2.4))
+        # the fist and the arm from the cloud in the flat skin, like every figure's (the plain
+        # SKIN is a dithered peach)
+        from figures import flesh, SKIN
+        out.append(hand(hx, hy, 2.4, skin=flesh(SKIN)))
         out.append(cloud(hx + 52, hy + 6, 1.35))          # the whole cloud inside the frame
     else:
         # the emblem rests on an open palm
