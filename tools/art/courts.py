@@ -911,7 +911,7 @@ def page_swords(look):
                       hair_stream=1.5, hair_len=1.3, clothes='tunic')
     # the birds she looks back at scatter up round her, big ones near her, small ones further off
     birds = (bird(62, 72, 2.5) + bird(38, 102, 2.1) + bird(30, 52, 1.7) + bird(24, 138, 1.5) + bird(76, 44, 1.3)
-             + bird(14, 78, 1.1) + bird(150, 40, 1.3) + bird(164, 110, 1.1))
+             + bird(14, 78, 1.1) + bird(72, 120, 1.5) + bird(150, 40, 1.3) + bird(132, 20, 1.0) + bird(164, 110, 1.1))
     return far + minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
 
 
