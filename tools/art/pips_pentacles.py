@@ -786,7 +786,7 @@ def ten():
     child = kit.figure(131, 238, 60, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
                        hair=YELLOW, expression='smile', hand2=(128, 204), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
-    s.append(archway(48, 158, 148, B))
+    s.append(archway(48, 158, 153, B))
     # in the arch's shadow the old man sits on a stone seat in his patterned cloak, staff in
     # hand, his two dogs beside him, all of them turned to watch the family
     s.append(rect(22, 226, 50, 9, GREY, BLACK, 1) + rect(26, 235, 8, 22, DARK_GREY, BLACK, 1)
@@ -810,8 +810,8 @@ def ten():
     # ten coins laid over the scene in the pattern of the Tree of Life, on the arch's stones and
     # in the sky it frames, all of them above the family's heads
     for c, r in TREE_OF_LIFE:
-        x, y = 103 + c * 27, 19 + r * 14.5 + (4 if r > 4 else 0)
-        s.append(circle(x, y, 7.9, DARK_GREY, BLACK, 1) + coin(x, y, 13.5))
+        x, y = 103 + c * 30, 20 + r * 15.5 + (4 if r > 4 else 0)
+        s.append(circle(x, y, 8.6, DARK_GREY, BLACK, 1) + coin(x, y, 15))
     return "".join(s)
 
 
