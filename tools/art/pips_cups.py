@@ -731,14 +731,15 @@ def table_of_cups(cx, top, rx, ry, n=9, depth=12):
     # the top, the pale cloth lying flat on the board, its front edge a dark line where it
     # turns down
     top_d = 'M' + ' L'.join(xy(far(u)) for u in us) + ' L' + ' L'.join(xy(near(u)) for u in us[::-1]) + ' Z'
-    out.append(path(top_d, LIGHT_BLUE))
+    out.append(path(top_d, LIGHT_CYAN))
     out.append(path('M' + ' L'.join(xy(near(u)) for u in us), None, BLACK, 1.3))
-    # the cups on the middle of the top, spaced evenly along the curve, each with its shadow
+    # the cups towards the back of the top, spaced evenly along the curve, each with a small
+    # shadow, so that the bare cloth shows in front of them as the table's surface
     mids = []
     for i in range(401):
         u = -0.9 + 1.8 * i / 400
         (x0, y0), (x1, y1) = far(u), near(u)
-        mids.append(((x0 + x1) / 2, (y0 + y1) / 2 + 1))
+        mids.append((x0 + (x1 - x0) * .4, y0 + (y1 - y0) * .4 + 1))
     run = [0.0]
     for p0, p1 in zip(mids, mids[1:]):
         run.append(run[-1] + math.hypot(p1[0] - p0[0], p1[1] - p0[1]))
@@ -746,7 +747,7 @@ def table_of_cups(cx, top, rx, ry, n=9, depth=12):
         want = run[-1] * i / (n - 1)
         k = min(range(len(run)), key=lambda j: abs(run[j] - want))
         x, y = mids[k]
-        out.append(ellipse(x + 1.5, y, 8, 2, BLUE, None))
+        out.append(ellipse(x + 1.5, y, 6.5, 1.6, GREY, None))
         out.append(cup_on(x, y + 1, 0.72))
     return ''.join(out)
 
