@@ -337,7 +337,7 @@ FIVE_YOUTHS = [
     (50, 184, 60, 1, 10, GREEN, GREY, BLACK, (52, 170), (114, 58), (.14, .32), 0),
     (132, 182, 58, -1, 4, YELLOW, BROWN, BROWN, (134, 164), (74, 70), (.14, .32), 34),
     # the one in the middle ground between them, his staff raised overhead across theirs
-    (91, 202, 78, 1, 0, BLUE, BLACK, YELLOW, (64, 110), (120, 104), (.3, .68), 0),
+    (91, 202, 78, 1, 0, BLUE, BLACK, YELLOW, (64, 116), (120, 112), (.3, .68), 0),
     # the near pair, large in front at either side and overlapping the far pair, their
     # staves thrust low at each other and crossing below his feet
     (28, 262, 120, 1, 8, RED, DARK_GREY, BROWN, (14, 238), (122, 212), (.22, .4), 0),
