@@ -752,7 +752,7 @@ def ten():
     man = kit.figure(feet, mid, length, 'stand', 'side', -1, color=RED, legs=BLUE, hair=BROWN,
                      shoes=BROWN, face='profile', expression='closed', turn=-90,
                      hand2=laid(92, 248), grip2='open', hand1=laid(25, 214), grip1='open',
-                     foot1=('S', .25, 4.2), foot2=('S', -.15, 4.2))
+                     foot1=('S', .25, 4.2), foot2=('S', .6, 3.8))
     s.append(str(man))
     # his head seen from the side, face down: the crown to the left, the back of the head up
     # under the hair, the ear in the middle, the cheek, the closed eye and the nose on the stones
