@@ -573,6 +573,7 @@ def seven():
     s.append(rect(88, 150, 13, 9, WHITE, BLACK, .7) + poly([(86, 150), (94.5, 143), (103, 150)], RED, BLACK, .7)
              + rect(93, 154, 3, 5, BROWN, None))
     s.append(fg.tree(110, 160, 12, GREEN) + fg.tree(158, 154, 10, GREEN))
+    s.append(air_clouds(((146, 30, .55),)))
     s.append(path(f"M{L},186 Q50,170 100,172 Q140,174 {R},164 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
     vx, vy = 96, 164          # where the furrows meet, at the foot of the house's slope
     for x0 in (40, 84, 130, 176, 222):
@@ -618,6 +619,7 @@ def eight():
     # the town rising on its hill in the distance, small and pale, roofs climbing to a tower
     s = [path(f"M{L},160 Q30,120 50,106 Q66,94 84,104 Q110,124 {R},150 L{R},180 L{L},180 Z", LIGHT_CYAN)]
     s.append(fg.tower(64, 76, 7, 100, WHITE, RED))
+    s.append(air_clouds(((104, 34, .6), (152, 22, .45))))
     s.append(far_town(110, 54, 84, .42) + far_town(124, 44, 98, .48) + far_town(138, 34, 110, .52)
              + far_town(154, 30, 116, .56))
     s.append(path(f"M{L},172 Q70,158 120,164 Q150,168 {R},160 L{R},{B + 2} L{L},{B + 2} Z", GREEN, BLACK, 1))
