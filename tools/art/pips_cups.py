@@ -103,16 +103,22 @@ def ace():
             pts.append(tuple(_n((1 - t) ** 3 * a + 3 * t * (1 - t) ** 2 * b + 3 * t * t * (1 - t) * c + t ** 3 * d)
                              for a, b, c, d in zip(p0, p1, p2, p3)))
         d = 'M' + ' L'.join(f'{x},{y}' for x, y in pts)
-        return path(d, None, BLUE, 4.6) + path(d, None, LIGHT_BLUE, 2.4)
-    for u in spouts:
-        out.append(stream(u, 0.0))
+        return path(d, None, BLUE, 4.6), path(d, None, LIGHT_BLUE, 2.4)
+
+    def streams(t0, t1=1.0):
+        # all the rims first and then all the water, so that where runs meet they join as one
+        # body of water instead of crossing as loops
+        runs = [stream(u, t0, t1) for u in spouts]
+        return ''.join(r[0] for r in runs) + ''.join(r[1] for r in runs)
+    out.append(streams(0.0))
     out.append(cup(hx, cy, scale))
-    out.append(path(f"M{hx - 25},{cy - 36} Q{hx},{cy - 42} {hx + 25},{cy - 36} L{hx + 25},{cy - 33} "
-                    f"Q{hx},{cy - 38} {hx - 25},{cy - 33} Z", LIGHT_BLUE))
-    # the streams' springs again over the cup, so that each is seen rising out of the water in
-    # its mouth and over the rim, not coming down from above behind it
-    for u in spouts:
-        out.append(stream(u, 0.0, 0.3))
+    # the water brimming up in a low dome over the mouth, and the streams' springs again over
+    # the cup, so that each is seen rising out of that water and over the rim, not coming down
+    # from above behind it
+    springs = [stream(u, 0.0, 0.3) for u in spouts]
+    out.append(''.join(r[0] for r in springs))
+    out.append(path(f"M{hx - 27},{cy - 36} Q{hx},{cy - 51} {hx + 27},{cy - 36} Z", LIGHT_BLUE, BLUE, 1.2))
+    out.append(''.join(r[1] for r in springs))
     # the hand rises out of a cloud below it: palm up under the cup, the arm going down into the
     # cloud in a white sleeve, flat colours like every other figure's clothes
     out.append(puff(hx + 30, hy + 52, 1.5))
@@ -123,8 +129,8 @@ def ace():
     out.append(puff(hx + 28, hy + 58, 1.3))
     # the last runs of the five streams again, over the foot of the cloud, so that all five
     # can be followed down into the pond and counted
+    out.append(streams(0.9))
     for u in spouts:
-        out.append(stream(u, 0.9))
         # the splash where it meets the pond
         x = hx + u * 1.3
         out.append(path(f"M{_n(x - 5)},{_n(241)} q2,-4 3,0 M{_n(x + 2)},{_n(241)} q2,-4 3,0", None, WHITE, 1.2))
