@@ -314,6 +314,7 @@ def four():
     # larger, then its wall and the gate the road comes out of
     # far off beyond it, pale snow-capped mountains filling the sky on either side of him
     s = [mountains([(26, 50, 36), (62, 86, 26), (122, 84, 26), (156, 46, 38)], 140, LIGHT_CYAN, WHITE, GREY)]
+    s.append(air_clouds(((60, 30, .5), (128, 22, .42))))
     s.append(path(f"M{L},150 Q50,118 92,110 Q134,118 {R},146 L{R},176 L{L},176 Z", LIGHT_CYAN))
     s.append(fg.tower(84, 84, 10, 114, WHITE, RED) + fg.tower(104, 96, 8, 118, WHITE, RED))
     s.append(far_town(122, 56, 132, .55) + far_town(136, 30, 160, .65))
