@@ -691,7 +691,7 @@ def nine():
     # the table further back and higher than his cap, so that every cup stands clear above his
     # head, its top deep enough to read as a surface
     out.append(table_of_cups(CX, 58, 76, 30, depth=20))
-    out.append(well_fed_man(86, 206, 258))
+    out.append(well_fed_man(86, 200, 258))
     return ''.join(out)
 
 
