@@ -672,7 +672,7 @@ def nine():
     seat = 204
     cx = 80
     woman = kit.figure(cx, seat + 4, 194, 'sit', 'front', 1, build='woman', clothes='gown', color=WHITE,
-                       seat=seat, head_tilt=-16, hair=YELLOW, hair_style='long', expression='closed',
+                       seat=seat, head_tilt=-24, hair=YELLOW, hair_style='long', expression='closed',
                        arms_behind=True)
     hu = woman.h
     hx, hy = woman.j['head']
@@ -691,6 +691,9 @@ def nine():
         wr = (hx + side * r * .42, hy + r * 1.15)
         s.append(kit.taper([sh, el, wr], [aw * 1.05, aw * .9, aw * .72], WHITE))
         s.append(kit.crease(sh, el, wr, aw * .9, LIGHT_CYAN, hu))
+        # the shade down the inner side of each forearm, so the two read apart from each other
+        # and from the white of her gown
+        s.append(line(el[0] - side * aw * .22, el[1] - aw * .3, wr[0] - side * aw * .2, wr[1] + aw * .4, LIGHT_CYAN, 1.6))
     # the two palms laid flat up over her face, fingers to the brow, tilted in towards each other
     for side, th in ((-1, 1), (1, -1)):
         s.append(kit.hand(hx + side * r * .42, hy + r * 1.2, -90 - side * 10, kit.HAND * hu * 1.3, 'open', th, skin()))
