@@ -786,7 +786,7 @@ def ten():
                      face='three', expression='smile', gaze=(0.6, 0), hand1=(134, 166), grip1='open')
     woman = kit.figure(149, 229, 96, 'stand', 'side', -1, build='woman', clothes='gown', color=BLUE,
                        hair=YELLOW, face='three', expression='smile', hand2=(138, 182), grip2='open', plain_eyes=True)
-    child = kit.figure(131, 238, 60, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
+    child = kit.figure(128, 233, 60, 'walk', 'side', -1, build='child', color=WHITE, legs=YELLOW,
                        hair=YELLOW, expression='smile', hand2=(128, 204), hand1=('S', -1.2, 1.4))
     s += [str(woman), str(man), str(child)]
     s.append(archway(48, 158, 153, B))
@@ -801,15 +801,15 @@ def ten():
     s.append(str(old))
     cx, cy = old.j['chest']
     # his cloak's pattern: bunches of grapes and crosses worked in red and blue
-    for k, (u, v) in enumerate(((-.5, -.3), (.1, .5), (-.6, 1.3), (1.2, 2.2), (.4, 1.6), (2.0, 2.6), (-.3, 2.4))):
+    for k, (u, v) in enumerate(((-.5, -.3), (.1, .5), (-.6, 1.3), (1.75, 2.1), (.4, 1.6), (1.2, 1.45), (-.1, .95))):
         x, y = cx + u * old.h, cy + v * old.h
         if k % 2:
             s.append(grapes(x, y - 2, BLUE))
         else:
             s.append(rect(x - 2.6, y - .8, 5.2, 1.6, RED, None) + rect(x - .8, y - 2.6, 1.6, 5.2, RED, None))
     s.append(kit.hand(*old.j['hand2'], -30, old.h * .72, 'grip', 1))
-    s.append(dog(88, 255, 1.0, 1, WHITE))
-    s.append(dog(150, 256, .95, -1, GOLD))
+    s.append(dog(82, 256, 1.0, 1, WHITE))
+    s.append(dog(148, 260, .85, -1, GOLD))
     # ten coins laid over the scene in the pattern of the Tree of Life, on the arch's stones and
     # in the sky it frames, all of them above the family's heads
     for c, r in TREE_OF_LIFE:
