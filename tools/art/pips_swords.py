@@ -803,8 +803,8 @@ def ten_in_back(man, hu, n=10, scale=.7):
     # that the hilts stand at different heights and the blades cross the body instead of
     # standing in a row above it
     spots = (0, .1, .21, .32, .43, .55, .65, .77, .88, 1)
-    leans = (-30, -17, -24, -7, -14, 3, -3, 14, 6, 24)
-    sunk = (8, 22, 2, 26, 12, 0, 20, 8, 24, 4)
+    leans = (-30, -17, -24, -9, 4, 3, -3, 14, 6, 24)
+    sunk = (16, 28, 10, 32, 4, 22, 28, 14, 30, 12)
     for i in range(n):
         x = x0 + (x1 - x0) * spots[i]
         y = back_y(x) + inside
