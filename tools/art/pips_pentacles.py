@@ -540,7 +540,7 @@ def six():
     probe = kit.figure(cx, gm, 154, 'stand', 'front', 1, **look)
     h = probe.h
     s1, s2 = probe.j['sh1'], probe.j['sh2']
-    give = (s1[0] - 1.15 * h, s1[1] + 1.55 * h)
+    give = (s1[0] - 1.0 * h, s1[1] + 1.3 * h)     # near enough to the shoulder that the elbow bends
     ring = (155, s2[1] - 2.25 * h)
     merchant = kit.figure(cx, gm, 154, 'stand', 'front', 1, **look,
                           hand1=give, grip1='open', hand2=ring, grip2='grip',
