@@ -128,6 +128,7 @@ def ace():
     # the distant mountains, pale, seen over the hedge and through its arch; under them the far
     # meadow and the garden path running away through the arch towards them, narrowing
     s = [mountains([(44, 168, 26), (98, 174, 22), (146, 166, 26)], 202, GREY, WHITE)]
+    s.append(air_clouds(((36, 30, .5), (150, 40, .42))))
     s.append(path(f"M{L},203 Q60,198 100,201 Q140,204 {R},199 L{R},234 L{L},234 Z", LIGHT_GREEN, BLACK, 1))
     s.append(path("M95,202 L97,202 Q96,212 101,220 Q105,227 106,234 L77,234 Q86,226 91,218 Q95,210 95,202 Z",
                   YELLOW, BLACK, .8))
