@@ -218,7 +218,13 @@ def two():
     (s1x, s1y), (s2x, s2y) = probe.j['sh1'], probe.j['sh2']
     woman = kit.figure(cx, 244, 150, 'sit', 'front', 1, **look, arms_behind=True,
                        hand1=('S', .3, 1.2), hand2=('S', -.3, 1.2))
-    s.append(str(woman))
+    # the hidden arms are cut away where they would show at her sides, below the shoulders
+    seat = 206
+    keep = [(L, T), (R, T), (R, s1y - .3 * h), (s2x + .35 * h, s2y - .3 * h), (s2x + .1 * h, s2y + 1.2 * h),
+            (cx + .62 * h, seat - 10), (R, seat - 10), (R, B), (L, B), (L, seat - 10), (cx - .62 * h, seat - 10),
+            (s1x - .1 * h, s1y + 1.2 * h), (s1x - .35 * h, s1y - .3 * h), (L, s1y - .3 * h)]
+    s.append('<clipPath id="twobody"><path d="M' + " L".join(f"{_n(a)},{_n(b)}" for a, b in keep) + ' Z"/></clipPath>')
+    s.append(f'<g clip-path="url(#twobody)">{woman}</g>')
     aw = .44 * h
     for k, (sh, el, wr, lean) in enumerate((((s2x, s2y), (s2x + .25 * h, s2y + 1.6 * h), (s1x - .1 * h, s1y + .95 * h), -34),
                                             ((s1x, s1y), (s1x - .25 * h, s1y + 1.55 * h), (s2x + .1 * h, s2y + .8 * h), 34))):
