@@ -387,8 +387,7 @@ def four():
     return "".join(s)
 
 
-def crutch(x0, y0, x1, y1, fill=GOLD):
-    # pale wood, so a crutch does not sink into a brown coat
+def crutch(x0, y0, x1, y1, fill=BROWN):
     return (limb([(x0, y0), (x1, y1)], 2.4, fill)
             + limb([(x0 - 5, y0), (x0 + 5, y0)], 2.4, fill))
 
@@ -439,7 +438,8 @@ def five():
     # the lame man on his crutches, bent over them, the bandaged foot held up off the snow
     cx = 118
     h = kit.unit(116)
-    man = kit.figure(cx, 246, 116, 'stand', 'side', -1, color=BROWN, legs=DARK_GREY, hair=BLACK, shoes=DARK_GREY,
+    # his coat green, so that the brown crutches stand out against it
+    man = kit.figure(cx, 246, 116, 'stand', 'side', -1, color=GREEN, legs=DARK_GREY, hair=BLACK, shoes=DARK_GREY,
                      face='profile', expression='sad', head_tilt=-12, lean=10, plain_eyes=True,
                      hand1=(cx - 8, 196), grip1='grip', held1=crutch_through(cx - 22, 247, 165),
                      hand2=(cx - 18, 198), grip2='grip', held2=crutch_through(cx - 44, 243, 168),
