@@ -460,9 +460,11 @@ def scales(x, y, w, pan=9, coin_d=14):
     weighing in each."""
     by = y + 9
     drop = pan * 1.65
-    out = [line(x, y - 3, x, by + 2, BLACK, 2.2), line(x, y - 3, x, by + 2, GOLD, 1),
-           line(x - w / 2, by, x + w / 2, by, BLACK, 3.4), line(x - w / 2, by, x + w / 2, by, GOLD, 1.8),
-           circle(x, by, 1.8, GOLD, BLACK, .8)]
+    # brass-yellow, not gold: the hand holding it stays in the flat skin (the kit dithers a hand
+    # on a gold prop so that its fingers do not melt into it)
+    out = [line(x, y - 3, x, by + 2, BLACK, 2.2), line(x, y - 3, x, by + 2, YELLOW, 1),
+           line(x - w / 2, by, x + w / 2, by, BLACK, 3.4), line(x - w / 2, by, x + w / 2, by, YELLOW, 1.8),
+           circle(x, by, 1.8, YELLOW, BLACK, .8)]
     for px in (x - w / 2, x + w / 2):
         out.append(line(px, by, px - pan * .78, by + drop, BLACK, .8))
         out.append(line(px, by, px + pan * .78, by + drop, BLACK, .8))
