@@ -10,7 +10,7 @@ import math
 
 from frame import (BLACK, BLUE, RED, GOLD, GREEN, LIGHT_GREEN, BROWN, YELLOW, DARK_GREY, LIGHT_BLUE,
                    CYAN, LIGHT_CYAN, GREY, WHITE, SCENE_W)
-from figures import (rect, circle, ellipse, poly, path, line, limb, band_path, flower, wing,
+from figures import (flesh, rect, circle, ellipse, poly, path, line, limb, band_path, flower, wing,
                      brick_wall, head, leaf, _n)
 from emblems import cup, palm_hand, cloud as puff
 import kit
@@ -125,7 +125,7 @@ def ace():
     wx, wy = hx + 36, hy + 6
     out.append(kit.taper([(wx - 3, wy), (wx + 1, wy + 22), (hx + 36, hy + 50)], [10, 12, 13], WHITE))
     out.append(path(f"M{wx - 1},{wy + 12} Q{wx + 4},{wy + 24} {wx + 3},{wy + 38}", None, GREY, 1.1))
-    out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=WHITE))
+    out.append(palm_hand(hx + 6, hy + 2, 2.0, skin=flesh(SKIN)))
     out.append(puff(hx + 28, hy + 58, 1.3))
     # the last runs of the five streams again, over the foot of the cloud, so that all five
     # can be followed down into the pond and counted
@@ -351,7 +351,7 @@ def four():
     # the offered cup, held out from a cloud at his shoulder, unseen
     hx2, hy2 = 124, 128
     out.append(cup(hx2, hy2 - 17 * 1.0 - 2, 1.0))
-    out.append(palm_hand(hx2 + 4, hy2 + 2, 1.3, skin=WHITE))
+    out.append(palm_hand(hx2 + 4, hy2 + 2, 1.3, skin=flesh(SKIN)))
     out.append(puff(hx2 + 34, hy2 + 4, 1.1))
     return ''.join(out)
 
