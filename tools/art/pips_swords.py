@@ -729,9 +729,13 @@ def ten():
         s.append(path(f"M{_n(cx - w * .8)},{_n(cy + h * .6)} Q{_n(cx)},{_n(cy + h * 1.25)} {_n(cx + w * .8)},{_n(cy + h * .6)}",
                       None, GOLD if cy > 50 else BROWN, 1.4))
     # the dawn: yellow under the black, gold where the sun is about to come up behind the hills
-    s.append(rect(L, 94, SCENE_W, 36, YELLOW, None))
-    s.append(path(f"M{L},94 L{R},94 L{R},98 Q140,92 {L},98 Z", GOLD, None))
-    s.append(path(f"M{L},94 Q90,88 {R},94", None, YELLOW, 1))
+    # the dawn climbs into the night in soft steps, not ruled seams: a brown glow with a wavy,
+    # broken top under the black, then gold, then the yellow, each edge curving up over the sun
+    s.append(path(f"M{L},90 Q30,74 60,78 Q100,82 130,80 Q160,78 {R},86 L{R},{100} L{L},100 Z", BROWN, None))
+    for x, y, w in ((24, 76, 10), (70, 74, 12), (120, 76, 9), (156, 80, 8)):    # glow among the clouds
+        s.append(line(x, y, x + w, y, BROWN, 1.4))
+    s.append(path(f"M{L},96 Q40,84 80,88 Q130,92 {R},94 L{R},104 L{L},104 Z", GOLD, None))
+    s.append(path(f"M{L},104 Q50,94 90,98 Q140,102 {R},102 L{R},130 L{L},130 Z", YELLOW, None))
     s.append(ellipse(52, 130, 38, 14, GOLD, None))
     s.append(circle(52, 124, 10, WHITE, None))
     s.append(mountains([(20, 116, 26), (100, 110, 36), (160, 118, 30)], 130, DARK_GREY, None))
@@ -768,15 +772,16 @@ def ten():
     hx, hy = man.j['head']
     r = man.j['hr']
     flat = fg.flesh(skin())
-    s.append(ellipse(hx, hy, r * 1.08, r, flat, BLACK, 1))
-    s.append(path(f"M{_n(hx + r * .95)},{_n(hy - r * .45)} Q{_n(hx + r * .2)},{_n(hy - r * 1.3)} {_n(hx - r * .8)},{_n(hy - r * .75)} "
-                  f"Q{_n(hx - r * 1.35)},{_n(hy - r * .1)} {_n(hx - r * 1.0)},{_n(hy + r * .45)} "
-                  f"Q{_n(hx - r * .55)},{_n(hy + r * .05)} {_n(hx - r * .1)},{_n(hy + r * .05)} "
-                  f"Q{_n(hx + r * .5)},{_n(hy - r * .05)} {_n(hx + r * .95)},{_n(hy - r * .45)} Z", BROWN, BLACK, 1))
-    s.append(ellipse(hx + r * .25, hy + r * .22, r * .24, r * .32, flat, BLACK, .9))      # the ear
-    s.append(path(f"M{_n(hx + r * .2)},{_n(hy + r * .08)} Q{_n(hx + r * .34)},{_n(hy + r * .22)} {_n(hx + r * .22)},{_n(hy + r * .4)}",
-                  None, BROWN, .8))
-    s.append(line(hx - r * .72, hy + r * .6, hx - r * .4, hy + r * .68, BLACK, 1))           # the closed eye
+    # seen from above and behind, the face pressed into the stones: all that shows is the back
+    # of the head, the hair combed back from the crown to the nape; no ear, no eye, no nose
+    s.append(ellipse(hx, hy, r * 1.1, r, flat, BLACK, 1))
+    s.append(path(f"M{_n(hx + r * .9)},{_n(hy + r * .55)} Q{_n(hx + r * 1.2)},{_n(hy - r * .6)} {_n(hx + r * .2)},{_n(hy - r * 1.02)} "
+                  f"Q{_n(hx - r * .9)},{_n(hy - r * 1.1)} {_n(hx - r * 1.12)},{_n(hy - r * .1)} "
+                  f"Q{_n(hx - r * 1.15)},{_n(hy + r * .8)} {_n(hx - r * .4)},{_n(hy + r * 1.0)} "
+                  f"Q{_n(hx + r * .3)},{_n(hy + r * 1.05)} {_n(hx + r * .9)},{_n(hy + r * .55)} Z", BROWN, BLACK, 1))
+    for v in (-.5, 0, .5):      # strands combed from the crown on the left back to the nape
+        s.append(path(f"M{_n(hx - r * .75)},{_n(hy + v * .5 * r)} Q{_n(hx)},{_n(hy + v * r * 1.05)} {_n(hx + r * .75)},{_n(hy + v * .8 * r)}",
+                      None, BLACK, .7))
     s.append(line(L, hy + r + .5, hx + r, hy + r + .5, DARK_GREY, 1.4))                     # the cheek's shadow on the stones
     s.append(ten_in_back(man, hu))
     return "".join(s), BLACK
