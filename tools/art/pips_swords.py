@@ -508,7 +508,7 @@ def seven():
     ground, height = 252, 142
     hu = kit.unit(height)
     cx = 94
-    crouch = .55 * hu
+    crouch = .4 * hu
     lean = 30
     probe = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, lean=lean)
     chx, chy = probe.j['chest']
@@ -517,36 +517,35 @@ def seven():
     def bundle(x, y, a):        # the five grips together in the near fist, the blades fanning ahead
         return "".join(sword_by_grip(x + i * .8, y + 4 - i * 2.2, 0.6, 10 + i * 12) for i in range(5))
     thief = kit.figure(cx, ground + crouch, height, 'walk', 'side', 1, color=GREEN, legs=RED, hair=BROWN,
-                       shoes=BROWN, face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.5), lean=lean,
+                       face='profile', face_dir=-1, expression='smirk', gaze=(-1, 0.5), lean=lean,
                        head_tilt=-6, hand1=(gx + 3, gy - 3), grip1='grip', hand2=(gx, gy + 2), grip2='grip',
-                       held2=bundle, foot1=(cx - 1.0 * hu, ground - 1.05 * hu),
-                       foot2=(cx + .9 * hu, ground - 1.0 * hu))
-    # the kit's flat shoes are cut away and shoes standing on their toes drawn instead
+                       held2=bundle, foot1=(cx - 1.0 * hu, ground - .72 * hu),
+                       foot2=(cx + .9 * hu, ground - .7 * hu))
+    # the kit's flat shoes are cut away and bare feet standing on their toes drawn instead
     h = thief.h
     boxes = "".join(f"M{_n(ax - .5 * h)},{_n(ay - .05 * h)} h{_n(1.7 * h)} v{_n(1.2 * h)} h{_n(-1.7 * h)} Z "
                     for ax, ay in (thief.j['an1'], thief.j['an2']))
     s.append(f'<clipPath id="tiptoe"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {boxes}"/></clipPath>')
     s.append(f'<g clip-path="url(#tiptoe)">{thief}</g>')
     for ax, ay in (thief.j['an1'], thief.j['an2']):
-        s.append(tiptoe_shoe(ax, ay, ground, h, reach=.4))
+        s.append(tiptoe_foot(ax, ay, ground, h))
     s.append(red_cap(thief.j['head'], thief.j['hr'], -1))
     return "".join(s), LIGHT_BLUE
 
 
-def tiptoe_shoe(ax, ay, ground, h, d=1, fill=BROWN, reach=.75):
-    """A shoe on tiptoe, facing d: from the ankle at (ax, ay) the heel held high, the sole
-    dropping steeply to the ball of the foot on the ground and the toes bent flat along it;
-    reach is how far ahead of the ankle the ball lands (smaller: a foot standing more upright)."""
-    ball = (ax + d * reach * h, ground - .06 * h)
-    toe = (ball[0] + d * .3 * h, ground - .03 * h)
-    # heel up behind the ankle, the sole slanting down to the ball: clear air under the heel
-    pts = [(ax - d * .32 * h, ay - .3 * h), (ax - d * .5 * h, ay + .04 * h), (ax - d * .34 * h, ay + .26 * h),
-           (ball[0] - d * .1 * h, ball[1] - .12 * h), (ball[0] - d * .04 * h, ball[1] + .04 * h),
-           (toe[0], toe[1] + .02 * h), (toe[0] + d * .05 * h, toe[1] - .12 * h), (ball[0] - d * .02 * h, ball[1] - .2 * h),
-           (ax + d * .38 * h, ay + .14 * h), (ax + d * .34 * h, ay - .18 * h)]
-    return (ellipse(ball[0] + d * .1 * h, ground + .06 * h, .34 * h, .08 * h, DARK_GREY, None)
+def tiptoe_foot(ax, ay, ground, h, d=1, fill=None):
+    """A bare foot up on its toes, facing d: from the ankle at (ax, ay) the heel held high with
+    clear ground under it, the sole dropping nearly upright to the ball, and only the toes,
+    bent flat, touching the ground; skin against the stones so the raised heel shows at 1:1."""
+    fill = fill or fg.flesh(skin())
+    ball = ax + d * .24 * h
+    pts = [(ax - d * .18 * h, ay - .2 * h), (ax - d * .36 * h, ay + .06 * h), (ax - d * .22 * h, ay + .22 * h),
+           (ball - d * .04 * h, ground - .14 * h), (ball + d * .02 * h, ground), (ball + d * .32 * h, ground),
+           (ball + d * .34 * h, ground - .12 * h), (ball + d * .08 * h, ground - .22 * h),
+           (ax + d * .24 * h, ay + .1 * h), (ax + d * .18 * h, ay - .2 * h)]
+    return (ellipse(ball + d * .17 * h, ground + .08 * h, .26 * h, .07 * h, DARK_GREY, None)
             + path(kit.smooth(pts), fill, BLACK, 1)
-            + line(ball[0] - d * .1 * h, ball[1] - .2 * h, ball[0] + d * .04 * h, ball[1] + .02 * h, BLACK, .7))
+            + line(ball + d * .14 * h, ground - .02 * h, ball + d * .16 * h, ground - .12 * h, BLACK, .6))
 
 
 def red_cap(hc, r, back):
