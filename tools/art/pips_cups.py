@@ -367,17 +367,21 @@ def five():
     for x, y, r in ((24, 80, 9), (38, 84, 7), (70, 86, 8)):
         out.append(limb([(x, y + r + 6), (x, y)], 2.4, BROWN) + circle(x, y, r, GREEN))
     out.append(house(142, 86, 30, 18, WHITE, RED))
-    out.append(path(f"M92,194 L{X1 + 2},118 L{X1 + 2},132 Q152,130 140,166 L140,214 L128,214 L128,176 "
-                    f"Q118,166 106,190 L106,214 L92,214 Z", GREY))
-    out.append(path(f"M92,188 L{X1 + 2},112 L{X1 + 2},118 L92,194 Z", GREY))
-    out.append(path("M98,200 L104,200 M132,190 L138,190 M132,204 L138,204 M146,148 L154,146", None, DARK_GREY, 1.0))
+    # the bridge lands on the far bank below the house, and a worn path climbs from its end
+    # up to the door, so that it plainly leads there
+    out.append(path("M160,113 Q168,104 156,96 Q148,91 145,86 L139,86 Q143,93 150,99 Q158,106 152,114 Z",
+                    YELLOW, BLACK, 0.9))
+    out.append(path("M92,194 L160,118 L162,122 Q150,126 144,160 L144,214 L132,214 L132,176 "
+                    "Q120,164 106,190 L106,214 L92,214 Z", GREY))
+    out.append(path("M92,188 L160,111 L164,111 L164,119 L160,118 L92,194 Z", GREY))
+    out.append(path("M98,200 L104,200 M136,190 L142,190 M136,204 L142,204 M148,140 L156,130", None, DARK_GREY, 1.0))
     # the mourner, head bowed over the spilled cups, the full ones left behind
     out.append(cup_on(23, 252, 0.86))
     out.append(cup_on(36, 224, 0.76))
     # head bowed, a hand to the face, wrapped in the black cloak: black, with dark grey folds
     # and a pale rim of light down its back, so that it reads as black and still as a figure
     look = dict(build='man', clothes='robe', color=BLACK, hair=BLACK, face='profile', expression='sad',
-                lean=14, head_tilt=28, hand2=('S', .9, -.4), grip2='open', hand1=('S', .6, 1.6), grip1='open',
+                lean=14, head_tilt=28, hand2=('S', .9, -.4), grip2='open', hand1=('S', .75, -.15), grip1='open',
                 shoes=BLACK)
     j = kit.figure(70, 256, 166, 'stand', 'side', 1, **look).j
     hx, hy = j['head']
