@@ -866,11 +866,12 @@ def queen_swords(look):
 
 
 def knight_swords(look):
-    # head down behind the raised sword, riding into the wind flat out on a white horse that
+    # head lowered and thrust forward into the charge, the sword raised on an arm bent at the elbow
+    # (a straight arm read as a rigid bar), riding into the wind flat out on a white horse that
     # stands out against the dark mountains
     r = soft_ride(130, 1, clothes='tunic', color=look['robe'], sleeves=GREY, legs=GREY, shoes=DARK_GREY, stirrup=2.4,
-                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=16, head_tilt=-30,
-                   expression='shout', hand2=('S', -.4, -2.5), grip2='grip', held2=sword_at(70, 20), reins=False,
+                   hair=look['hair'], hat=crowned_helmet(GREY, RED, crown_fill=YELLOW), lean=24, head_tilt=-55,
+                   expression='shout', hand2=('S', 1.3, -1.75), grip2='grip', held2=sword_at(70, 20), reins=False,
                    hand1=lambda seat, rein: (seat[0] + 24, seat[1] - 4), grip1='fist')
     # the far legs a shade of the white coat, rimmed black against the grey ground
     # the mane white and blown back, so that it stands apart from his grey armour
@@ -1016,12 +1017,12 @@ def knight_pentacles(look):
     # he sits the standing horse, stooped a little, head and crowned helmet bowed low over the
     # coin he holds out before him; the heavy horse stands square, its head lowered, well inside the card
     # his sleeves of his brown tunic's cloth, so that the arm stands off the horse's grey mane;
-    # the coin held up before his bowed face on a bent arm (held at arm's length the arm read as a
-    # plank), clear of the horse's head, which hangs low and quiet
+    # the coin held low before his bowed face on a bent arm (held at arm's length the arm read as a
+    # plank; held high it made him look up at it), clear of the horse's head, which hangs low and quiet
     r = soft_ride(120, 1, clothes='tunic', color=look['robe'], sleeves=look['robe'], legs=GREY, shoes=DARK_GREY,
                    hair=look['hair'], hat=crowned_helmet(GREY, GREEN, crown_k=1.4), face='profile', gaze=(1, .5),
-                   head_tilt=-30, lean=6, stirrup=2.6,
-                   hand2=('S', 2.3, -.45), grip2='palm_up', held2=coin, reins=False,
+                   head_tilt=-50, lean=10, stirrup=2.6,
+                   hand2=('S', 2.2, .3), grip2='palm_up', held2=coin, reins=False,
                    hand1=lambda seat, rein: (rein[0] - 18, rein[1] + 2), grip1='fist')
     hs = horse.horse(CX - 16, GROUND + 6, 'stand', 1, 1.06, BLACK, DARK_GREY, far=BLACK, hooves=DARK_GREY,
                      outline=DARK_GREY, saddle=RED, trim=GOLD, rider=r, head_up=-30)
