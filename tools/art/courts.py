@@ -591,14 +591,12 @@ def queen_batons(look):
 
 
 def salamander_marks(j):
-    """Two big yellow salamanders on the knight's red tunic, black-rimmed: one climbing his body
-    head up, its legs spread to the sides of the tunic, and a smaller one running along the skirt,
-    so that they read as lizards and not as spots or a sash."""
-    c, h, d, w = j['chest'], j['h'], j['d'], j['waist']
-    T = j['T']
-    a, b = T(.02, -.95), T(-.15, .3)
-    return (salamander(a[0], a[1], .82, YELLOW, -90 + d * 6)
-            + salamander(b[0], b[1], .55, YELLOW, 180 if d > 0 else 0))
+    """One big yellow salamander on the knight's red tunic, black-rimmed, climbing his chest head up,
+    its four legs splayed and its tail curled below, where neither arm nor rein crosses it: one
+    lizard reads at this size, two smaller ones ran together into a knot."""
+    d, T = j['d'], j['T']
+    a = T(.4, -.6)
+    return salamander(a[0], a[1], 1.0, YELLOW, -90 + d * 10)
 
 
 def knight_batons(look):
