@@ -1312,15 +1312,23 @@ def card_death():
                       (hc[0] + r * .6, hc[1] - r * 1.8), (hc[0] + r * .85, hc[1] - r * .55)], WHITE, BLACK, 1)
                 + line(hc[0], hc[1] - r * 2.3, hc[0], hc[1] - r * .6, RED, 1.4)
                 + line(hc[0] - r * .7, hc[1] - r * 1.0, hc[0] + r * .7, hc[1] - r * 1.0, RED, 1.4))
-    bishop = soft_figure(150, 216, 74, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED, sleeves=RED, lean=10,
+    bishop = soft_figure(141, 210, 72, 'kneel', 'side', -1, build='old', clothes='robe', color=GOLD, trim=RED, sleeves=RED, lean=10,
                          hair=WHITE, beard=WHITE, face='profile', hat=mitre, expression='sad', head_tilt=18,
-                         hand1=('S', 1.2, .35), hand2=('S', 1.25, .2), grip1='open', grip2='open')
+                         hand1=('S', 1.0, .1), hand2=('S', 1.05, 0), grip1='open', grip2='open')
     s.append(bishop.svg)
-    maiden = soft_figure(118, 252, 74, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
+    # the cope falls in folds from his shoulders over the bent knee, so that it reads as cloth
+    # over a kneeling body and not as a cone
+    bh, bk, ba = bishop.j['hip'], bishop.j['kn2'], bishop.j['an1']
+    for dx0, dx1 in ((-3, -10), (3, 6), (9, 16)):
+        s.append(stroke_path(f"M{_n(bh[0] + dx0)},{_n(bh[1] - 8)} Q{_n(bh[0] + dx0 + dx1 * .3)},{_n(bh[1] + 8)} "
+                             f"{_n(bh[0] + dx1)},{_n(ba[1] - 1)}", BROWN, 1))
+    s.append(stroke_path(f"M{_n(bk[0] + 4)},{_n(bk[1] - 2)} Q{_n(bk[0] + 10)},{_n(bk[1] + 6)} {_n(bk[0] + 8)},{_n(ba[1] - 1)}",
+                         BROWN, 1))
+    maiden = soft_figure(124, 254, 74, 'kneel', 'side', 1, build='woman', clothes='gown', color=WHITE, hair=YELLOW,
                          face='profile', face_dir=1, head_tilt=-18, expression='sad',
-                         hand1=('S', .7, .7), hand2=('S', .9, .5), grip1='open', grip2='open')
+                         hand1=('S', .45, .8), hand2=('S', .55, .6), grip1='open', grip2='open')
     s.append(maiden.svg)
-    child = soft_figure(157, 258, 46, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
+    child = soft_figure(159, 258, 46, 'stand', 'side', -1, build='child', clothes='tunic', color=LIGHT_BLUE,
                         hair=YELLOW, hair_style='curly', face='three', face_dir=-1, head_tilt=30, gaze=(-1, -1),
                         hand1=('S', .3, 1.3), hand2=('S', .9, .3), grip2='open', hat=big_child_head(-1))
     s.append(child.svg)
