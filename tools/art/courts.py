@@ -900,14 +900,15 @@ def page_swords(look):
 
     def both_hands_sword(x, y, a):
         return emblems.sword(x + 3, y - 12, .8, 14)
-    # she strides to the right, leaning into it, the near foot back and the far knee bent ahead; both hands raise
-    # the sword up and ahead of her, clear of her face, which turns back over her shoulder against her stride, in
-    # full profile and tipped up at the birds (the lean kept small: a harder one bunched the throat under the chin);
-    # the wind blows her hair out behind her head, off her face; yellow hose, both legs clear of the grey rock
-    fig = page_figure(CX + 2, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.55, -1.75), ('S', 1.3, -1.5), 'grip', 'grip',
+    # she strides to the right, leaning into it, the weight on the upright front leg and the other leg stretched
+    # straight out behind (a bent back knee read as a lunge to the left); both hands raise the sword up and ahead
+    # of her, clear of her face, which turns back over her shoulder against her stride, in full profile and
+    # tipped up at the birds; her hair hangs down her back (streamed out to the right it read as her running
+    # left); yellow hose, both legs clear of the grey rock
+    fig = page_figure(CX + 6, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.55, -1.75), ('S', 1.3, -1.5), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(-1, -.4), legs=YELLOW, foot1=('S', -2.5, 3.7), foot2=('S', 1.7, 3.45), lean=12, head_tilt=14,
-                      hair_stream=1.5, hair_len=1.3, clothes='tunic')
+                      gaze=(-1, -.4), legs=YELLOW, foot1=('S', -3.2, 3.6), foot2=('S', 1.1, 3.45), lean=16, head_tilt=10,
+                      hair_stream=.3, hair_len=1.3, clothes='tunic')
     # the birds she looks back at scatter up round her, big ones near her, small ones further off
     birds = (bird(62, 72, 2.5) + bird(38, 102, 2.1) + bird(30, 52, 1.7) + bird(24, 138, 1.5) + bird(76, 44, 1.3)
              + bird(14, 78, 1.1) + bird(72, 120, 1.5) + bird(150, 40, 1.3) + bird(132, 20, 1.0) + bird(164, 110, 1.1))
