@@ -694,17 +694,17 @@ def nine():
     out.append(path(f"M{X0},52 Q50,48 91,49 Q130,50 {X1},46 L{X1},{Y1} L{X0},{Y1} Z", WHITE))
     # the table further back and higher than his cap, so that every cup stands clear above his
     # head, its top deep enough to read as a surface
-    out.append(table_of_cups(CX, 58, 76, 30, depth=20))
+    out.append(table_of_cups(CX, 56, 76, 28, depth=30, drop=12))
     out.append(well_fed_man(86, 200, 258))
     return ''.join(out)
 
 
-def table_of_cups(cx, top, rx, ry, n=9, depth=12):
+def table_of_cups(cx, top, rx, ry, n=9, depth=12, drop=22):
     """A curved table, an arc seen from a little above (the middle farther off and higher, the
     ends coming forward and lower): its top a pale blue cloth the cups stand on, the cloth
     hanging a short way down over the front in folds to a gold fringe, and under it the
     table's wooden legs on the floor, so that it reads as a table and not a wall."""
-    drop, legs = 22, 16
+    legs = 16
 
     def far(u):       # u -1..1 along the table
         return (cx + rx * u, top + ry * (1 - math.sqrt(max(0.0, 1 - u * u))))
