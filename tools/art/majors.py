@@ -1304,7 +1304,7 @@ def card_death():
                        beard=WHITE, face='profile', expression='closed', turn=-84,
                        hand1=('S', -.7, 2.1), hand2=('S', .4, 2.3), grip1='open', grip2='open')
     s.append(king.svg)
-    s.append(group(crown(0, 0, 12, YELLOW, 3), f"translate({_n(25)} {_n(256)}) rotate(-24)"))
+    s.append(group(crown(0, 0, 16, YELLOW, 3), f"translate({_n(26)} {_n(254)}) rotate(-24)"))
     # a bishop kneels before the horse and pleads, hands joined and raised; a maiden kneels
     # and turns her face away; beside him a small child looks up at the rider
     def mitre(hc, r, d):
