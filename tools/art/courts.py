@@ -907,12 +907,25 @@ def page_swords(look):
     # left); yellow hose, both legs clear of the grey rock
     fig = page_figure(CX + 6, look['robe'], BROWN, BLUE, YELLOW, ('S', 1.55, -1.75), ('S', 1.3, -1.5), 'grip', 'grip',
                       held1=both_hands_sword, view='side', facing=1, pose='walk', face='profile', face_dir=-1,
-                      gaze=(-1, -.4), legs=YELLOW, foot1=('S', -3.2, 3.6), foot2=('S', 1.1, 3.45), lean=16, head_tilt=10,
+                      gaze=(-1, -.4), legs=YELLOW, foot1=('S', -3.3, 3.35), foot2=('S', 1.1, 3.45), lean=16, head_tilt=10,
                       hair_stream=.3, hair_len=1.3, clothes='tunic')
+    # the back foot pushes off: the kit's flat shoe cut away and a brown shoe up on its toe drawn
+    # instead, the heel high with ground under it, so the stride plainly goes to the right
+    h = fig.h
+    ax, ay = fig.j['an1']
+    box = f"M{_n(ax - .6 * h)},{_n(ay - .05 * h)} h{_n(1.5 * h)} v{_n(1.2 * h)} h{_n(-1.5 * h)} Z"
+    ball = ax + .5 * h
+    toe_shoe = (ellipse(ball + .12 * h, GROUND + .06 * h, .3 * h, .07 * h, DARK_GREY, None)
+                + path(kit.smooth([(ax - .2 * h, ay - .15 * h), (ax - .3 * h, ay + .1 * h), (ax - .12 * h, ay + .26 * h),
+                                   (ball - .06 * h, GROUND - .1 * h), (ball + .04 * h, GROUND), (ball + .4 * h, GROUND - .01 * h),
+                                   (ball + .36 * h, GROUND - .17 * h), (ball - .02 * h, GROUND - .3 * h), (ax + .3 * h, ay + .08 * h), (ax + .2 * h, ay - .15 * h)]),
+                       BROWN, BLACK, 1))
+    fig_svg = (f'<clipPath id="pushoff"><path clip-rule="evenodd" d="M0,0 H182 V300 H0 Z {box}"/></clipPath>'
+               f'<g clip-path="url(#pushoff)">{fig.svg}</g>' + toe_shoe)
     # the birds she looks back at scatter up round her, big ones near her, small ones further off
     birds = (bird(62, 72, 2.5) + bird(38, 102, 2.1) + bird(30, 52, 1.7) + bird(24, 138, 1.5) + bird(76, 44, 1.3)
              + bird(14, 78, 1.1) + bird(72, 120, 1.5) + bird(150, 40, 1.3) + bird(132, 20, 1.0) + bird(164, 110, 1.1))
-    return far + minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig.svg + birds
+    return far + minors.land_swords() + rocks + wind_lines([(124, 110, 30), (20, 130, 22)]) + fig_svg + birds
 
 
 def king_pentacles(look):
