@@ -369,12 +369,12 @@ def five():
     out.append(house(142, 86, 30, 18, WHITE, RED))
     # the bridge lands on the far bank below the house, and a worn path climbs from its end
     # up to the door, so that it plainly leads there
-    out.append(path("M160,113 Q168,104 156,96 Q148,91 145,86 L139,86 Q143,93 150,99 Q158,106 152,114 Z",
+    out.append(path("M168,111 Q171,102 158,96 Q148,91 145,86 L139,86 Q143,93 152,99 Q163,105 159,112 Z",
                     YELLOW, BLACK, 0.9))
-    out.append(path("M92,194 L160,118 L162,122 Q150,126 144,160 L144,214 L132,214 L132,176 "
+    out.append(path("M92,194 L160,118 L160,121 Q150,126 144,160 L144,214 L132,214 L132,176 "
                     "Q120,164 106,190 L106,214 L92,214 Z", GREY))
-    out.append(path("M92,188 L160,111 L164,111 L164,119 L160,118 L92,194 Z", GREY))
-    out.append(path("M98,200 L104,200 M136,190 L142,190 M136,204 L142,204 M148,140 L156,130", None, DARK_GREY, 1.0))
+    out.append(path("M92,188 L162,110 L168,110 L168,116 L160,118 L92,194 Z", GREY))
+    out.append(path("M98,200 L104,200 M136,190 L142,190 M136,204 L142,204", None, DARK_GREY, 1.0))
     # the mourner, head bowed over the spilled cups, the full ones left behind
     out.append(cup_on(23, 252, 0.86))
     out.append(cup_on(36, 224, 0.76))
