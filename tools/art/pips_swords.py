@@ -185,6 +185,18 @@ def open_sea(y0, y1, fill=CYAN):
     return "".join(out)
 
 
+def without_hidden_arms(cid, figure_svg, j, h, below):
+    """A face-on figure drawn with arms_behind, cut away where its hidden arms would show at its
+    sides below the shoulders (the card draws its own arms over it). j: the figure's joints, h its
+    head unit; below: the outline from the near side's armpit round under the body to the far
+    side's, in card pixels."""
+    (s1x, s1y), (s2x, s2y) = j['sh1'], j['sh2']
+    keep = ([(L, T), (R, T), (R, s1y - .3 * h), (s2x + .35 * h, s2y - .3 * h), (s2x + .1 * h, s2y + 1.2 * h)]
+            + below + [(s1x - .1 * h, s1y + 1.2 * h), (s1x - .35 * h, s1y - .3 * h), (L, s1y - .3 * h)])
+    return (f'<clipPath id="{cid}"><path d="M' + " L".join(f"{_n(a)},{_n(b)}" for a, b in keep)
+            + f' Z"/></clipPath><g clip-path="url(#{cid})">{figure_svg}</g>')
+
+
 def two():
     """Blindfolded on a stone bench by the sea, two swords crossed over the heart."""
     s = [crescent(148, 48, 14, YELLOW)]
@@ -220,11 +232,9 @@ def two():
                        hand1=('S', .3, 1.2), hand2=('S', -.3, 1.2))
     # the hidden arms are cut away where they would show at her sides, below the shoulders
     seat = 206
-    keep = [(L, T), (R, T), (R, s1y - .3 * h), (s2x + .35 * h, s2y - .3 * h), (s2x + .1 * h, s2y + 1.2 * h),
-            (cx + .62 * h, seat - 10), (R, seat - 10), (R, B), (L, B), (L, seat - 10), (cx - .62 * h, seat - 10),
-            (s1x - .1 * h, s1y + 1.2 * h), (s1x - .35 * h, s1y - .3 * h), (L, s1y - .3 * h)]
-    s.append('<clipPath id="twobody"><path d="M' + " L".join(f"{_n(a)},{_n(b)}" for a, b in keep) + ' Z"/></clipPath>')
-    s.append(f'<g clip-path="url(#twobody)">{woman}</g>')
+    s.append(without_hidden_arms('twobody', woman, probe.j, h,
+                                 [(cx + .62 * h, seat - 10), (R, seat - 10), (R, B), (L, B), (L, seat - 10),
+                                  (cx - .62 * h, seat - 10)]))
     aw = .44 * h
     for k, (sh, el, wr, lean) in enumerate((((s2x, s2y), (s2x + .25 * h, s2y + 1.6 * h), (s1x - .1 * h, s1y + .95 * h), -34),
                                             ((s1x, s1y), (s1x - .25 * h, s1y + 1.55 * h), (s2x + .1 * h, s2y + .8 * h), 34))):
@@ -683,12 +693,9 @@ def nine():
     hx, hy = woman.j['head']
     r = woman.j['hr']
     # the hanging arms behind her are cut away below the shoulders, outside her body
-    (s1x, s1y), (s2x, s2y) = woman.j['sh1'], woman.j['sh2']
-    keep = [(L, T), (R, T), (R, s1y - .3 * hu), (s2x + .35 * hu, s2y - .3 * hu), (s2x + .1 * hu, s2y + 1.2 * hu),
-            (cx + .62 * hu, seat - 14), (cx + 1.2 * hu, 222), (cx - 1.2 * hu, 222), (cx - .62 * hu, seat - 14),
-            (s1x - .1 * hu, s1y + 1.2 * hu), (s1x - .35 * hu, s1y - .3 * hu), (L, s1y - .3 * hu)]
-    s.append('<clipPath id="ninebody"><path d="M' + " L".join(f"{_n(a)},{_n(b)}" for a, b in keep) + ' Z"/></clipPath>')
-    s.append(f'<g clip-path="url(#ninebody)">{woman}</g>')
+    s.append(without_hidden_arms('ninebody', woman, woman.j, hu,
+                                 [(cx + .62 * hu, seat - 14), (cx + 1.2 * hu, 222), (cx - 1.2 * hu, 222),
+                                  (cx - .62 * hu, seat - 14)]))
     aw = .44 * hu
     for side in (-1, 1):
         sh = woman.j['sh1' if side < 0 else 'sh2']
